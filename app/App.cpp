@@ -137,10 +137,13 @@ void App::HandleEvent(const SDL_Event& event) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
-                    Pause();
+                    // Some window systems report "hidden" while mapping a new window: not a pause.
+                    if (shown_) Pause();
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    shown_ = true;
                     Resume();
                     break;
                 default:
