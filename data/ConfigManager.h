@@ -31,6 +31,7 @@ public:
 
     // ---- other documents (tests, tools) ------------------------------------------------------------
     // Until the next Singletons::ResetAll, answer from this configuration instead of the shipped one.
+    // Replacing the configuration of a live instance invalidates the references it handed out.
     static void UseConfig(Config config);
     // The same from a file (throws PlainError when it is malformed), and optionally another name list.
     static void UseConfigFile(const std::filesystem::path& configFile);
