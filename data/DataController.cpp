@@ -4,11 +4,8 @@
 
 #include "core/Error.h"
 #include "core/Log.h"
-// ConfigManager is landing right now; until it has, a new game starts with no configured rows.
-#if __has_include("data/ConfigManager.h")
+#include "core/UIEventCenter.h"
 #include "data/ConfigManager.h"
-#define VELTRANE_CONFIG_MANAGER 1
-#endif
 #include "data/Prefs.h"
 #include "data/RecordCodec.h"
 #include "platform/rules/PrefsStore.h"
@@ -90,19 +87,15 @@ GoodsData DataController::NewGoodsData() {
 
 InviteData DataController::NewInviteData() {
     InviteData data;
-#ifdef VELTRANE_CONFIG_MANAGER
     const auto& persons = ConfigManager::Instance().config.PersonConfigs;
     data.PersonConfigs.insert(data.PersonConfigs.end(), persons.begin(), persons.end());
-#endif
     return data;
 }
 
 ResearchData DataController::NewResearchData() {
     ResearchData data;
-#ifdef VELTRANE_CONFIG_MANAGER
     for (const ResearchConfig* row : ConfigManager::GetInitResearchConfigs())
         data.LockResearchDic[row->buffType].push_back(row->Id);
-#endif
     return data;
 }
 
@@ -114,10 +107,8 @@ ReportData DataController::NewReportData() {
 
 SettleData DataController::NewSettleData() {
     SettleData data;
-#ifdef VELTRANE_CONFIG_MANAGER
     const auto& rows = ConfigManager::Instance().config.SettlementConfigs;
     data.SettlementConfigs.insert(data.SettlementConfigs.end(), rows.begin(), rows.end());
-#endif
     data.StartTime = DateTime::Now();
     return data;
 }
@@ -475,6 +466,6 @@ void DataController::CheckGuideCondition() {
     const UserData u = getUserData();
     if ((!GuideFinished(GuideType::Project) && u.Cash >= 50000) ||
         (!GuideFinished(GuideType::Company) && u.Cash >= 500000))
-        DataHooks::CheckRedPoint();
+        UIEventCenter::Instance().CheckRedPoint.Raise();
     if (!GuideFinished(GuideType::Friend) && u.Fame >= 100) DataHooks::GetFreeFriend();
 }

@@ -22,8 +22,6 @@ inline std::function<void(SettleType, std::int64_t, std::int32_t)> AddSettleText
                                                                                      std::int32_t) {};
 // FriendManager::Instance().GetFreeFriend(): fame reached 100 while the friend guide is unfinished.
 inline std::function<void()> GetFreeFriend = [] {};
-// UIEventCenter::Instance().CheckRedPoint raised: cash reached a guide's threshold.
-inline std::function<void()> CheckRedPoint = [] {};
 // GuideManager::Instance().HasFinish(type). Left empty, the saved guide record answers (the guide manager
 // writes it whenever a guide finishes, so the two agree).
 inline std::function<bool(GuideType)> HasFinish;
@@ -35,7 +33,6 @@ inline std::function<void(const RecordRepair&)> RecordRepaired = [](const Record
 inline void Reset() {
     AddSettleText = [](SettleType, std::int64_t, std::int32_t) {};
     GetFreeFriend = [] {};
-    CheckRedPoint = [] {};
     HasFinish = nullptr;
     RecordRepaired = [](const RecordRepair&) {};
 }
