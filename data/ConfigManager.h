@@ -7,6 +7,9 @@
 // A lookup that finds nothing, an empty candidate list or a position outside a list throws PlainError
 // (naming what was asked for); the queries documented to answer "nothing" return a null pointer or
 // nullopt instead.
+//
+// The area rates and the project and company draws read the player's current area and prestige level from
+// the saved player record (DataController) at every call.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
