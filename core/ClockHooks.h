@@ -7,6 +7,11 @@
 
 #include "core/Time.h"
 #include "data/ConfigEnums.h"
+#include "people/EventManager.h"
+#include "people/FriendManager.h"
+#include "people/GuideManager.h"
+#include "people/InviteManager.h"
+#include "people/RumorManager.h"
 #include "trade/BuffManager.h"
 #include "trade/ItemManager.h"
 #include "trade/ResearchManager.h"
@@ -29,21 +34,21 @@ inline std::function<void(int)> setAge = [](int age) { Player.Age = age; };
 // Start-up, in this order.
 inline std::function<void()> ResearchManagerInit = [] { ResearchManager::Instance().Init(); };
 inline std::function<void()> PersonStrengthenManagerInit = [] {};
-inline std::function<void()> GuideManagerInit = [] {};
+inline std::function<void()> GuideManagerInit = [] { GuideManager::Instance().Init(); };
 
 // Init, in this order.
-inline std::function<void()> EventManagerInit = [] {};
+inline std::function<void()> EventManagerInit = [] { EventManager::Instance().Init(); };
 inline std::function<void()> BuffManagerInit = [] { BuffManager::Instance().Init(); };
 inline std::function<void()> SettleManagerInit = [] {};
 inline std::function<void()> ItemManagerInit = [] { ItemManager::Instance().Init(); };
 inline std::function<int(BuffType)> GetBuffEffect = [](BuffType t) { return BuffManager::Instance().GetBuffEffect(t); };
-inline std::function<void()> FriendManagerInit = [] {};
+inline std::function<void()> FriendManagerInit = [] { FriendManager::Instance().Init(); };
 inline std::function<void()> StaffManagerInit = [] {};
-inline std::function<void()> InviteManagerInit = [] {};
+inline std::function<void()> InviteManagerInit = [] { InviteManager::Instance().Init(); };
 inline std::function<void()> ProjectManagerInit = [] {};
 inline std::function<void()> ShopManagerInit = [] { ShopManager::Instance().Init(); };
 inline std::function<void()> CompanyManagerInit = [] {};
-inline std::function<void()> RumorManagerInit = [] {};
+inline std::function<void()> RumorManagerInit = [] { RumorManager::Instance().Init(); };
 inline std::function<void()> TransportManagerInit = [] { TransportManager::Instance().Init(); };
 inline std::function<void()> QuarterReportManagerInit = [] {};
 }  // namespace ClockHooks

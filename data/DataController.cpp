@@ -8,6 +8,8 @@
 #include "data/ConfigManager.h"
 #include "data/Prefs.h"
 #include "data/RecordCodec.h"
+#include "people/FriendManager.h"
+#include "people/GuideManager.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/umengController.h"
 
@@ -455,17 +457,12 @@ void DataController::setPower(std::int32_t Power) {
     });
 }
 
-bool DataController::GuideFinished(GuideType type) {
-    if (DataHooks::HasFinish) return DataHooks::HasFinish(type);
-    const GuideData guides = GetGuideData();
-    const Guide* guide = guides.GuideDicData.TryGet(type);
-    return guide && guide->HasFinish;
-}
+bool DataController::GuideFinished(GuideType type) { return GuideManager::Instance().HasFinish(type); }
 
 void DataController::CheckGuideCondition() {
     const UserData u = getUserData();
     if ((!GuideFinished(GuideType::Project) && u.Cash >= 50000) ||
         (!GuideFinished(GuideType::Company) && u.Cash >= 500000))
         UIEventCenter::Instance().CheckRedPoint.Raise();
-    if (!GuideFinished(GuideType::Friend) && u.Fame >= 100) DataHooks::GetFreeFriend();
+    if (!GuideFinished(GuideType::Friend) && u.Fame >= 100) FriendManager::Instance().GetFreeFriend();
 }
