@@ -17,7 +17,6 @@
 #include "core/TimeController.h"
 #include "core/UIEventCenter.h"
 #include "data/ConfigManager.h"
-#include "data/ConfigManagerHooks.h"
 #include "data/DataController.h"
 #include "data/DataHooks.h"
 #include "trade/BuffManager.h"
@@ -32,7 +31,7 @@ namespace trade_test {
 
 inline const char* const ConfigFile = VELTRANE_TEST_DATA "/trade/config/Config.json";
 
-// The clock and the configuration queries read the player record through DataController.
+// The clock reads the player record through DataController (the configuration queries always do).
 inline void LinkPlayerRecord() {
     ClockHooks::getUserData = [] {
         const UserData u = DataController::inst().getUserData();
@@ -40,8 +39,6 @@ inline void LinkPlayerRecord() {
     };
     ClockHooks::setTime = [](const Time& t) { DataController::inst().setTime(t); };
     ClockHooks::setAge = [](int age) { DataController::inst().setAge(age); };
-    ConfigManagerHooks::CurrentArea = [] { return DataController::inst().getArea(); };
-    ConfigManagerHooks::PrestigeLevel = [] { return DataController::inst().getUserData().PrestigeLevel; };
 }
 
 inline void UnlinkPlayerRecord() {
@@ -49,8 +46,6 @@ inline void UnlinkPlayerRecord() {
     ClockHooks::getUserData = [] { return ClockHooks::Player; };
     ClockHooks::setTime = [](const Time& t) { ClockHooks::Player.CurrentTime = t; };
     ClockHooks::setAge = [](int age) { ClockHooks::Player.Age = age; };
-    ConfigManagerHooks::CurrentArea = [] { return AreaName::None; };
-    ConfigManagerHooks::PrestigeLevel = [] { return 1; };
 }
 
 class TradeWorld : public ::testing::Test {
