@@ -4,22 +4,9 @@
 // nothing, or answers what a fresh game would.
 #include <functional>
 
-#include "core/Time.h"
 #include "data/ConfigEnums.h"
 
 namespace ClockHooks {
-// The player record through DataController::inst(): getUserData(), setTime, setAge. Until the saved
-// records land the record lives here, in memory.
-struct PlayerRecord {
-    AreaName CurrentArea = AreaName::None;
-    Time CurrentTime = Time::StartTime();
-    int Age = 18;
-};
-inline PlayerRecord Player;
-inline std::function<PlayerRecord()> getUserData = [] { return Player; };
-inline std::function<void(const Time&)> setTime = [](const Time& t) { Player.CurrentTime = t; };
-inline std::function<void(int)> setAge = [](int age) { Player.Age = age; };
-
 // Start-up, in this order.
 inline std::function<void()> ResearchManagerInit = [] {};
 inline std::function<void()> PersonStrengthenManagerInit = [] {};
