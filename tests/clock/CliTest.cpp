@@ -1,4 +1,5 @@
-// veltrane-cli as a player's tooling would use it: on a temporary data folder with the test configuration.
+// veltrane-cli as a designer's tooling would use it: on a temporary data folder, with the small configuration
+// of the trade tests, which holds enough of every kind for a year of the markets and travel.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -24,7 +25,7 @@ protected:
     CliRun Cli(const std::string& args, const std::filesystem::path& dataDir) const {
         const auto errFile = dir.path() / "stderr.txt";
         const std::string command = std::string("'") + VELTRANE_CLI + "' " + args + " --data-dir '" +
-                                    dataDir.string() + "' --assets '" + VELTRANE_TEST_DATA + "' 2>'" +
+                                    dataDir.string() + "' --assets '" + VELTRANE_TEST_DATA + "/trade' 2>'" +
                                     errFile.string() + "'";
         CliRun run{-1, {}, {}};
         FILE* pipe = popen(command.c_str(), "r");
@@ -73,17 +74,22 @@ TEST_F(CliTest, AYearFromANewGameEndsOnNewYearsDayAtNineteen) {
 }
 
 TEST_F(CliTest, AdvanceStartsTheGameAsTheAppWouldAndTakesTheAreaAsked) {
-    const auto advanced = Cli("advance --days 31 --area NorthWest");
+    const auto advanced = Cli("advance --days 31 --area South --analytics");
     ASSERT_EQ(advanced.code, 0) << advanced.err;
     EXPECT_EQ(advanced.out, "1997年2月1日\n");
     const auto user = nlohmann::json::parse(Cli("dump UserData").out);
-    EXPECT_EQ(user["CurrentArea"], 4);
-    EXPECT_EQ(user["BornArea"], 4);
+    EXPECT_EQ(user["CurrentArea"], 1);
+    EXPECT_EQ(user["BornArea"], 1);
+    // Signed in after the first launch's records exist, as the game is: the run's first day is the first
+    // event recorded.
+    const auto events = TempDir::Lines(data() / "analytics.log");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(events[0])["event"], "Level1");
 
     // Once chosen, the birth area stays.
-    const auto later = Cli("advance --days 1 --area South");
+    const auto later = Cli("advance --days 1 --area North");
     ASSERT_EQ(later.code, 0) << later.err;
-    EXPECT_EQ(nlohmann::json::parse(Cli("dump UserData").out)["CurrentArea"], 4);
+    EXPECT_EQ(nlohmann::json::parse(Cli("dump UserData").out)["CurrentArea"], 1);
 }
 
 TEST_F(CliTest, BadArgumentsAndBadStoresGetAMessageAndAFailingExit) {

@@ -4,6 +4,7 @@
 
 #include "core/Singleton.h"
 #include "core/TimeController.h"
+#include "data/ConfigManager.h"
 #include "data/DataController.h"
 
 namespace {
@@ -12,7 +13,8 @@ class StartActionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
-        DataController::inst().setUserData(UserData{});
+        ConfigManager::UseConfigFile(VELTRANE_TEST_DATA "/config/Config.json");
+        DataController::inst().Start();
         TimeController::Instance().Start();
     }
     void TearDown() override { Singletons::ResetAll(); }
@@ -27,11 +29,11 @@ TEST_F(StartActionsTest, ConfirmingWithoutAnAreaIsRefusedAndKeepsTheClockPaused)
 
 TEST_F(StartActionsTest, TheConfirmedAreaBecomesTheBirthAreaAndTheClockRuns) {
     ASSERT_TRUE(StartActions::PickBirthArea(AreaName::North));
-    ASSERT_TRUE(StartActions::PickBirthArea(AreaName::SouthWest));  // the last tap counts
+    ASSERT_TRUE(StartActions::PickBirthArea(AreaName::South));  // the last tap counts
     ASSERT_TRUE(StartActions::ConfirmBirthArea());
     const auto user = DataController::inst().getUserData();
-    EXPECT_EQ(user.CurrentArea, AreaName::SouthWest);
-    EXPECT_EQ(user.BornArea, AreaName::SouthWest);
+    EXPECT_EQ(user.CurrentArea, AreaName::South);
+    EXPECT_EQ(user.BornArea, AreaName::South);
     EXPECT_FALSE(TimeController::Instance().TempPause);
     EXPECT_EQ(TimeController::Instance().EndYear, 2002);
 }

@@ -69,6 +69,9 @@ void Cli::OpenGame(Store store) const {
         throw PlainError("no saved store in " + file.parent_path().string() + " (run new-game first)");
     }
     Prefs::OpenDataFolder();
+}
+
+void Cli::SignIn() const {
     if (common_.analytics) umengController::instance().umengLogin();
 }
 

@@ -33,6 +33,9 @@ public:
     // touches the game does first. Throws PlainError when the store cannot be read (a tool must not put
     // a player's broken store aside and start afresh, as the game does) or, with MustExist, is missing.
     void OpenGame(Store store = Store::CreateWhenMissing) const;
+    // The sign-in's answer that lets the player in: with --analytics, starts the analytics sink. The game
+    // gets it after the records of a first launch exist, so commands call it after DataController::Start.
+    void SignIn() const;
     // Makes everything written so far durable (the app does this once a frame and on quit).
     static void FlushGame();
 

@@ -23,6 +23,7 @@ int NewGame(const Cli& cli) {
     cli.OpenGame();
     const bool existed = Prefs::HasKey(Prefs::InitStateKey) && Prefs::InitState();
     DataController::inst().Start();
+    cli.SignIn();
     if (!existed) fmt::print("created a new game in {}\n", Paths::DataFolder().string());
     return 0;
 }
@@ -65,6 +66,7 @@ int Advance(const Cli& cli, int days, const std::string& areaText) {
     auto& clock = TimeController::Instance();
     data.Start();
     clock.Start();
+    cli.SignIn();
 
     if (data.getArea() == AreaName::None) {
         for (const auto& step : {StartActions::PickBirthArea(wanted.value_or(AreaName::East)),
