@@ -13,7 +13,8 @@ class StartActionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
-        ConfigManager::UseConfigFile(VELTRANE_TEST_DATA "/config/Config.json");
+        // The trade tests' configuration: the markets set up by the clock's Init need every goods category.
+        ConfigManager::UseConfigFile(VELTRANE_TEST_DATA "/trade/config/Config.json");
         DataController::inst().Start();
         TimeController::Instance().Start();
     }
