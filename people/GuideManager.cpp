@@ -1,8 +1,6 @@
 #include "people/GuideManager.h"
 
-#include <fmt/format.h>
-
-#include "core/Error.h"
+#include "core/Log.h"
 #include "core/TimeController.h"
 #include "core/UIEventCenter.h"
 #include "data/DataController.h"
@@ -24,16 +22,28 @@ const char* NoviceEvent(GuideType type) {
     return nullptr;
 }
 
-const Guide& GuideOf(const GuideData& data, GuideType type) {
+constexpr GuideType kGuides[] = {GuideType::Shop,       GuideType::Project, GuideType::Company, GuideType::Invite,
+                                  GuideType::Distrubute, GuideType::Friend,  GuideType::Research};
+
+// A guide missing from the record (a record damaged or written before the guide existed) counts as not
+// finished: the player sees it once more rather than losing the game to it.
+bool Finished(const GuideData& data, GuideType type) {
     const Guide* guide = data.GuideDicData.TryGet(type);
-    if (!guide) throw PlainError(fmt::format("the guide record has no guide {}", EnumName(type)));
-    return *guide;
+    return guide && guide->HasFinish;
 }
 
 }  // namespace
 
 void GuideManager::Init() {
     Data = DataController::inst().GetGuideData();
+    bool repaired = false;
+    for (GuideType type : kGuides) {
+        if (Data->GuideDicData.ContainsKey(type)) continue;
+        Log::Warn("the guide record had no entry for the {} guide; it starts unfinished", EnumName(type));
+        Data->GuideDicData.Set(type, Guide{});
+        repaired = true;
+    }
+    if (repaired) SaveData();
     GuideDic.clear();
 }
 
@@ -43,8 +53,8 @@ GuideData& GuideManager::Loaded() {
 }
 
 bool GuideManager::HasFinish(GuideType type) const {
-    if (Data) return GuideOf(*Data, type).HasFinish;
-    return GuideOf(DataController::inst().GetGuideData(), type).HasFinish;
+    if (Data) return Finished(*Data, type);
+    return Finished(DataController::inst().GetGuideData(), type);
 }
 
 bool GuideManager::OnGuiding() const {
@@ -97,12 +107,10 @@ void GuideManager::PassGuidePage(GuideType type) {
 }
 
 void GuideManager::FinishGuide(GuideType type) {
-    GuideData& data = Loaded();
-    Guide* guide = data.GuideDicData.TryGet(type);
-    if (!guide) throw PlainError(fmt::format("the guide record has no guide {}", EnumName(type)));
-    if (guide->HasFinish) return;
+    Guide& guide = Loaded().GuideDicData[type];
+    if (guide.HasFinish) return;
     if (const char* event = NoviceEvent(type)) umengController::instance().UmengEvent(event);
-    guide->HasFinish = true;
+    guide.HasFinish = true;
     SaveData();
 }
 

@@ -24,7 +24,7 @@ public:
     // When the clock starts, once per process.
     void Init();
 
-    // Before Init the saved record answers. A guide missing from the record is an error.
+    // Before Init the saved record answers. A guide missing from the record has not been finished.
     [[nodiscard]] bool HasFinish(GuideType type) const;
     [[nodiscard]] bool OnGuiding() const;
     [[nodiscard]] bool IsOnGuiding(GuideType type) const;
