@@ -41,6 +41,10 @@ void EventManager::Init() {
     TimeEventList = ConfigManager::GetTypeEventConfig(EventType::Time);
     NagetivePersonalEvent = ConfigManager::GetPersonalEventConfig(false);
     PositivePersonEvent = ConfigManager::GetPersonalEventConfig(true);
+    // A pool the configuration leaves empty draws nothing: that kind of news simply never comes.
+    if (DailyEventList.empty()) Log::Warn("the configuration has no daily events");
+    if (NagetivePersonalEvent.empty() || PositivePersonEvent.empty())
+        Log::Warn("the configuration lacks one-off or recurring personal events");
     EventData saved = DataController::inst().GetEventData();
     CurrentEvent = std::move(saved.CurrentEvent);
     EffectiveEvent = std::move(saved.EffectiveEvent);
@@ -107,10 +111,7 @@ std::optional<EventConfig> EventManager::TimeCheck(const Time& date) const {
 
 std::optional<EventConfig> EventManager::DailyCheck() const {
     if (Random::Range(0, 4) == 3) return std::nullopt;
-    if (DailyEventList.empty()) {
-        Log::Warn("the configuration has no daily events; no daily event this month");
-        return std::nullopt;
-    }
+    if (DailyEventList.empty()) return std::nullopt;
     const EventConfig* event = UniformPick(DailyEventList);
     const bool running = std::ranges::any_of(*EffectiveEvent, [&](const EventConfig& e) { return e.Id == event->Id; });
     if (running) event = UniformPick(DailyEventList);  // one more draw, taken as it comes
@@ -122,11 +123,7 @@ std::optional<EventConfig> EventManager::PersonalCheck() {
     const std::int32_t reduce = BuffOf(BuffType::Reduce_NegativeProbality);
     const bool positive = Random::Range(0, 100) < 60 - reduce * 60 / 100;
     const auto& pool = positive ? PositivePersonEvent : NagetivePersonalEvent;
-    if (pool.empty()) {
-        Log::Warn("the configuration has no {} personal events; no personal event this month",
-                  positive ? "recurring" : "one-off");
-        return std::nullopt;
-    }
+    if (pool.empty()) return std::nullopt;
     const auto index = WeightedWalk(pool, [](const EventConfig* e) { return e->Probability; });
     const EventConfig* event = pool[index ? static_cast<std::size_t>(*index) : 0];
     if (!event->LoopTrigger) NeverAgainEvent->push_back(event->Id);

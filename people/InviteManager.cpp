@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Error.h"
+#include "core/Log.h"
 #include "core/Random.h"
 #include "core/TimeController.h"
 #include "core/UIEventCenter.h"
@@ -108,9 +109,15 @@ void InviteManager::OnInvite() {
     if (today.Year == 1997 && today.Month == 7 && today.Day == 1 && dic.empty() && PeopleHooks::StaffCount() == 0 &&
         !GuideManager::Instance().HasFinish(GuideType::Distrubute)) {
         // A first candidate for the player who has not found staff by mid-year; the person stays in the pool.
-        InviteResult free;
-        free.InvitePerson = std::vector<Person>{MakePerson(FreeFirstPersonId)};
-        dic.Set(InviteType::Advitise, free);
+        const auto& persons = ConfigManager::Instance().config.PersonConfigs;
+        const auto first = std::ranges::find(persons, FreeFirstPersonId, &PersonConfig::Id);
+        if (first != persons.end()) {
+            InviteResult free;
+            free.InvitePerson = std::vector<Person>{MakePerson(*first)};
+            dic.Set(InviteType::Advitise, free);
+        } else {
+            Log::Warn("the configuration has no person {}: no free first candidate", FreeFirstPersonId);
+        }
     }
 
     for (auto& [type, result] : dic) {

@@ -244,6 +244,7 @@ void ShopManager::AddToHeld(std::int32_t goodId, std::int32_t Num, std::int32_t 
         held->Num = Clamp32(units);
         return;
     }
+    if (!StoreRoomGoods) throw PlainError("the goods record is not loaded");
     StoreRoomGoods->push_back(Goods{goodId, unitCost, Num, ConfigManager::GetGoodsConfig(goodId).Reddegree});
 }
 

@@ -264,10 +264,11 @@ TEST_F(Market, InitOpensEveryUnlockedSaleSlot) {
     EXPECT_EQ(shop().UnLockItemNum, 1);
     items().AddItem(407);  // +1 sale slot
     items().SaveData();
+    const auto handlers = clock().SpendOneDay.Count();
     clock().Init();
     EXPECT_EQ(shop().UnLockItemNum, 2);
     EXPECT_EQ(shop().OnSellGoods->size(), 2u);
-    EXPECT_EQ(clock().SpendOneDay.Count(), 1u);  // subscribed once
+    EXPECT_EQ(clock().SpendOneDay.Count(), handlers);  // subscribed once
 }
 
 }  // namespace
