@@ -1,0 +1,226 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <exception>
+
+#include "app/AppHooks.h"
+#include "app/AppScene.h"
+#include "app/Display.h"
+#include "app/GameScene.h"
+#include "core/DeviceClock.h"
+#include "core/Error.h"
+#include "core/Log.h"
+#include "core/Paths.h"
+#include "core/Random.h"
+#include "core/Scheduler.h"
+#include "core/TimeController.h"
+#include "platform/rules/BuildSettings.h"
+#include "platform/rules/LocalComplianceService.h"
+#include "platform/rules/PlatformHooks.h"
+#include "platform/rules/adController.h"
+#include "platform/rules/rateController.h"
+#include "platform/rules/soundController.h"
+#include "platform/rules/taptapController.h"
+#include "platform/sdl/SdlMixerDevice.h"
+
+namespace {
+
+// Headless runs start at a fixed device time, so cooldowns and real-day counts repeat exactly:
+// 2025-03-01 09:00 at UTC+8.
+DeviceTime VirtualStart() {
+    using namespace std::chrono;
+    const sys_days day = year{2025} / March / 1;
+    return DeviceTime{day + hours(1), 8 * 60};
+}
+
+// A long stall (a dragged window, a debugger) must not fast-forward the game by seconds.
+constexpr double kLongestFrame = 0.25;
+
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {
+    if (options_.dataDir) Paths::SetDataFolder(*options_.dataDir);
+    if (options_.assets) Paths::SetAssetsFolder(*options_.assets);
+    if (options_.seed) Random::Seed(*options_.seed);
+
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        throw PlainError(std::string("SDL could not start: ") + SDL_GetError());
+
+    if (options_.headless) {
+        auto clock = std::make_unique<ManualDeviceClock>(VirtualStart());
+        virtualClock_ = clock.get();
+        DeviceClock::Use(std::move(clock));
+        display_ = Display::OpenHeadless();
+    } else {
+        display_ = Display::OpenWindow(BuildSettings::kDisplayName, options_.windowed);
+        SDL_StartTextInput();
+    }
+
+    if (AppHooks::OpenStore) AppHooks::OpenStore(Paths::DataFolder());
+
+    // Headless runs are silent: a script must not depend on, or wait for, a sound card.
+    std::shared_ptr<SoundDevice> audio;
+    if (!options_.headless) audio = SdlMixerDevice::Open();
+    sound_ = std::make_unique<soundController>(std::move(audio));
+    sound_->SetUp(Paths::AssetsFolder() / "sounds");
+    ads_ = std::make_unique<adController>();
+    signIn_ = std::make_unique<taptapController>(std::make_unique<LocalComplianceService>(options_.complianceAnswer));
+    rating_ = std::make_unique<rateController>();
+    PlatformHooks::QuitApp = [this] { RequestQuit(); };
+
+    scene_ = MakeGameScene(*this);
+}
+
+App::~App() {
+    Save();
+    scene_.reset();
+    PlatformHooks::QuitApp = nullptr;
+    rating_.reset();
+    signIn_.reset();
+    ads_.reset();
+    sound_.reset();
+    display_.reset();
+    if (virtualClock_) DeviceClock::Use(nullptr);
+    SDL_Quit();
+}
+
+void App::Guarded(const char* what, const std::function<void()>& part) {
+    try {
+        part();
+    } catch (const std::exception& e) {
+        Log::Error("{} failed: {}", what, e.what());
+    }
+}
+
+void App::Launch() {
+    Guarded("start-up", [] {
+        if (AppHooks::StartGameState) AppHooks::StartGameState();
+        TimeController::Instance().Start();
+    });
+    Guarded("the first scene", [this] { scene_->Launch(); });
+}
+
+void App::Step(double seconds) {
+    if (paused_) return;
+    if (virtualClock_)
+        virtualClock_->Advance(std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0 + 0.5)));
+    Guarded("a timer", [&] { Scheduler::Instance().Advance(seconds); });
+    Guarded("the game clock", [&] { TimeController::Instance().Update(static_cast<float>(seconds)); });
+    Guarded("the animations", [&] { scene_->Update(seconds); });
+    Guarded("saving the frame", [] {
+        if (AppHooks::FlushStore) AppHooks::FlushStore();
+    });
+}
+
+void App::Draw(const std::filesystem::path* screenshot) {
+    display_->BeginFrame();
+    Guarded("drawing", [this] { scene_->Draw(*display_); });
+    if (screenshot) display_->SavePng(*screenshot);  // a failed screenshot is the caller's failure
+    display_->Present();
+    ++framesDrawn_;
+}
+
+void App::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            RequestQuit();
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Pause();
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Resume();
+            return;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    // Some window systems report "hidden" while mapping a new window: not a pause.
+                    if (shown_) Pause();
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    shown_ = true;
+                    Resume();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+                display_->ToggleFullscreen();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    Guarded("an input event", [&] { scene_->HandleEvent(event); });
+}
+
+void App::Save() {
+    if (saved_) return;
+    Guarded("saving", [] {
+        if (AppHooks::SaveData) AppHooks::SaveData();
+        if (AppHooks::FlushStore) AppHooks::FlushStore();
+    });
+    saved_ = true;
+}
+
+void App::Pause() {
+    if (paused_) return;
+    paused_ = true;
+    Log::Info("paused");
+    saved_ = false;
+    Save();
+}
+
+void App::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    Log::Info("resumed");
+}
+
+void App::RequestQuit() {
+    if (quit_) return;
+    quit_ = true;
+    saved_ = false;
+    Save();
+}
+
+int App::RunWindowed() {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration<double>(1.0 / kFramesPerSecond);
+    auto last = Clock::now();
+    auto next = last + frame;
+    while (!quit_) {
+        SDL_Event event;
+        if (paused_) {
+            // Nothing moves while paused: sleep until the window comes back.
+            if (SDL_WaitEventTimeout(&event, 250)) HandleEvent(event);
+            last = Clock::now();
+            next = last + frame;
+            continue;
+        }
+        while (SDL_PollEvent(&event)) HandleEvent(event);
+        const auto now = Clock::now();
+        const double elapsed = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
+        last = now;
+        Step(elapsed);
+        if (quit_) break;
+        Draw();
+
+        const auto after = Clock::now();
+        if (after < next) {
+            SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(next - after).count()));
+            next += std::chrono::duration_cast<Clock::duration>(frame);
+        } else {
+            next = after + std::chrono::duration_cast<Clock::duration>(frame);  // late: don't try to catch up
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The game process: the display, the long-lived components (sound, ads, sign-in, rating), the scene
+// and the frame loop. One frame runs input, the main-thread timers, the game clock's tick, the
+// animations and drawing; an error thrown by any of them ends that step only, is logged, and the game
+// goes on. Minimising or hiding the window pauses the app and saves; closing it saves and quits.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/AppOptions.h"
+
+class AppScene;
+class Display;
+class ManualDeviceClock;
+class adController;
+class rateController;
+class soundController;
+class taptapController;
+
+class App {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    // Builds the display and the components; throws PlainError when the display cannot be opened.
+    explicit App(AppOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The windowed game until it quits; returns the process exit status.
+    int RunWindowed();
+    // The first scene: the logo and the launch sequence.
+    void Launch();
+
+    // One frame of game time (not drawn): timers, the clock's tick, the animations. Headless frames
+    // also move the device clock by the same amount.
+    void Step(double seconds);
+    // Draws the current state; when `screenshot` is given the frame is saved there before presenting.
+    void Draw(const std::filesystem::path* screenshot = nullptr);
+    void HandleEvent(const union SDL_Event& event);
+
+    void Pause();   // saves; the frame loop stops running game time until Resume
+    void Resume();
+    void RequestQuit();
+    [[nodiscard]] bool QuitRequested() const { return quit_; }
+    [[nodiscard]] std::uint64_t FramesDrawn() const { return framesDrawn_; }
+
+    [[nodiscard]] AppScene& Scene() { return *scene_; }
+    [[nodiscard]] Display& Screen() { return *display_; }
+    [[nodiscard]] const AppOptions& Options() const { return options_; }
+
+private:
+    void Save();
+    // Runs one part of a frame; an error it throws is logged and the frame goes on.
+    void Guarded(const char* what, const std::function<void()>& part);
+
+    AppOptions options_;
+    std::unique_ptr<Display> display_;
+    ManualDeviceClock* virtualClock_ = nullptr;  // headless: owned by DeviceClock
+    std::unique_ptr<soundController> sound_;
+    std::unique_ptr<adController> ads_;
+    std::unique_ptr<taptapController> signIn_;
+    std::unique_ptr<rateController> rating_;
+    std::unique_ptr<AppScene> scene_;
+    bool paused_ = false;
+    bool shown_ = false;  // the window has been on screen once
+    bool quit_ = false;
+    bool saved_ = false;
+    std::uint64_t framesDrawn_ = 0;
+};

@@ -1,0 +1,65 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+
+#include "platform/rules/BuildSettings.h"
+
+namespace {
+
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return std::nullopt;
+    int w = 0, h = 0;
+    const char* begin = text.data();
+    const auto r1 = std::from_chars(begin, begin + x, w);
+    const auto r2 = std::from_chars(begin + x + 1, begin + text.size(), h);
+    if (r1.ec != std::errc() || r1.ptr != begin + x || r2.ec != std::errc() || r2.ptr != begin + text.size())
+        return std::nullopt;
+    if (w < 90 || h < 160 || w > 16384 || h > 16384) return std::nullopt;
+    return std::pair{w, h};
+}
+
+}  // namespace
+
+ParsedOptions ParseAppOptions(int argc, char** argv) {
+    CLI::App cli{std::string(BuildSettings::kDisplayName) +
+                 ": a business and trading game. Without options it opens the game window."};
+    cli.set_version_flag("--version", std::string("veltrane ") + VELTRANE_VERSION);
+
+    AppOptions o;
+    std::string dataDir, assets, windowed, script;
+    std::uint64_t seed = 0;
+    cli.add_option("--data-dir", dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/veltrane)");
+    cli.add_option("--assets", assets, "Folder of the game's assets (config/, ui/, images/, sounds/)");
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random numbers (repeatable runs)");
+    cli.add_option("--windowed", windowed, "Open a window of this size instead of the default, e.g. 540x960");
+    cli.add_flag("--headless", o.headless, "Run without a display, on virtual time, driven by --script");
+    cli.add_option("--script", script, "Steps to play headless (see tests/scripts/ for examples)");
+    cli.add_option("--compliance-answer", o.complianceAnswer,
+                   "What the local play-time compliance stand-in answers: 500 lets the player in, 9002 quits")
+        ->check(CLI::IsMember({500, 9002}));
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return {std::nullopt, cli.exit(e)};
+    }
+    if (!dataDir.empty()) o.dataDir = dataDir;
+    if (!assets.empty()) o.assets = assets;
+    if (*seedOpt) o.seed = seed;
+    if (!script.empty()) o.script = script;
+    if (!windowed.empty()) {
+        o.windowed = ParseSize(windowed);
+        if (!o.windowed) {
+            std::fprintf(stderr, "--windowed: expected WIDTHxHEIGHT (at least 90x160), got \"%s\"\n", windowed.c_str());
+            return {std::nullopt, 2};
+        }
+    }
+    if (o.headless != o.script.has_value()) {
+        std::fprintf(stderr, "--headless and --script go together: veltrane --headless --script FILE\n");
+        return {std::nullopt, 2};
+    }
+    return {o, 0};
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct AppOptions {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assets;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::pair<int, int>> windowed;  // width, height in window points
+    bool headless = false;
+    std::optional<std::filesystem::path> script;
+    int complianceAnswer = 500;  // what the local compliance stand-in answers
+};
+
+// Reads the command line. Returns the options, or the exit status when the program should stop at once
+// (after --help or --version, or a bad option, whose message has been printed).
+struct ParsedOptions {
+    std::optional<AppOptions> options;
+    int exitStatus = 0;
+};
+ParsedOptions ParseAppOptions(int argc, char** argv);

@@ -1,0 +1,112 @@
+#include "app/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "core/Error.h"
+#include "core/Log.h"
+
+namespace {
+constexpr SDL_Color kBars{18, 22, 30, 255};      // around the design area
+constexpr SDL_Color kBackdrop{244, 240, 232, 255};  // the design area before anything is drawn
+}  // namespace
+
+std::unique_ptr<Display> Display::OpenWindow(const char* title, std::optional<std::pair<int, int>> size) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw PlainError(std::string("no display: ") + SDL_GetError());
+
+    int w = 0, h = 0;
+    if (size) {
+        std::tie(w, h) = *size;
+    } else {
+        SDL_Rect usable{0, 0, 1280, 800};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        h = std::clamp(usable.h * 9 / 10, 480, kDesignHeight);
+        w = h * kDesignWidth / kDesignHeight;
+    }
+
+    std::unique_ptr<Display> d(new Display());
+    d->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!d->window_) throw PlainError(std::string("cannot open the window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(d->window_, kDesignWidth / 8, kDesignHeight / 8);
+
+    d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!d->renderer_) {
+        Log::Info("no accelerated renderer ({}); drawing in software", SDL_GetError());
+        d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!d->renderer_) throw PlainError(std::string("cannot draw into the window: ") + SDL_GetError());
+    // Letter-boxed fit of the design area; SDL maps mouse positions back into design units for us.
+    SDL_RenderSetLogicalSize(d->renderer_, kDesignWidth, kDesignHeight);
+    SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
+    return d;
+}
+
+std::unique_ptr<Display> Display::OpenHeadless() {
+    std::unique_ptr<Display> d(new Display());
+    d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!d->surface_) throw PlainError(std::string("cannot make the drawing surface: ") + SDL_GetError());
+    d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
+    if (!d->renderer_) throw PlainError(std::string("cannot make the software renderer: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
+    return d;
+}
+
+Display::~Display() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+void Display::BeginFrame() {
+    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(renderer_);  // with a logical size this clears the bars too
+    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    const SDL_Rect area{0, 0, kDesignWidth, kDesignHeight};
+    SDL_RenderFillRect(renderer_, &area);
+}
+
+void Display::Present() { SDL_RenderPresent(renderer_); }
+
+void Display::ToggleFullscreen() {
+    if (!window_) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warn("cannot switch full screen: {}", SDL_GetError());
+}
+
+float Display::Scale() const {
+    if (!window_) return 1.0f;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    return std::min(sx, sy);
+}
+
+void Display::SavePng(const std::filesystem::path& file) const {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (surface_) {
+        if (IMG_SavePNG(surface_, file.string().c_str()) != 0)
+            throw PlainError("cannot save " + file.string() + ": " + IMG_GetError());
+        return;
+    }
+    // Read the whole output, bars included, as the player sees it: drop the logical size for the read.
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    int saved = -1;
+    if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0)
+        saved = IMG_SavePNG(shot, file.string().c_str());
+    const std::string why = SDL_GetError();
+    if (shot) SDL_FreeSurface(shot);
+    SDL_RenderSetLogicalSize(renderer_, kDesignWidth, kDesignHeight);
+    if (saved != 0) throw PlainError("cannot save " + file.string() + ": " + why);
+}

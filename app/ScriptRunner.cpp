@@ -1,0 +1,175 @@
+#include "app/ScriptRunner.h"
+
+#include <fstream>
+#include <ostream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/App.h"
+#include "app/AppHooks.h"
+#include "app/GameScene.h"
+#include "app/ScriptUi.h"
+#include "platform/rules/umengController.h"
+
+namespace {
+
+std::string Quote(const std::string& s) { return nlohmann::json(s).dump(); }
+
+// A stored value as JSON: records are JSON text; a plain preference ("userID") is taken as text.
+nlohmann::json AsJson(const std::string& stored) {
+    auto j = nlohmann::json::parse(stored, nullptr, false);
+    return j.is_discarded() ? nlohmann::json(stored) : j;
+}
+
+bool AnalyticsLogHas(const std::string& event, std::vector<std::string>& seen) {
+    std::ifstream in(umengController::LogFile());
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_discarded() || !j.is_object()) continue;
+        const auto name = j.value("event", std::string());
+        if (name == event) return true;
+        seen.push_back(name);
+    }
+    return false;
+}
+
+}  // namespace
+
+void ScriptRunner::Advance(double seconds) {
+    constexpr double kFrame = 1.0 / App::kFramesPerSecond;
+    // Whole frames, as the window would run them; what is left over becomes one shorter frame.
+    auto frames = static_cast<long long>(seconds / kFrame + 1e-9);
+    double left = seconds - static_cast<double>(frames) * kFrame;
+    for (long long i = 0; i < frames && !app_.QuitRequested(); ++i) app_.Step(kFrame);
+    if (left > 1e-9 && !app_.QuitRequested()) app_.Step(left);
+}
+
+bool ScriptRunner::Fail(const ScriptStep& step, const std::string& expected, const std::string& found) {
+    out_ << fmt::format("line {}: {}\n  expected: {}\n  found:    {}\n", step.line, step.source, expected, found);
+    return false;
+}
+
+bool ScriptRunner::RunStep(const ScriptStep& step, std::string& expected, std::string& found) {
+    ScriptUi& ui = ScriptControls(app_.Scene());
+    auto check = [&](StepOutcome outcome, std::string what) {
+        if (outcome.ok) return true;
+        expected = std::move(what);
+        found = std::move(outcome.found);
+        return false;
+    };
+
+    if (app_.QuitRequested() && step.kind != StepKind::ExpectQuit) {
+        expected = "the app still running";
+        found = "the app has quit";
+        return false;
+    }
+
+    switch (step.kind) {
+        case StepKind::Click:
+            return check(ui.Click(step.path), "a visible, touchable control at " + step.path.text);
+        case StepKind::LongPress: {
+            if (!check(ui.BeginPress(step.path), "a visible, touchable control at " + step.path.text)) return false;
+            Advance(step.number);
+            return check(ui.EndPress(), "the press to end on " + step.path.text);
+        }
+        case StepKind::Type:
+            return check(ui.Type(step.path, step.text), "a text input at " + step.path.text);
+        case StepKind::Slide:
+            return check(ui.Slide(step.path, step.number), fmt::format("a slider at {} taking {}", step.path.text, step.number));
+        case StepKind::Select:
+            return check(ui.Select(step.path, step.index),
+                         fmt::format("a list or choice box at {} with an item {}", step.path.text, step.index));
+        case StepKind::Advance:
+            Advance(step.number);
+            return true;
+        case StepKind::ExpectText:
+            return check(ui.ExpectText(step.path, step.text), "text " + Quote(step.text));
+        case StepKind::ExpectPage:
+            return check(ui.ExpectPage(step.path, step.text, step.index),
+                         fmt::format("page switch {} on page {}", step.text, step.index));
+        case StepKind::ExpectVisible:
+            return check(ui.ExpectVisible(step.path), step.path.text + " shown");
+        case StepKind::ExpectGone:
+            return check(ui.ExpectGone(step.path), step.path.text + " gone or hidden");
+        case StepKind::ExpectRecord: {
+            expected = fmt::format("{}{} = {}", step.text, step.pointer, step.value.dump());
+            const auto stored = AppHooks::ReadRecord ? AppHooks::ReadRecord(step.text) : std::nullopt;
+            if (!stored) {
+                found = "no record under " + Quote(step.text);
+                return false;
+            }
+            const auto record = AsJson(*stored);
+            const nlohmann::json::json_pointer pointer(step.pointer);
+            if (!record.contains(pointer)) {
+                found = fmt::format("no {} in the record", step.pointer);
+                return false;
+            }
+            const auto& value = record.at(pointer);
+            // A bare word in the script is text; the stored value may be a number or a flag of that text.
+            const bool same = value == step.value || (step.value.is_string() && !value.is_string() &&
+                                                      value.dump() == step.value.get<std::string>());
+            if (same) return true;
+            found = value.dump();
+            return false;
+        }
+        case StepKind::ExpectAnalytics: {
+            std::vector<std::string> seen;
+            if (AnalyticsLogHas(step.text, seen)) return true;
+            expected = "analytics event " + Quote(step.text);
+            found = seen.empty() ? "no analytics events" : "only " + nlohmann::json(seen).dump();
+            return false;
+        }
+        case StepKind::ExpectQuit:
+            if (app_.QuitRequested()) return true;
+            expected = "the app to have quit";
+            found = "the app still running";
+            return false;
+        case StepKind::Dump: {
+            const auto stored = AppHooks::ReadRecord ? AppHooks::ReadRecord(step.text) : std::nullopt;
+            out_ << step.text << " = " << (stored ? AsJson(*stored).dump(2) : std::string("(not set)")) << "\n";
+            return true;
+        }
+        case StepKind::Screenshot:
+            try {
+                const std::filesystem::path file(step.text);
+                app_.Draw(&file);
+                out_ << "screenshot " << file.string() << "\n";
+                return true;
+            } catch (const std::exception& e) {
+                expected = "a screenshot saved as " + step.text;
+                found = e.what();
+                return false;
+            }
+    }
+    return true;
+}
+
+int ScriptRunner::ReportErrors(const Script& script, std::ostream& out) {
+    if (script.errors.empty()) return 0;
+    for (const auto& e : script.errors) out << fmt::format("line {}: {}\n  {}\n", e.line, e.source, e.message);
+    out << script.errors.size() << " malformed line(s); nothing was run\n";
+    return 2;
+}
+
+int ScriptRunner::Run(const Script& script) {
+    if (const int status = ReportErrors(script, out_)) return status;
+    app_.Draw();  // the first frame, as a window would show it
+    for (const auto& step : script.steps) {
+        std::string expected, found;
+        bool passed = false;
+        try {
+            passed = RunStep(step, expected, found);
+        } catch (const std::exception& e) {
+            expected = "the step to run";
+            found = std::string("an error: ") + e.what();
+        }
+        if (!passed) {
+            Fail(step, expected, found);
+            return 1;
+        }
+    }
+    out_ << script.steps.size() << " steps passed\n";
+    return 0;
+}

@@ -1,0 +1,46 @@
+// veltrane: the game window, or (--headless --script FILE) the same game driven by a script.
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/App.h"
+#include "app/AppOptions.h"
+#include "app/ScriptParser.h"
+#include "app/ScriptRunner.h"
+#include "core/Log.h"
+
+namespace {
+
+int RunScript(const AppOptions& options) {
+    std::ifstream in(*options.script, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "cannot read the script %s\n", options.script->string().c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const Script script = ParseScript(text.str());
+    if (const int status = ScriptRunner::ReportErrors(script, std::cout)) return status;
+
+    App app(options);
+    app.Launch();
+    return ScriptRunner(app, std::cout).Run(script);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = ParseAppOptions(argc, argv);
+    if (!parsed.options) return parsed.exitStatus;
+    try {
+        if (parsed.options->headless) return RunScript(*parsed.options);
+        App app(*parsed.options);
+        app.Launch();
+        return app.RunWindowed();
+    } catch (const std::exception& e) {
+        Log::Error("{}", e.what());
+        return 1;
+    }
+}

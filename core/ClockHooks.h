@@ -1,0 +1,43 @@
+#pragma once
+// The clock's calls into classes that are still being written. Each owner replaces its line in
+// TimeController (Start / Init) with the real call and deletes its hook here; until then a hook does
+// nothing, or answers what a fresh game would.
+#include <functional>
+
+#include "core/Time.h"
+#include "data/ConfigEnums.h"
+
+namespace ClockHooks {
+// The player record through DataController::inst(): getUserData(), setTime, setAge. Until the saved
+// records land the record lives here, in memory.
+struct PlayerRecord {
+    AreaName CurrentArea = AreaName::None;
+    Time CurrentTime = Time::StartTime();
+    int Age = 18;
+};
+inline PlayerRecord Player;
+inline std::function<PlayerRecord()> getUserData = [] { return Player; };
+inline std::function<void(const Time&)> setTime = [](const Time& t) { Player.CurrentTime = t; };
+inline std::function<void(int)> setAge = [](int age) { Player.Age = age; };
+
+// Start-up, in this order.
+inline std::function<void()> ResearchManagerInit = [] {};
+inline std::function<void()> PersonStrengthenManagerInit = [] {};
+inline std::function<void()> GuideManagerInit = [] {};
+
+// Init, in this order.
+inline std::function<void()> EventManagerInit = [] {};
+inline std::function<void()> BuffManagerInit = [] {};
+inline std::function<void()> SettleManagerInit = [] {};
+inline std::function<void()> ItemManagerInit = [] {};
+inline std::function<int(BuffType)> GetBuffEffect = [](BuffType) { return 0; };  // BuffManager::GetBuffEffect
+inline std::function<void()> FriendManagerInit = [] {};
+inline std::function<void()> StaffManagerInit = [] {};
+inline std::function<void()> InviteManagerInit = [] {};
+inline std::function<void()> ProjectManagerInit = [] {};
+inline std::function<void()> ShopManagerInit = [] {};
+inline std::function<void()> CompanyManagerInit = [] {};
+inline std::function<void()> RumorManagerInit = [] {};
+inline std::function<void()> TransportManagerInit = [] {};
+inline std::function<void()> QuarterReportManagerInit = [] {};
+}  // namespace ClockHooks

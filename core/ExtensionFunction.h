@@ -1,0 +1,84 @@
+#pragma once
+// Small text and lookup helpers shared by many windows and managers: colour tags, short number forms,
+// Chinese numerals, the display names of categories, areas and lines of business, heat words, lookups in
+// the market's dictionaries by position, staff numbers.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/ConfigEnums.h"
+
+class ExtensionFunction {
+public:
+    // An RGBA colour of floats, either in 0..1 or already in 0..255.
+    struct Rgba {
+        float r = 0, g = 0, b = 0, a = 1;
+    };
+
+    // "[color=#RRGGBB]s[/color]"; alpha is ignored.
+    static std::string SetColor(std::string_view s, Rgba color);
+    // Tags s with a "#RRGGBB" colour text; any other colour text leaves s as it is.
+    static std::string SetColor(std::string_view s, std::string_view Color);
+
+    // The integral part of f (toward zero). NaN gives 0; values beyond the 64-bit range give its ends.
+    static std::int64_t ToLong(float f);
+    // The text up to its first "." as a whole number; a text that is not one throws PlainError.
+    static std::int64_t Tolong(std::string_view s);
+
+    // 9999, 10K, 123M, 12B, 10T: cash and asset amounts in the width of a label.
+    static std::string ShowNum(std::int64_t Num);
+    // Up to 100,000,000 as is, above that in millions.
+    static std::string ShowNum(std::int32_t Num);
+
+    // Two upper-case hex digits of a colour channel; values outside 0..255 are clamped to it.
+    static std::string ToInt16(int i);
+
+    // "一" for 0 and 1, then "二" ... "十六"; anything else throws PlainError.
+    static std::string GetChineseWord(int i);
+    static std::string GetProjectChineseWord(int i);  // "项目" + numeral
+
+    static std::string GetGoodsTypeName(GoodsType type);
+    static std::string GetAreaTypeName(AreaName type);  // None reads "请选择出身地"
+    static std::string GetTitleTypeName(int titleName);
+    // The area's travel description from the configuration; "暂无" for None.
+    static std::string GetAreaTypeInfo(AreaName type);
+    static std::string GetGoodsReddegreeDescribe(int Reddegree);
+    static std::string GetProjectTypeName(ProjectType type);
+
+    // The value at position index of a dictionary in its enumeration order (null past the end), and the key
+    // of the first entry holding goods Id (-1 when none). Works on any ordered dictionary whose entries are
+    // pairs of key and goods (held by value, optional or pointer).
+    template <class Dic>
+    static auto GetGoodsFormDicIndex(const Dic& dic, int index) -> decltype(&dic.begin()->second);
+    template <class Dic>
+    static int GetGoodsKeyFormGoodsId(const Dic& dic, int Id);
+
+    // Staff numbers are shown five characters wide: 7 -> 00007, 123 -> 00123, 1234 -> 1234.
+    static std::string GetStaffNumber(int Num);
+
+private:
+    template <class V>
+    static const auto* GoodsOf(const V& v) {
+        if constexpr (requires { v.Id; }) return &v;
+        else return v ? &*v : nullptr;  // optional or pointer: an empty entry holds no goods
+    }
+};
+
+template <class Dic>
+auto ExtensionFunction::GetGoodsFormDicIndex(const Dic& dic, int index) -> decltype(&dic.begin()->second) {
+    if (index < 0) return nullptr;
+    int i = 0;
+    for (const auto& entry : dic) {
+        if (i++ == index) return &entry.second;
+    }
+    return nullptr;
+}
+
+template <class Dic>
+int ExtensionFunction::GetGoodsKeyFormGoodsId(const Dic& dic, int Id) {
+    for (const auto& [key, value] : dic) {
+        const auto* goods = GoodsOf(value);
+        if (goods && goods->Id == Id) return static_cast<int>(key);
+    }
+    return -1;
+}

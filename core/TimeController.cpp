@@ -1,0 +1,164 @@
+#include "core/TimeController.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/ClockHooks.h"
+#include "core/Log.h"
+#include "platform/rules/umengController.h"
+
+namespace {
+// Runs `after` when the scope ends, also when a handler threw: a failing day must still use up its time,
+// or the clock would pass a day on every following frame.
+template <class F>
+struct Finally {
+    F after;
+    ~Finally() { after(); }
+};
+template <class F>
+Finally(F) -> Finally<F>;
+}  // namespace
+
+void TimeController::Start() {
+    TempPause = true;
+    ClockHooks::ResearchManagerInit();          // ResearchManager::Instance().Init();
+    ClockHooks::PersonStrengthenManagerInit();  // PersonStrengthenManager::Instance().Init();
+    ClockHooks::GuideManagerInit();             // GuideManager::Instance().Init();
+}
+
+void TimeController::Init() {
+    const auto user = ClockHooks::getUserData();  // DataController::inst().getUserData()
+    if (user.CurrentArea == AreaName::None) return;
+    TempPause = false;
+    CurrentTime = user.CurrentTime;
+
+    // This order is a contract: handlers attach in their manager's first Init and run in this order, and
+    // BuffManager must be ready before EndYear and the managers that read buff effects.
+    ClockHooks::EventManagerInit();  // EventManager::Instance().Init();
+    ClockHooks::BuffManagerInit();   // BuffManager::Instance().Init();
+    ClockHooks::SettleManagerInit();  // SettleManager::Instance().Init();
+    ClockHooks::ItemManagerInit();    // ItemManager::Instance().Init();
+    EndYear = Time::EndTime().Year + ClockHooks::GetBuffEffect(BuffType::Increase_GameTime);
+    ClockHooks::FriendManagerInit();         // FriendManager::Instance().Init();
+    ClockHooks::StaffManagerInit();          // StaffManager::Instance().Init();
+    ClockHooks::InviteManagerInit();         // InviteManager::Instance().Init();
+    ClockHooks::ProjectManagerInit();        // ProjectManager::Instance().Init();
+    ClockHooks::ShopManagerInit();           // ShopManager::Instance().Init();
+    ClockHooks::CompanyManagerInit();        // CompanyManager::Instance().Init();
+    ClockHooks::RumorManagerInit();          // RumorManager::Instance().Init();
+    ClockHooks::TransportManagerInit();      // TransportManager::Instance().Init();
+    ClockHooks::QuarterReportManagerInit();  // QuarterReportManager::Instance().Init();
+}
+
+void TimeController::Update(float deltaTime) {
+    if (TempPause) return;
+    try {
+        switch (CurrentState) {
+            case TimeState::OnRunning: Running(deltaTime); break;
+            case TimeState::OnTwoSpeedUp:
+            case TimeState::OnFourSpeedUp: SpeedUp(deltaTime); break;
+            default: break;
+        }
+    } catch (const std::exception& e) {
+        Log::Error("the day step to {} failed: {}", CurrentTime.ToString(), e.what());
+    }
+}
+
+void TimeController::Running(float deltaTime) {
+    Timer += deltaTime;
+    if (Timer >= 1.0f) {
+        Finally spent{[this] { Timer -= 1.0f; }};
+        PassOneDay();
+        PassOneSecond.Raise();
+    }
+}
+
+void TimeController::SpeedUp(float deltaTime) {
+    Timer += deltaTime;
+    if (Timer >= 1.0f / SpeedUpFold) {
+        Finally spent{[this] { Timer -= 1.0f / SpeedUpFold; }};
+        PassOneDay();
+    }
+}
+
+void TimeController::ChangeState(TimeState state) {
+    if (state == TimeState::OnTwoSpeedUp) SpeedUpFold = 2.0f;
+    if (state == TimeState::OnFourSpeedUp) SpeedUpFold = 4.0f;
+    Timer = 0.0f;
+    CurrentState = state;
+    OnTimeStateChange.Raise();
+}
+
+void TimeController::ChangetSpeedUpFold(float Fold) {
+    Timer = 0.0f;
+    SpeedUpFold = Fold;
+}
+
+void TimeController::Stop() { ClockHooks::setTime(CurrentTime); }  // DataController::inst().setTime
+
+bool TimeController::IsBigMonth(int month) const { return std::ranges::find(BigMonth, month) != BigMonth.end(); }
+bool TimeController::IsSmallMonth(int month) const {
+    return std::ranges::find(SmallMonth, month) != SmallMonth.end();
+}
+
+void TimeController::PassOneDay() {
+    if (CurrentTime == Time::StartTime()) umengController::instance().StartLevel("Level1");
+
+    bool quarter = false;
+    if (IsBigMonth(CurrentTime.Month)) {
+        if (CurrentTime.Day <= 30) {
+            ++CurrentTime.Day;
+        } else {
+            if (CurrentTime.Month == 12) {
+                // Handlers of the year see the new year in the clock (month 1, still day 31) while the
+                // player record still holds 31 December: the settlement counts played years from it.
+                ++CurrentTime.Year;
+                CurrentTime.Month = 1;
+                ClockHooks::setAge(ClockHooks::getUserData().Age + 1);  // DataController setAge
+                SpendOneYear.Raise();
+                quarter = true;
+            } else {
+                quarter = CurrentTime.Month == 3;
+                ++CurrentTime.Month;
+            }
+            CurrentTime.Day = 1;
+            SpendOneMonth.Raise();
+        }
+    } else if (IsSmallMonth(CurrentTime.Month)) {
+        if (CurrentTime.Day <= 29) {
+            ++CurrentTime.Day;
+        } else {
+            quarter = CurrentTime.Month == 6 || CurrentTime.Month == 9;
+            ++CurrentTime.Month;
+            CurrentTime.Day = 1;
+            SpendOneMonth.Raise();
+        }
+    } else {
+        const int lastDay = Time::IsLearYear(CurrentTime.Year) ? 29 : 28;
+        if (CurrentTime.Day < lastDay) {
+            ++CurrentTime.Day;
+        } else {
+            ++CurrentTime.Month;
+            CurrentTime.Day = 1;
+            SpendOneMonth.Raise();
+        }
+    }
+
+    ClockHooks::setTime(CurrentTime);  // DataController::inst().setTime
+    CheckWeekDay();
+    SpendOneDay.Raise();
+    if (quarter) SpendOneQuarter.Raise();
+}
+
+void TimeController::CheckWeekDay() {
+    ++CurrentTime.WeekDay;
+    if (CurrentTime.WeekDay > 7) {
+        CurrentTime.WeekDay = 1;
+        ++CurrentTime.WeekNum;
+        SpendOneWeek.Raise();
+    }
+    if (CurrentTime.WeekNum >= 2) {
+        CurrentTime.WeekNum = 0;
+        SpendTwoWeek.Raise();
+    }
+}

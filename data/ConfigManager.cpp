@@ -1,0 +1,506 @@
+#include "data/ConfigManager.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "core/Error.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "data/ConfigLoader.h"
+#include "data/ConfigManagerHooks.h"
+#include "data/WeightedWalk.h"
+
+namespace {
+
+// What the next instance answers from, instead of the shipped document; cleared when the instance goes.
+std::optional<Config>& ConfigOverride() {
+    static std::optional<Config> config;
+    return config;
+}
+std::optional<std::filesystem::path>& NameConfigOverride() {
+    static std::optional<std::filesystem::path> file;
+    return file;
+}
+
+// The shipped document, parsed once per process and file: tests reset the managers many times, and the
+// document never changes while the game runs.
+Config LoadShipped() {
+    static std::optional<std::pair<std::filesystem::path, Config>> cache;
+    const auto file = ConfigLoader::ConfigFile();
+    if (!cache || cache->first != file) cache.emplace(file, ConfigLoader::LoadConfigOrThrow(file));
+    return cache->second;
+}
+
+template <class T, class Pred>
+const T* FindFirst(const std::vector<T>& list, Pred&& pred) {
+    for (const auto& row : list)
+        if (pred(row)) return &row;
+    return nullptr;
+}
+
+template <class T, class Pred>
+std::vector<const T*> FindAll(const std::vector<T>& list, Pred&& pred) {
+    std::vector<const T*> found;
+    for (const auto& row : list)
+        if (pred(row)) found.push_back(&row);
+    return found;
+}
+
+template <class T>
+const T& Found(const T* row, std::string_view what) {
+    if (!row) throw PlainError(fmt::format("the configuration has no {}", what));
+    return *row;
+}
+
+// Random(0, count) names the entry; with no candidates that position does not exist.
+template <class T>
+const T& UniformPick(const std::vector<const T*>& candidates, std::string_view what) {
+    const auto index = Random::Range(0, static_cast<int>(candidates.size()));
+    if (index >= static_cast<int>(candidates.size()))
+        throw PlainError(fmt::format("the configuration has no {} to pick from", what));
+    return *candidates[static_cast<std::size_t>(index)];
+}
+
+template <class T>
+std::vector<const T*> All(const std::vector<T>& list) {
+    return FindAll(list, [](const T&) { return true; });
+}
+
+// Num distinct rows drawn without repetition, in the order drawn; nullopt unless Num < rows.
+template <class T>
+std::optional<std::vector<const T*>> DrawDistinct(const std::vector<T>& list, std::int32_t Num) {
+    if (Num >= static_cast<std::int32_t>(list.size())) return std::nullopt;
+    std::vector<std::size_t> positions(list.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = i;
+    std::vector<const T*> drawn;
+    for (std::int32_t n = 0; n < Num; ++n) {
+        const auto index = static_cast<std::size_t>(Random::Range(0, static_cast<int>(positions.size())));
+        drawn.push_back(&list[positions[index]]);
+        positions.erase(positions.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    return drawn;
+}
+
+constexpr std::array<std::int32_t, 8> kGoodsTypeWeights = {18, 12, 17, 12, 18, 10, 8, 5};
+
+std::array<std::int32_t, 5> ProjectTypeWeights(const AreaConfig& area) {
+    return {area.Food_ProjectReflashRate, area.Business_ProjectReflashRate, area.Industy_ProjectReflashRate,
+            area.Cultural_ProjectReflashRate, area.Network_ProjectReflashRate};
+}
+
+// The Electronics line is never weighted: it takes whatever the other five leave.
+ProjectType ProjectTypeAt(std::int64_t r, const AreaConfig& area) {
+    const auto index = WeightedIndexAt(r, ProjectTypeWeights(area), [](std::int32_t w) { return w; });
+    return index ? static_cast<ProjectType>(*index) : ProjectType::Electronics;
+}
+
+std::int32_t ProjectLevelAt(std::int64_t r, const ProjectProbability& odds) {
+    const auto index = WeightedIndexAt(r, odds.LevelProbality, [](std::int32_t w) { return w; });
+    return index ? *index + 1 : 5;
+}
+
+const AreaConfig* CurrentAreaConfig(const Config& config) {
+    const AreaName area = ConfigManagerHooks::CurrentArea();
+    return FindFirst(config.AreaConfigs, [&](const AreaConfig& a) { return a.Type == area; });
+}
+
+std::string AreaText(AreaName area) {
+    const auto name = EnumName(area);
+    return name.empty() ? std::to_string(EnumValue(area)) : std::string(name);
+}
+
+}  // namespace
+
+// ---- loading --------------------------------------------------------------------------------------------
+
+ConfigManager::ConfigManager() : config(config_) {
+    config_ = ConfigOverride() ? *ConfigOverride() : LoadShipped();
+}
+
+ConfigManager::~ConfigManager() {
+    ConfigOverride().reset();
+    NameConfigOverride().reset();
+}
+
+void ConfigManager::UseConfig(Config config) {
+    ConfigOverride() = std::move(config);
+    if (Exists()) Instance().config_ = *ConfigOverride();
+    else Instance();
+}
+
+void ConfigManager::UseConfigFile(const std::filesystem::path& configFile) {
+    UseConfig(ConfigLoader::LoadConfigOrThrow(configFile));
+}
+
+void ConfigManager::UseNameConfigFile(const std::filesystem::path& nameConfigFile) {
+    Instance();  // the override lasts as long as the instance it belongs to
+    NameConfigOverride() = nameConfigFile;
+}
+
+Config& ConfigManager::Mutable() { return Instance().config_; }
+
+// ---- lookups by key ---------------------------------------------------------------------------------------
+
+const GoodsConfig& ConfigManager::GetGoodsConfig(std::int32_t Id) {
+    return Found(FindFirst(Instance().config.GoodsConfigs, [&](const GoodsConfig& g) { return g.Id == Id; }),
+                 fmt::format("goods with Id {}", Id));
+}
+
+GoodsType ConfigManager::GetGoodsType(std::int32_t Id) { return GetGoodsConfig(Id).Type; }
+
+const AreaConfig& ConfigManager::GetAreaConfig(AreaName AreaType) {
+    return Found(FindFirst(Instance().config.AreaConfigs, [&](const AreaConfig& a) { return a.Type == AreaType; }),
+                 fmt::format("area of Type {}", AreaText(AreaType)));
+}
+
+const ProjectConfig& ConfigManager::GetProjectConfig(std::int32_t Id) {
+    return Found(FindFirst(Instance().config.ProjectConfigs, [&](const ProjectConfig& p) { return p.Id == Id; }),
+                 fmt::format("project with Id {}", Id));
+}
+
+const SpecialProjectConfig& ConfigManager::GetSpecialProjectConfig(std::int32_t Id) {
+    return Found(FindFirst(Instance().config.SpecialProjectConfigs,
+                           [&](const SpecialProjectConfig& p) { return p.Id == Id; }),
+                 fmt::format("special project with Id {}", Id));
+}
+
+bool ConfigManager::IsSpecialProject(std::int32_t Id) {
+    return FindFirst(Instance().config.SpecialProjectConfigs, [&](const SpecialProjectConfig& p) { return p.Id == Id; });
+}
+
+ProjectType ConfigManager::GetProjectType(std::int32_t Id) {
+    const auto& config = Instance().config;
+    if (auto* p = FindFirst(config.ProjectConfigs, [&](const ProjectConfig& r) { return r.Id == Id; })) return p->Type;
+    return GetSpecialProjectConfig(Id).Type;
+}
+
+const std::string& ConfigManager::GetProjectName(std::int32_t Id) {
+    const auto& config = Instance().config;
+    if (auto* p = FindFirst(config.ProjectConfigs, [&](const ProjectConfig& r) { return r.Id == Id; })) return p->Name;
+    return GetSpecialProjectConfig(Id).Name;
+}
+
+const ProjectProbability& ConfigManager::GetProjectProbability(std::int32_t Level) {
+    return Found(FindFirst(Instance().config.ProjectProbabilityConfigs,
+                           [&](const ProjectProbability& p) { return p.Level == Level; }),
+                 fmt::format("project level odds for prestige level {}", Level));
+}
+
+const PrestigeConfig& ConfigManager::GetPrestigeConfig(std::int32_t Level) {
+    return Found(FindFirst(Instance().config.PrestigeConfigs, [&](const PrestigeConfig& p) { return p.Level == Level; }),
+                 fmt::format("prestige level {}", Level));
+}
+
+const std::string& ConfigManager::GetPrestigeConfigName(std::int32_t Level) { return GetPrestigeConfig(Level).Name; }
+
+const CompanyConfig& ConfigManager::GetCompanyConfig(std::int32_t Id) {
+    return Found(FindFirst(Instance().config.CompanyConfigs, [&](const CompanyConfig& c) { return c.Id == Id; }),
+                 fmt::format("company with Id {}", Id));
+}
+
+const EventConfig& ConfigManager::GetEventConfig(std::int32_t EventId) {
+    return Found(FindFirst(Instance().config.EventConfigs, [&](const EventConfig& e) { return e.Id == EventId; }),
+                 fmt::format("event with Id {}", EventId));
+}
+
+const PersonConfig& ConfigManager::GetPersonConfig(std::int32_t Id) {
+    return Found(FindFirst(Instance().config.PersonConfigs, [&](const PersonConfig& p) { return p.Id == Id; }),
+                 fmt::format("person with Id {}", Id));
+}
+
+const LegendPersonConfig* ConfigManager::GetLegendPersonConfig(std::int32_t Id) {
+    return FindFirst(Instance().config.LegendPersonConfigs, [&](const LegendPersonConfig& p) { return p.Id == Id; });
+}
+
+bool ConfigManager::IsLegendPerson(std::int32_t PersonId) { return GetLegendPersonConfig(PersonId) != nullptr; }
+
+const InterActionConfig& ConfigManager::GetInterActionConfig(std::int32_t Id) {
+    return Found(FindFirst(Instance().config.InterActionConfigs, [&](const InterActionConfig& a) { return a.Id == Id; }),
+                 fmt::format("interaction outcome with Id {}", Id));
+}
+
+const ItemConfig& ConfigManager::GetItemConfig(std::int32_t Id) {
+    return Found(FindFirst(Instance().config.ItemConfigs, [&](const ItemConfig& i) { return i.Id == Id; }),
+                 fmt::format("item with Id {}", Id));
+}
+
+const ResearchConfig& ConfigManager::GetResearchConfig(std::int32_t Id) {
+    const auto* row = FindFirst(Instance().config.ReserchConfigs, [&](const ResearchConfig& r) { return r.Id == Id; });
+    if (!row) Log::Warn("no research with Id {}", Id);
+    return Found(row, fmt::format("research with Id {}", Id));
+}
+
+const TransportConfig* ConfigManager::GetTransportConfigs(std::int32_t Id) {
+    return FindFirst(Instance().config.TransportConfigs, [&](const TransportConfig& t) { return t.Id == Id; });
+}
+
+const RumorConfig& ConfigManager::GetRumorConfig(std::int32_t ID) {
+    return Found(FindFirst(Instance().config.RumorConfigs, [&](const RumorConfig& r) { return r.RumorID == ID; }),
+                 fmt::format("rumor with RumorID {}", ID));
+}
+
+// ---- positional access --------------------------------------------------------------------------------
+
+const std::vector<AreaConfig>& ConfigManager::GetAllAreaConfig() { return Instance().config.AreaConfigs; }
+
+std::int32_t ConfigManager::GetAreaDis(AreaName OldArea, AreaName NewArea) {
+    const auto& rows = Instance().config.AreaDisConfigs;
+    const auto from = EnumValue(OldArea), to = EnumValue(NewArea);
+    if (from < 0 || from >= static_cast<std::int32_t>(rows.size()))
+        throw PlainError(fmt::format("the distance table has no row for area {}", AreaText(OldArea)));
+    const auto& list = rows[static_cast<std::size_t>(from)].DistanceList;
+    if (to < 0 || to >= static_cast<std::int32_t>(list.size()))
+        throw PlainError(fmt::format("the distance table has no distance from area {} to area {}", AreaText(OldArea),
+                                     AreaText(NewArea)));
+    return list[static_cast<std::size_t>(to)];
+}
+
+std::int32_t ConfigManager::GetHeadProtaritNum() {
+    return static_cast<std::int32_t>(Instance().config.HeadPortraitConfigs.size());
+}
+
+const std::string& ConfigManager::GetHeadPortraitPath(std::int32_t index) {
+    const auto& rows = Instance().config.HeadPortraitConfigs;
+    if (index < 0 || index >= static_cast<std::int32_t>(rows.size()))
+        throw PlainError(fmt::format("the configuration has no head portrait at position {}", index));
+    return rows[static_cast<std::size_t>(index)].Path;
+}
+
+const PersonGrowUpConfig& ConfigManager::GetGrowUpConfig(std::int32_t Index) {
+    const auto& rows = Instance().config.PersonGrowUpConfigs;
+    const auto count = static_cast<std::int32_t>(rows.size());
+    std::int32_t at = Index;
+    if (at >= count) at -= count;
+    else if (at < 0) at += count;
+    if (at < 0 || at >= count)
+        throw PlainError(fmt::format("the configuration has no training option at position {}", Index));
+    return rows[static_cast<std::size_t>(at)];
+}
+
+// ---- filters ------------------------------------------------------------------------------------------------
+
+std::vector<const EventConfig*> ConfigManager::GetTypeEventConfig(EventType type) {
+    return FindAll(Instance().config.EventConfigs, [&](const EventConfig& e) { return e.Type == type; });
+}
+
+std::vector<const EventConfig*> ConfigManager::GetPersonalEventConfig(bool IsPositive) {
+    return FindAll(Instance().config.EventConfigs,
+                   [&](const EventConfig& e) { return e.Type == EventType::Personal && e.LoopTrigger == IsPositive; });
+}
+
+std::vector<const ResearchConfig*> ConfigManager::GetInitResearchConfigs() {
+    return FindAll(Instance().config.ReserchConfigs, [](const ResearchConfig& r) { return r.CanResearch; });
+}
+
+std::vector<const TransportConfig*> ConfigManager::GetUnlockTransportConfigs() {
+    return FindAll(Instance().config.TransportConfigs, [](const TransportConfig& t) { return t.Unlock; });
+}
+
+// ---- area rates ---------------------------------------------------------------------------------------------
+
+std::int32_t ConfigManager::GetPriceFluctuationRate(std::int32_t GoodsId) {
+    const GoodsType type = GetGoodsType(GoodsId);
+    const AreaConfig* area = CurrentAreaConfig(Instance().config);
+    if (!area) return 0;
+    switch (type) {
+        case GoodsType::Food: return area->Food_PriceFluctuationRate;
+        case GoodsType::Electronic: return area->Electronic_PriceFluctuationRate;
+        case GoodsType::DailyUse: return area->DailyUse_PriceFluctuationRate;
+        case GoodsType::HouseholdAppliance: return area->HouseholdAppliance_PriceFluctuationRate;
+        case GoodsType::Cloth: return area->Cloth_PriceFluctuationRate;
+        case GoodsType::Antique: return area->Antique_PriceFluctuationRate;
+        case GoodsType::Transport: return area->Transport_PriceFluctuationRate;
+        case GoodsType::House: return area->House_PriceFluctuationRate;
+        case GoodsType::None: break;
+    }
+    return 0;
+}
+
+std::int32_t ConfigManager::GetAreaReddegree(std::int32_t GoodsId) {
+    const GoodsType type = GetGoodsType(GoodsId);
+    const AreaConfig* area = CurrentAreaConfig(Instance().config);
+    if (!area) return 0;
+    switch (type) {
+        case GoodsType::Food: return area->Food_Reddegree;
+        case GoodsType::Electronic: return area->Electronic_Reddegree;
+        case GoodsType::DailyUse: return area->DailyUse_Reddegree;
+        case GoodsType::HouseholdAppliance: return area->HouseholdAppliance_Reddegree;
+        case GoodsType::Cloth: return area->Cloth_Reddegree;
+        case GoodsType::Antique: return area->Antique_Reddegree;
+        case GoodsType::Transport: return area->Transport_Reddegree;
+        case GoodsType::House: return area->House_Reddegree;
+        case GoodsType::None: break;
+    }
+    return 0;
+}
+
+// ---- thresholds -----------------------------------------------------------------------------------------------
+
+const RelationShipConfig& ConfigManager::GetRelationShip(std::int32_t RelationShip) {
+    const auto& rows = Instance().config.RelationShipConfigs;
+    if (rows.empty()) throw PlainError("the configuration has no relationship levels");
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (it->RelationShipMin <= RelationShip) return *it;
+    return rows.front();
+}
+
+std::int32_t ConfigManager::GetRelationShipLevel(std::int32_t RelationShip) { return GetRelationShip(RelationShip).Level; }
+
+std::int32_t ConfigManager::CheckSettle(std::int64_t Cash) {
+    const auto& rows = Instance().config.SettleConfigs;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (it->TargetCash <= Cash) return it->TimeSand;
+    return 0;
+}
+
+std::int32_t ConfigManager::GetProjectLevel(std::int32_t Id) {
+    if (IsSpecialProject(Id)) return 4;
+    const auto* p = FindFirst(Instance().config.ProjectConfigs, [&](const ProjectConfig& r) { return r.Id == Id; });
+    return p ? p->Level : 1;
+}
+
+// ---- random picks -----------------------------------------------------------------------------------------------
+
+GoodsType ConfigManager::GetRandomGoodsType() {
+    const auto index = WeightedWalk(kGoodsTypeWeights);
+    return index ? static_cast<GoodsType>(*index) : GoodsType::House;
+}
+
+const GoodsConfig& ConfigManager::GetTypeGoodsConfig(GoodsType Type) {
+    return UniformPick(FindAll(Instance().config.GoodsConfigs, [&](const GoodsConfig& g) { return g.Type == Type; }),
+                       fmt::format("goods of Type {}", EnumName(Type)));
+}
+
+const GoodsConfig& ConfigManager::GetRandomGoodsConfig() { return GetTypeGoodsConfig(GetRandomGoodsType()); }
+
+ProjectType ConfigManager::GetProjectTypeBaseOnArea() {
+    const AreaConfig& area = GetAreaConfig(ConfigManagerHooks::CurrentArea());
+    return ProjectTypeAt(Random::Range(0, 100), area);
+}
+
+const CompanyConfig& ConfigManager::GetRandomCompany() {
+    const ProjectType type = GetProjectTypeBaseOnArea();
+    return UniformPick(FindAll(Instance().config.CompanyConfigs, [&](const CompanyConfig& c) { return c.Type == type; }),
+                       fmt::format("company of Type {}", EnumName(type)));
+}
+
+std::int32_t ConfigManager::GetProjectLevelProbability() {
+    const ProjectProbability& odds = GetProjectProbability(ConfigManagerHooks::PrestigeLevel());
+    return ProjectLevelAt(Random::Range(0, 100), odds);
+}
+
+const ProjectConfig& ConfigManager::GetProjectFormType() {
+    const auto& projects = Instance().config.ProjectConfigs;
+    bool drawable = false;  // checked once, at the first miss
+    for (;;) {
+        const ProjectType type = GetProjectTypeBaseOnArea();
+        const std::int32_t level = GetProjectLevelProbability();
+        auto candidates =
+            FindAll(projects, [&](const ProjectConfig& p) { return p.Type == type && p.Level == level; });
+        if (!candidates.empty()) return UniformPick(candidates, "project");
+        if (drawable) continue;
+        // Redrawing until something matches would never end if no drawable type and level has a project:
+        // walk every possible draw once to tell.
+        const AreaConfig& area = GetAreaConfig(ConfigManagerHooks::CurrentArea());
+        const ProjectProbability& odds = GetProjectProbability(ConfigManagerHooks::PrestigeLevel());
+        std::set<ProjectType> types;
+        std::set<std::int32_t> levels;
+        for (int r = 0; r < 100; ++r) {
+            types.insert(ProjectTypeAt(r, area));
+            levels.insert(ProjectLevelAt(r, odds));
+        }
+        drawable = FindFirst(projects, [&](const ProjectConfig& p) {
+                       return types.count(p.Type) && levels.count(p.Level);
+                   }) != nullptr;
+        if (!drawable)
+            throw PlainError(fmt::format(
+                "the configuration has no project of a type area {} offers at a level prestige level {} draws",
+                AreaText(area.Type), odds.Level));
+    }
+}
+
+const ProjectConfig* ConfigManager::GetProjectConfig(std::int32_t Level, ProjectType Type) {
+    const auto candidates = FindAll(Instance().config.ProjectConfigs,
+                                    [&](const ProjectConfig& p) { return p.Type == Type && p.Level == Level; });
+    if (candidates.empty()) return nullptr;
+    return &UniformPick(candidates, "project");
+}
+
+const ProjectRiskEventConfig& ConfigManager::GetProjectRiskEvent(std::int32_t Level) {
+    return UniformPick(FindAll(Instance().config.ProjectRiskEventConfigs,
+                               [&](const ProjectRiskEventConfig& e) { return e.Level == Level; }),
+                       fmt::format("project risk event of level {}", Level));
+}
+
+std::optional<std::vector<const LegendPersonConfig*>> ConfigManager::GetRandomLegendPerson(std::int32_t Num) {
+    return DrawDistinct(Instance().config.LegendPersonConfigs, Num);
+}
+
+std::optional<std::vector<const PersonConfig*>> ConfigManager::GetRandomPerson(std::int32_t Num) {
+    return DrawDistinct(Instance().config.PersonConfigs, Num);
+}
+
+const std::string& ConfigManager::GetRandomPersonIcon() {
+    return UniformPick(All(Instance().config.LegendPersonConfigs), "legend person").SpritePath;
+}
+
+const ItemConfig& ConfigManager::GetRandomItemConfig() {
+    return UniformPick(All(Instance().config.ItemConfigs), "item");
+}
+
+std::string ConfigManager::GetRandomName() {
+    Instance();
+    const auto file = NameConfigOverride() ? *NameConfigOverride() : ConfigLoader::NameConfigFile();
+    const NameConfig names = ConfigLoader::LoadNameConfigOrThrow(file);
+    const auto index = Random::Range(0, static_cast<int>(names.NameList.size()));
+    if (index >= static_cast<int>(names.NameList.size()))
+        throw PlainError(fmt::format("{}: NameList holds no names", file.string()));
+    return names.NameList[static_cast<std::size_t>(index)];
+}
+
+// ---- interaction outcomes ----------------------------------------------------------------------------------
+
+const InterActionConfig& ConfigManager::GetInterActionConfig(std::int32_t LegendPersonId, ActionType Type,
+                                                             std::int32_t RelationShip) {
+    // Only the outcomes at the highest limit the relationship has reached are candidates; a negative limit
+    // never beats the starting best of 0.
+    std::int32_t best = 0;
+    std::vector<const InterActionConfig*> candidates;
+    for (const auto& row : Instance().config.InterActionConfigs) {
+        if (row.ActionType != Type || row.LengendPersonId != LegendPersonId || RelationShip < row.MinRelationShipLimit)
+            continue;
+        const std::int32_t limit = row.MinRelationShipLimit;
+        if (limit > best) {
+            candidates.clear();
+            candidates.push_back(&row);
+            best = limit;
+        } else if (limit == best) {
+            candidates.push_back(&row);
+        }
+    }
+    if (candidates.empty()) return GetRefuseActionConfig(Type);
+    const auto index = WeightedWalk(candidates, [](const InterActionConfig* c) { return c->Probability; });
+    return *candidates[index ? static_cast<std::size_t>(*index) : candidates.size() - 1];
+}
+
+const InterActionConfig& ConfigManager::GetRefuseActionConfig(ActionType Type) {
+    return Found(FindFirst(Instance().config.InterActionConfigs,
+                           [&](const InterActionConfig& a) { return a.ActionType == Type && !a.HasReward; }),
+                 fmt::format("refusal outcome for the action {}", EnumName(Type)));
+}
+
+// ---- recruitment channels ----------------------------------------------------------------------------------
+
+InviteConfig ConfigManager::GetInviteConfig(InviteType type) {
+    // The document's rows are never used: the two channels are fixed.
+    auto& rows = Mutable().InviteConfigs;
+    rows.clear();
+    rows.push_back({InviteType::Advitise, "发广告", 30000, 30, -10});
+    rows.push_back({InviteType::Net, "网络招聘", 50000, 60, 0});
+    return Found(FindFirst(rows, [&](const InviteConfig& r) { return r.Type == type; }),
+                 fmt::format("recruitment channel of Type {}", EnumValue(type)));
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The one access point to the configuration document: every lookup, filter and weighted pick the game
+// makes over it. The document is loaded at first use (ConfigManager::Instance()) and never changes after;
+// the queries hand out references into it, which stay valid for the life of the instance. The one
+// exception is InviteConfigs, rebuilt at every GetInviteConfig, which therefore answers with a copy.
+//
+// A lookup that finds nothing, an empty candidate list or a position outside a list throws PlainError
+// (naming what was asked for); the queries documented to answer "nothing" return a null pointer or
+// nullopt instead.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "data/Config.h"
+#include "data/ConfigEnums.h"
+
+class ConfigManager : public Singleton<ConfigManager> {
+public:
+    // Loads the shipped document (Config.json in the assets folder), or the one handed to Use*.
+    // A malformed or missing document throws PlainError naming the file and the entry.
+    ConfigManager();
+    ~ConfigManager();
+    ConfigManager(const ConfigManager&) = delete;
+    ConfigManager& operator=(const ConfigManager&) = delete;
+
+    // The loaded document, read-only. A few rules read lists of it directly.
+    const Config& config;
+
+    // ---- other documents (tests, tools) ------------------------------------------------------------
+    // Until the next Singletons::ResetAll, answer from this configuration instead of the shipped one.
+    static void UseConfig(Config config);
+    // The same from a file (throws PlainError when it is malformed), and optionally another name list.
+    static void UseConfigFile(const std::filesystem::path& configFile);
+    static void UseNameConfigFile(const std::filesystem::path& nameConfigFile);
+
+    // ---- lookups by key --------------------------------------------------------------------------------
+    static const GoodsConfig& GetGoodsConfig(std::int32_t Id);
+    static GoodsType GetGoodsType(std::int32_t Id);
+    static const AreaConfig& GetAreaConfig(AreaName AreaType);
+    static const ProjectConfig& GetProjectConfig(std::int32_t Id);
+    static const SpecialProjectConfig& GetSpecialProjectConfig(std::int32_t Id);
+    static bool IsSpecialProject(std::int32_t Id);
+    static ProjectType GetProjectType(std::int32_t Id);          // ordinary, then special projects
+    static const std::string& GetProjectName(std::int32_t Id);   // ordinary, then special projects
+    static const ProjectProbability& GetProjectProbability(std::int32_t Level);
+    static const PrestigeConfig& GetPrestigeConfig(std::int32_t Level);
+    static const std::string& GetPrestigeConfigName(std::int32_t Level);
+    static const CompanyConfig& GetCompanyConfig(std::int32_t Id);
+    static const EventConfig& GetEventConfig(std::int32_t EventId);
+    static const PersonConfig& GetPersonConfig(std::int32_t Id);
+    static const LegendPersonConfig* GetLegendPersonConfig(std::int32_t Id);  // null when unknown
+    static bool IsLegendPerson(std::int32_t PersonId);
+    static const InterActionConfig& GetInterActionConfig(std::int32_t Id);
+    static const ItemConfig& GetItemConfig(std::int32_t Id);
+    static const ResearchConfig& GetResearchConfig(std::int32_t Id);
+    static const TransportConfig* GetTransportConfigs(std::int32_t Id);  // null when unknown
+    static const RumorConfig& GetRumorConfig(std::int32_t ID);
+
+    // ---- positional access -----------------------------------------------------------------------------
+    static const std::vector<AreaConfig>& GetAllAreaConfig();
+    // Distance between two areas: entry NewArea of row OldArea of the distance table.
+    static std::int32_t GetAreaDis(AreaName OldArea, AreaName NewArea);
+    static std::int32_t GetHeadProtaritNum();
+    static const std::string& GetHeadPortraitPath(std::int32_t index);
+    // The training option at Index, after one wrap (Index = rows is option 0, -1 the last).
+    static const PersonGrowUpConfig& GetGrowUpConfig(std::int32_t Index);
+
+    // ---- filters (configuration order; empty when nothing matches) -----------------------------------
+    static std::vector<const EventConfig*> GetTypeEventConfig(EventType type);
+    // Personal events of the positive (LoopTrigger true) or the negative pool.
+    static std::vector<const EventConfig*> GetPersonalEventConfig(bool IsPositive);
+    static std::vector<const ResearchConfig*> GetInitResearchConfigs();
+    static std::vector<const TransportConfig*> GetUnlockTransportConfigs();
+
+    // ---- rates of the player's current area (0 without an area or for GoodsType::None) ---------------
+    static std::int32_t GetPriceFluctuationRate(std::int32_t GoodsId);
+    static std::int32_t GetAreaReddegree(std::int32_t GoodsId);
+
+    // ---- thresholds --------------------------------------------------------------------------------------
+    static std::int32_t GetRelationShipLevel(std::int32_t RelationShip);
+    static const RelationShipConfig& GetRelationShip(std::int32_t RelationShip);
+    static std::int32_t CheckSettle(std::int64_t Cash);  // time sand for a final cash, 0 below every row
+    static std::int32_t GetProjectLevel(std::int32_t Id);  // 4 for a special project, 1 when unknown
+
+    // ---- random picks ------------------------------------------------------------------------------------
+    static GoodsType GetRandomGoodsType();
+    static const GoodsConfig& GetTypeGoodsConfig(GoodsType Type);
+    static const GoodsConfig& GetRandomGoodsConfig();
+    static ProjectType GetProjectTypeBaseOnArea();
+    static const CompanyConfig& GetRandomCompany();
+    static std::int32_t GetProjectLevelProbability();
+    static const ProjectConfig& GetProjectFormType();
+    static const ProjectConfig* GetProjectConfig(std::int32_t Level, ProjectType Type);  // null when none
+    static const ProjectRiskEventConfig& GetProjectRiskEvent(std::int32_t Level);
+    // Num distinct rows in the order drawn; nullopt when Num is not below the number of rows.
+    static std::optional<std::vector<const LegendPersonConfig*>> GetRandomLegendPerson(std::int32_t Num);
+    static std::optional<std::vector<const PersonConfig*>> GetRandomPerson(std::int32_t Num);
+    static const std::string& GetRandomPersonIcon();
+    static const ItemConfig& GetRandomItemConfig();
+    // Reads the name document afresh and picks one name.
+    static std::string GetRandomName();
+
+    // ---- interaction outcomes ----------------------------------------------------------------------------
+    static const InterActionConfig& GetInterActionConfig(std::int32_t LegendPersonId, ActionType Type,
+                                                         std::int32_t RelationShip);
+    static const InterActionConfig& GetRefuseActionConfig(ActionType Type);
+
+    // ---- recruitment channels ----------------------------------------------------------------------------
+    // Rebuilds InviteConfigs as the two fixed channels and returns (a copy of) the one of this type.
+    static InviteConfig GetInviteConfig(InviteType type);
+
+private:
+    static Config& Mutable();
+    Config config_;
+};

@@ -1,0 +1,121 @@
+#include "core/ExtensionFunction.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/CoreHooks.h"
+#include "core/Error.h"
+
+namespace {
+
+using EF = ExtensionFunction;
+
+struct TextCase {
+    const char* name;
+    std::function<std::string()> call;
+    std::string expected;
+};
+
+TEST(ExtensionFunctionTest, TextForms) {
+    const std::vector<TextCase> cases = {
+        {"ShowNum 64 below ten thousand", [] { return EF::ShowNum(std::int64_t{9999}); }, "9999"},
+        {"ShowNum 64 ten thousand", [] { return EF::ShowNum(std::int64_t{10000}); }, "10K"},
+        {"ShowNum 64 last K", [] { return EF::ShowNum(std::int64_t{9'999'999}); }, "9999K"},
+        {"ShowNum 64 millions", [] { return EF::ShowNum(std::int64_t{123456789}); }, "123M"},
+        {"ShowNum 64 billions", [] { return EF::ShowNum(std::int64_t{12345678901}); }, "12B"},
+        {"ShowNum 64 trillions", [] { return EF::ShowNum(std::int64_t{12'345'678'901'234}); }, "12T"},
+        {"ShowNum 64 negative", [] { return EF::ShowNum(std::int64_t{-50000}); }, "-50000"},
+        {"ShowNum 32 at the limit", [] { return EF::ShowNum(std::int32_t{100'000'000}); }, "100000000"},
+        {"ShowNum 32 above", [] { return EF::ShowNum(std::int32_t{123'456'789}); }, "123M"},
+        {"ToInt16 0", [] { return EF::ToInt16(0); }, "00"},
+        {"ToInt16 171", [] { return EF::ToInt16(171); }, "AB"},
+        {"ToInt16 255", [] { return EF::ToInt16(255); }, "FF"},
+        {"ToInt16 clamps", [] { return EF::ToInt16(300) + EF::ToInt16(-4); }, "FF00"},
+        {"SetColor unit floats", [] { return EF::SetColor("s", EF::Rgba{1, 0.5f, 0, 1}); }, "[color=#FF7F00]s[/color]"},
+        {"SetColor byte floats", [] { return EF::SetColor("s", EF::Rgba{201, 255, 107.9f, 0}); },
+         "[color=#C9FF6B]s[/color]"},
+        {"SetColor text", [] { return EF::SetColor("5", std::string_view("#c9ff6b")); }, "[color=#c9ff6b]5[/color]"},
+        {"SetColor text without #", [] { return EF::SetColor("5", std::string_view("red")); }, "5"},
+        {"GetChineseWord 0", [] { return EF::GetChineseWord(0); }, "一"},
+        {"GetChineseWord 1", [] { return EF::GetChineseWord(1); }, "一"},
+        {"GetChineseWord 10", [] { return EF::GetChineseWord(10); }, "十"},
+        {"GetChineseWord 16", [] { return EF::GetChineseWord(16); }, "十六"},
+        {"GetProjectChineseWord", [] { return EF::GetProjectChineseWord(2); }, "项目二"},
+        {"GetGoodsTypeName", [] { return EF::GetGoodsTypeName(GoodsType::House); }, "房产"},
+        {"GetAreaTypeName", [] { return EF::GetAreaTypeName(AreaName::SouthWest); }, "西南地区"},
+        {"GetAreaTypeName None", [] { return EF::GetAreaTypeName(AreaName::None); }, "请选择出身地"},
+        {"GetAreaTypeInfo None", [] { return EF::GetAreaTypeInfo(AreaName::None); }, "暂无"},
+        {"GetTitleTypeName", [] { return EF::GetTitleTypeName(0); }, "无称号"},
+        {"GetProjectTypeName", [] { return EF::GetProjectTypeName(ProjectType::Electronics); }, "电子业"},
+        {"heat 9", [] { return EF::GetGoodsReddegreeDescribe(9); }, "无人问津"},
+        {"heat 10", [] { return EF::GetGoodsReddegreeDescribe(10); }, "冷淡"},
+        {"heat 20", [] { return EF::GetGoodsReddegreeDescribe(20); }, "饱和"},
+        {"heat 39", [] { return EF::GetGoodsReddegreeDescribe(39); }, "欢迎"},
+        {"heat 49", [] { return EF::GetGoodsReddegreeDescribe(49); }, "热销"},
+        {"heat 50", [] { return EF::GetGoodsReddegreeDescribe(50); }, "炙手可热"},
+        {"staff 7", [] { return EF::GetStaffNumber(7); }, "00007"},
+        {"staff 42", [] { return EF::GetStaffNumber(42); }, "00042"},
+        {"staff 123", [] { return EF::GetStaffNumber(123); }, "00123"},
+        {"staff 1234", [] { return EF::GetStaffNumber(1234); }, "1234"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.call(), c.expected) << c.name;
+}
+
+TEST(ExtensionFunctionTest, WholeNumbers) {
+    EXPECT_EQ(EF::ToLong(12345678.0f), 12345678);
+    EXPECT_EQ(EF::ToLong(-2.7f), -2);
+    EXPECT_EQ(EF::ToLong(2.7f), 2);
+    EXPECT_EQ(EF::ToLong(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(EF::ToLong(1e30f), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(EF::ToLong(-1e30f), std::numeric_limits<std::int64_t>::min());
+
+    EXPECT_EQ(EF::Tolong("12345"), 12345);
+    EXPECT_EQ(EF::Tolong("12345.99"), 12345);
+    EXPECT_EQ(EF::Tolong("-7.5"), -7);
+    EXPECT_EQ(EF::Tolong("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
+    for (const char* bad : {"", ".5", "abc", "12a", "9223372036854775808", "-"})
+        EXPECT_THROW(EF::Tolong(bad), PlainError) << '"' << bad << '"';
+}
+
+TEST(ExtensionFunctionTest, ValuesWithoutANameAreErrors) {
+    EXPECT_THROW(EF::GetChineseWord(-1), PlainError);
+    EXPECT_THROW(EF::GetChineseWord(17), PlainError);
+    EXPECT_THROW(EF::GetGoodsTypeName(GoodsType::None), PlainError);
+    EXPECT_THROW(EF::GetAreaTypeName(static_cast<AreaName>(8)), PlainError);
+    EXPECT_THROW(EF::GetTitleTypeName(1), PlainError);
+    EXPECT_THROW(EF::GetProjectTypeName(ProjectType::None), PlainError);
+}
+
+struct G {
+    int Id = 0;
+};
+
+TEST(ExtensionFunctionTest, DictionaryLookupsFollowEnumerationOrder) {
+    // Keys enumerate in order here; what matters is the position, not the key.
+    const std::map<int, G> byValue = {{5, {50}}, {8, {80}}, {9, {80}}};
+    ASSERT_NE(EF::GetGoodsFormDicIndex(byValue, 1), nullptr);
+    EXPECT_EQ(EF::GetGoodsFormDicIndex(byValue, 1)->Id, 80);
+    EXPECT_EQ(EF::GetGoodsFormDicIndex(byValue, 3), nullptr);
+    EXPECT_EQ(EF::GetGoodsFormDicIndex(byValue, -1), nullptr);
+    EXPECT_EQ(EF::GetGoodsKeyFormGoodsId(byValue, 80), 8);
+    EXPECT_EQ(EF::GetGoodsKeyFormGoodsId(byValue, 70), -1);
+
+    // An empty entry is skipped, not dereferenced.
+    const std::map<int, std::optional<G>> withGaps = {{1, std::nullopt}, {2, G{7}}};
+    EXPECT_EQ(EF::GetGoodsKeyFormGoodsId(withGaps, 7), 2);
+    EXPECT_EQ(EF::GetGoodsKeyFormGoodsId(withGaps, 0), -1);
+}
+
+TEST(ExtensionFunctionTest, AreaInfoComesFromTheConfiguration) {
+    const auto saved = CoreHooks::AreaDescribe2;
+    CoreHooks::AreaDescribe2 = [](AreaName a) { return a == AreaName::South ? std::string("南方") : std::string(); };
+    EXPECT_EQ(EF::GetAreaTypeInfo(AreaName::South), "南方");
+    CoreHooks::AreaDescribe2 = saved;
+}
+
+}  // namespace

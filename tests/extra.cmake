@@ -1,0 +1,21 @@
+# Every headless script under tests/scripts/ is one test: the real game, run by
+# `veltrane --headless --script FILE` on a fresh data folder. A script may give extra command-line
+# options on a line "# args: ..." (for example "# args: --compliance-answer 9002"). Screenshots taken
+# with relative names land in build/<preset>/tests/scripts/<name>/.
+if(TARGET veltrane)
+  file(GLOB script_files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/scripts/*.txt")
+  foreach(script IN LISTS script_files)
+    get_filename_component(name "${script}" NAME_WE)
+    file(STRINGS "${script}" args_line REGEX "^# args:" LIMIT_COUNT 1)
+    set(extra_args "")
+    if(args_line)
+      string(REGEX REPLACE "^# args:[ \t]*" "" args_line "${args_line}")
+      set(extra_args "${args_line}")
+    endif()
+    set(work "${CMAKE_CURRENT_BINARY_DIR}/scripts/${name}")
+    add_test(NAME script.${name}
+             COMMAND ${CMAKE_COMMAND} "-DGAME=$<TARGET_FILE:veltrane>" "-DSCRIPT=${script}" "-DWORK=${work}"
+                     "-DARGS=${extra_args}" -P "${CMAKE_CURRENT_SOURCE_DIR}/run_script.cmake")
+    set_tests_properties(script.${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  endforeach()
+endif()

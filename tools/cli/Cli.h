@@ -1,0 +1,48 @@
+#pragma once
+// veltrane-cli's frame: the common options and the registry through which each domain's file adds its
+// commands. A domain file (tools/cli/<Domain>Commands.cpp) defines one registration function and hands it
+// to a static Cli::Registrar; main() runs every registered function, parses, and calls the chosen
+// command. A command returns the process exit code; a PlainError it throws is printed as
+// "veltrane-cli: <message>" and ends the process with exit code 1.
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class Cli {
+public:
+    struct Common {
+        std::string dataDir;  // empty: the default data folder
+        std::string assets;   // empty: the default assets folder
+        std::optional<std::uint64_t> seed;
+        bool analytics = false;
+    };
+    using Run = std::function<int()>;
+    using Installer = void (*)(Cli&);
+
+    // Adds a command; run is called when it is the one chosen on the command line.
+    CLI::App* AddCommand(const std::string& name, const std::string& description, Run run);
+    [[nodiscard]] const Common& common() const { return common_; }
+    // Adds --seed to a command as well, for commands whose help should mention it.
+    void AddSeedOption(CLI::App* command);
+
+    // Applies the common options and opens the saved store in the data folder: what every command that
+    // touches the game does first. Throws PlainError when the store cannot be opened.
+    void OpenGame() const;
+    // Makes everything written so far durable (the app does this once a frame and on quit).
+    static void FlushGame();
+
+    struct Registrar {
+        Registrar(const char* domain, Installer install);
+    };
+
+    static int Main(int argc, char** argv);
+
+private:
+    Cli();
+    CLI::App app_;
+    Common common_;
+    Run chosen_;
+};
