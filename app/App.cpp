@@ -137,13 +137,16 @@ void App::HandleEvent(const SDL_Event& event) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
-                    // Some window systems report "hidden" while mapping a new window: not a pause.
-                    if (shown_) Pause();
+                    // X11 reports shown, hidden, shown while mapping a new window: only a window that has
+                    // been on screen (exposed) can be hidden for real.
+                    if (exposed_) Pause();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    exposed_ = true;
+                    Resume();
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_EXPOSED:
-                    shown_ = true;
                     Resume();
                     break;
                 default:

@@ -63,7 +63,7 @@ private:
     std::unique_ptr<rateController> rating_;
     std::unique_ptr<AppScene> scene_;
     bool paused_ = false;
-    bool shown_ = false;  // the window has been on screen once
+    bool exposed_ = false;  // the window has been on screen once
     bool quit_ = false;
     bool saved_ = false;
     std::uint64_t framesDrawn_ = 0;

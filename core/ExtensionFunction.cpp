@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/CoreHooks.h"
 #include "core/Error.h"
+#include "data/ConfigManager.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ std::string ExtensionFunction::GetTitleTypeName(int titleName) {
 
 std::string ExtensionFunction::GetAreaTypeInfo(AreaName type) {
     if (type == AreaName::None) return "暂无";
-    return CoreHooks::AreaDescribe2(type);
+    return ConfigManager::GetAreaConfig(type).Describe2;
 }
 
 std::string ExtensionFunction::GetGoodsReddegreeDescribe(int Reddegree) {

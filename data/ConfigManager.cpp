@@ -4,7 +4,7 @@
 
 #include <array>
 #include <memory>
-#include <set>
+#include <type_traits>
 #include <utility>
 
 #include "core/Error.h"
@@ -50,18 +50,28 @@ std::vector<const T*> FindAll(const std::vector<T>& list, Pred&& pred) {
     return found;
 }
 
-template <class T>
-const T& Found(const T* row, std::string_view what) {
-    if (!row) throw PlainError(fmt::format("the configuration has no {}", what));
+// `what` describes the row asked for: a text, or a function building it only when the row is missing (a
+// formatted message on every successful lookup would cost more than the lookup).
+template <class What>
+std::string Describe(What&& what) {
+    if constexpr (std::is_invocable_v<What>)
+        return what();
+    else
+        return std::string(what);
+}
+
+template <class T, class What>
+const T& Found(const T* row, What&& what) {
+    if (!row) throw PlainError(fmt::format("the configuration has no {}", Describe(what)));
     return *row;
 }
 
 // Random(0, count) names the entry; with no candidates that position does not exist.
-template <class T>
-const T& UniformPick(const std::vector<const T*>& candidates, std::string_view what) {
+template <class T, class What>
+const T& UniformPick(const std::vector<const T*>& candidates, What&& what) {
     const auto index = Random::Range(0, static_cast<int>(candidates.size()));
     if (index >= static_cast<int>(candidates.size()))
-        throw PlainError(fmt::format("the configuration has no {} to pick from", what));
+        throw PlainError(fmt::format("the configuration has no {} to pick from", Describe(what)));
     return *candidates[static_cast<std::size_t>(index)];
 }
 
@@ -117,9 +127,7 @@ std::string AreaText(AreaName area) {
 
 // ---- loading --------------------------------------------------------------------------------------------
 
-ConfigManager::ConfigManager() : config(config_) {
-    config_ = ConfigOverride() ? *ConfigOverride() : LoadShipped();
-}
+ConfigManager::ConfigManager() : config(config_) { config_ = ConfigOverride() ? *ConfigOverride() : LoadShipped(); }
 
 ConfigManager::~ConfigManager() {
     ConfigOverride().reset();
@@ -128,8 +136,10 @@ ConfigManager::~ConfigManager() {
 
 void ConfigManager::UseConfig(Config config) {
     ConfigOverride() = std::move(config);
-    if (Exists()) Instance().config_ = *ConfigOverride();
-    else Instance();
+    if (Exists())
+        Instance().config_ = *ConfigOverride();
+    else
+        Instance();
 }
 
 void ConfigManager::UseConfigFile(const std::filesystem::path& configFile) {
@@ -147,29 +157,30 @@ Config& ConfigManager::Mutable() { return Instance().config_; }
 
 const GoodsConfig& ConfigManager::GetGoodsConfig(std::int32_t Id) {
     return Found(FindFirst(Instance().config.GoodsConfigs, [&](const GoodsConfig& g) { return g.Id == Id; }),
-                 fmt::format("goods with Id {}", Id));
+                 [&] { return fmt::format("goods with Id {}", Id); });
 }
 
 GoodsType ConfigManager::GetGoodsType(std::int32_t Id) { return GetGoodsConfig(Id).Type; }
 
 const AreaConfig& ConfigManager::GetAreaConfig(AreaName AreaType) {
     return Found(FindFirst(Instance().config.AreaConfigs, [&](const AreaConfig& a) { return a.Type == AreaType; }),
-                 fmt::format("area of Type {}", AreaText(AreaType)));
+                 [&] { return fmt::format("area of Type {}", AreaText(AreaType)); });
 }
 
 const ProjectConfig& ConfigManager::GetProjectConfig(std::int32_t Id) {
     return Found(FindFirst(Instance().config.ProjectConfigs, [&](const ProjectConfig& p) { return p.Id == Id; }),
-                 fmt::format("project with Id {}", Id));
+                 [&] { return fmt::format("project with Id {}", Id); });
 }
 
 const SpecialProjectConfig& ConfigManager::GetSpecialProjectConfig(std::int32_t Id) {
-    return Found(FindFirst(Instance().config.SpecialProjectConfigs,
-                           [&](const SpecialProjectConfig& p) { return p.Id == Id; }),
-                 fmt::format("special project with Id {}", Id));
+    return Found(
+        FindFirst(Instance().config.SpecialProjectConfigs, [&](const SpecialProjectConfig& p) { return p.Id == Id; }),
+        [&] { return fmt::format("special project with Id {}", Id); });
 }
 
 bool ConfigManager::IsSpecialProject(std::int32_t Id) {
-    return FindFirst(Instance().config.SpecialProjectConfigs, [&](const SpecialProjectConfig& p) { return p.Id == Id; });
+    return FindFirst(Instance().config.SpecialProjectConfigs,
+                     [&](const SpecialProjectConfig& p) { return p.Id == Id; });
 }
 
 ProjectType ConfigManager::GetProjectType(std::int32_t Id) {
@@ -187,29 +198,30 @@ const std::string& ConfigManager::GetProjectName(std::int32_t Id) {
 const ProjectProbability& ConfigManager::GetProjectProbability(std::int32_t Level) {
     return Found(FindFirst(Instance().config.ProjectProbabilityConfigs,
                            [&](const ProjectProbability& p) { return p.Level == Level; }),
-                 fmt::format("project level odds for prestige level {}", Level));
+                 [&] { return fmt::format("project level odds for prestige level {}", Level); });
 }
 
 const PrestigeConfig& ConfigManager::GetPrestigeConfig(std::int32_t Level) {
-    return Found(FindFirst(Instance().config.PrestigeConfigs, [&](const PrestigeConfig& p) { return p.Level == Level; }),
-                 fmt::format("prestige level {}", Level));
+    return Found(
+        FindFirst(Instance().config.PrestigeConfigs, [&](const PrestigeConfig& p) { return p.Level == Level; }),
+        [&] { return fmt::format("prestige level {}", Level); });
 }
 
 const std::string& ConfigManager::GetPrestigeConfigName(std::int32_t Level) { return GetPrestigeConfig(Level).Name; }
 
 const CompanyConfig& ConfigManager::GetCompanyConfig(std::int32_t Id) {
     return Found(FindFirst(Instance().config.CompanyConfigs, [&](const CompanyConfig& c) { return c.Id == Id; }),
-                 fmt::format("company with Id {}", Id));
+                 [&] { return fmt::format("company with Id {}", Id); });
 }
 
 const EventConfig& ConfigManager::GetEventConfig(std::int32_t EventId) {
     return Found(FindFirst(Instance().config.EventConfigs, [&](const EventConfig& e) { return e.Id == EventId; }),
-                 fmt::format("event with Id {}", EventId));
+                 [&] { return fmt::format("event with Id {}", EventId); });
 }
 
 const PersonConfig& ConfigManager::GetPersonConfig(std::int32_t Id) {
     return Found(FindFirst(Instance().config.PersonConfigs, [&](const PersonConfig& p) { return p.Id == Id; }),
-                 fmt::format("person with Id {}", Id));
+                 [&] { return fmt::format("person with Id {}", Id); });
 }
 
 const LegendPersonConfig* ConfigManager::GetLegendPersonConfig(std::int32_t Id) {
@@ -219,19 +231,20 @@ const LegendPersonConfig* ConfigManager::GetLegendPersonConfig(std::int32_t Id) 
 bool ConfigManager::IsLegendPerson(std::int32_t PersonId) { return GetLegendPersonConfig(PersonId) != nullptr; }
 
 const InterActionConfig& ConfigManager::GetInterActionConfig(std::int32_t Id) {
-    return Found(FindFirst(Instance().config.InterActionConfigs, [&](const InterActionConfig& a) { return a.Id == Id; }),
-                 fmt::format("interaction outcome with Id {}", Id));
+    return Found(
+        FindFirst(Instance().config.InterActionConfigs, [&](const InterActionConfig& a) { return a.Id == Id; }),
+        [&] { return fmt::format("interaction outcome with Id {}", Id); });
 }
 
 const ItemConfig& ConfigManager::GetItemConfig(std::int32_t Id) {
     return Found(FindFirst(Instance().config.ItemConfigs, [&](const ItemConfig& i) { return i.Id == Id; }),
-                 fmt::format("item with Id {}", Id));
+                 [&] { return fmt::format("item with Id {}", Id); });
 }
 
 const ResearchConfig& ConfigManager::GetResearchConfig(std::int32_t Id) {
     const auto* row = FindFirst(Instance().config.ReserchConfigs, [&](const ResearchConfig& r) { return r.Id == Id; });
     if (!row) Log::Warn("no research with Id {}", Id);
-    return Found(row, fmt::format("research with Id {}", Id));
+    return Found(row, [&] { return fmt::format("research with Id {}", Id); });
 }
 
 const TransportConfig* ConfigManager::GetTransportConfigs(std::int32_t Id) {
@@ -240,7 +253,7 @@ const TransportConfig* ConfigManager::GetTransportConfigs(std::int32_t Id) {
 
 const RumorConfig& ConfigManager::GetRumorConfig(std::int32_t ID) {
     return Found(FindFirst(Instance().config.RumorConfigs, [&](const RumorConfig& r) { return r.RumorID == ID; }),
-                 fmt::format("rumor with RumorID {}", ID));
+                 [&] { return fmt::format("rumor with RumorID {}", ID); });
 }
 
 // ---- positional access --------------------------------------------------------------------------------
@@ -274,8 +287,10 @@ const PersonGrowUpConfig& ConfigManager::GetGrowUpConfig(std::int32_t Index) {
     const auto& rows = Instance().config.PersonGrowUpConfigs;
     const auto count = static_cast<std::int32_t>(rows.size());
     std::int32_t at = Index;
-    if (at >= count) at -= count;
-    else if (at < 0) at += count;
+    if (at >= count)
+        at -= count;
+    else if (at < 0)
+        at += count;
     if (at < 0 || at >= count)
         throw PlainError(fmt::format("the configuration has no training option at position {}", Index));
     return rows[static_cast<std::size_t>(at)];
@@ -348,7 +363,9 @@ const RelationShipConfig& ConfigManager::GetRelationShip(std::int32_t RelationSh
     return rows.front();
 }
 
-std::int32_t ConfigManager::GetRelationShipLevel(std::int32_t RelationShip) { return GetRelationShip(RelationShip).Level; }
+std::int32_t ConfigManager::GetRelationShipLevel(std::int32_t RelationShip) {
+    return GetRelationShip(RelationShip).Level;
+}
 
 std::int32_t ConfigManager::CheckSettle(std::int64_t Cash) {
     const auto& rows = Instance().config.SettleConfigs;
@@ -372,7 +389,7 @@ GoodsType ConfigManager::GetRandomGoodsType() {
 
 const GoodsConfig& ConfigManager::GetTypeGoodsConfig(GoodsType Type) {
     return UniformPick(FindAll(Instance().config.GoodsConfigs, [&](const GoodsConfig& g) { return g.Type == Type; }),
-                       fmt::format("goods of Type {}", EnumName(Type)));
+                       [&] { return fmt::format("goods of Type {}", EnumName(Type)); });
 }
 
 const GoodsConfig& ConfigManager::GetRandomGoodsConfig() { return GetTypeGoodsConfig(GetRandomGoodsType()); }
@@ -384,8 +401,9 @@ ProjectType ConfigManager::GetProjectTypeBaseOnArea() {
 
 const CompanyConfig& ConfigManager::GetRandomCompany() {
     const ProjectType type = GetProjectTypeBaseOnArea();
-    return UniformPick(FindAll(Instance().config.CompanyConfigs, [&](const CompanyConfig& c) { return c.Type == type; }),
-                       fmt::format("company of Type {}", EnumName(type)));
+    return UniformPick(
+        FindAll(Instance().config.CompanyConfigs, [&](const CompanyConfig& c) { return c.Type == type; }),
+        [&] { return fmt::format("company of Type {}", EnumName(type)); });
 }
 
 std::int32_t ConfigManager::GetProjectLevelProbability() {
@@ -399,22 +417,23 @@ const ProjectConfig& ConfigManager::GetProjectFormType() {
     for (;;) {
         const ProjectType type = GetProjectTypeBaseOnArea();
         const std::int32_t level = GetProjectLevelProbability();
-        auto candidates =
-            FindAll(projects, [&](const ProjectConfig& p) { return p.Type == type && p.Level == level; });
+        auto candidates = FindAll(projects, [&](const ProjectConfig& p) { return p.Type == type && p.Level == level; });
         if (!candidates.empty()) return UniformPick(candidates, "project");
         if (drawable) continue;
         // Redrawing until something matches would never end if no drawable type and level has a project:
         // walk every possible draw once to tell.
         const AreaConfig& area = GetAreaConfig(ConfigManagerHooks::CurrentArea());
         const ProjectProbability& odds = GetProjectProbability(ConfigManagerHooks::PrestigeLevel());
-        std::set<ProjectType> types;
-        std::set<std::int32_t> levels;
+        std::array<bool, 7> types{};   // by ProjectType value
+        std::array<bool, 6> levels{};  // levels 1 to 5
         for (int r = 0; r < 100; ++r) {
-            types.insert(ProjectTypeAt(r, area));
-            levels.insert(ProjectLevelAt(r, odds));
+            types[static_cast<std::size_t>(ProjectTypeAt(r, area))] = true;
+            levels[static_cast<std::size_t>(ProjectLevelAt(r, odds))] = true;
         }
         drawable = FindFirst(projects, [&](const ProjectConfig& p) {
-                       return types.count(p.Type) && levels.count(p.Level);
+                       const auto type = EnumValue(p.Type);
+                       return type >= 0 && type < 7 && types[static_cast<std::size_t>(type)] && p.Level >= 1 &&
+                              p.Level <= 5 && levels[static_cast<std::size_t>(p.Level)];
                    }) != nullptr;
         if (!drawable)
             throw PlainError(fmt::format(
@@ -433,7 +452,7 @@ const ProjectConfig* ConfigManager::GetProjectConfig(std::int32_t Level, Project
 const ProjectRiskEventConfig& ConfigManager::GetProjectRiskEvent(std::int32_t Level) {
     return UniformPick(FindAll(Instance().config.ProjectRiskEventConfigs,
                                [&](const ProjectRiskEventConfig& e) { return e.Level == Level; }),
-                       fmt::format("project risk event of level {}", Level));
+                       [&] { return fmt::format("project risk event of level {}", Level); });
 }
 
 std::optional<std::vector<const LegendPersonConfig*>> ConfigManager::GetRandomLegendPerson(std::int32_t Num) {
@@ -490,7 +509,7 @@ const InterActionConfig& ConfigManager::GetInterActionConfig(std::int32_t Legend
 const InterActionConfig& ConfigManager::GetRefuseActionConfig(ActionType Type) {
     return Found(FindFirst(Instance().config.InterActionConfigs,
                            [&](const InterActionConfig& a) { return a.ActionType == Type && !a.HasReward; }),
-                 fmt::format("refusal outcome for the action {}", EnumName(Type)));
+                 [&] { return fmt::format("refusal outcome for the action {}", EnumName(Type)); });
 }
 
 // ---- recruitment channels ----------------------------------------------------------------------------------
@@ -502,5 +521,5 @@ InviteConfig ConfigManager::GetInviteConfig(InviteType type) {
     rows.push_back({InviteType::Advitise, "发广告", 30000, 30, -10});
     rows.push_back({InviteType::Net, "网络招聘", 50000, 60, 0});
     return Found(FindFirst(rows, [&](const InviteConfig& r) { return r.Type == type; }),
-                 fmt::format("recruitment channel of Type {}", EnumValue(type)));
+                 [&] { return fmt::format("recruitment channel of Type {}", EnumValue(type)); });
 }

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreHooks.h"
 #include "core/Error.h"
+#include "core/Singleton.h"
+#include "data/ConfigManager.h"
 
 namespace {
 
@@ -49,7 +50,6 @@ TEST(ExtensionFunctionTest, TextForms) {
         {"GetGoodsTypeName", [] { return EF::GetGoodsTypeName(GoodsType::House); }, "房产"},
         {"GetAreaTypeName", [] { return EF::GetAreaTypeName(AreaName::SouthWest); }, "西南地区"},
         {"GetAreaTypeName None", [] { return EF::GetAreaTypeName(AreaName::None); }, "请选择出身地"},
-        {"GetAreaTypeInfo None", [] { return EF::GetAreaTypeInfo(AreaName::None); }, "暂无"},
         {"GetTitleTypeName", [] { return EF::GetTitleTypeName(0); }, "无称号"},
         {"GetProjectTypeName", [] { return EF::GetProjectTypeName(ProjectType::Electronics); }, "电子业"},
         {"heat 9", [] { return EF::GetGoodsReddegreeDescribe(9); }, "无人问津"},
@@ -112,10 +112,17 @@ TEST(ExtensionFunctionTest, DictionaryLookupsFollowEnumerationOrder) {
 }
 
 TEST(ExtensionFunctionTest, AreaInfoComesFromTheConfiguration) {
-    const auto saved = CoreHooks::AreaDescribe2;
-    CoreHooks::AreaDescribe2 = [](AreaName a) { return a == AreaName::South ? std::string("南方") : std::string(); };
+    Singletons::ResetAll();
+    Config config;
+    AreaConfig south;
+    south.Type = AreaName::South;
+    south.Describe2 = "南方";
+    config.AreaConfigs.push_back(south);
+    ConfigManager::UseConfig(config);
     EXPECT_EQ(EF::GetAreaTypeInfo(AreaName::South), "南方");
-    CoreHooks::AreaDescribe2 = saved;
+    EXPECT_EQ(EF::GetAreaTypeInfo(AreaName::None), "暂无");
+    EXPECT_THROW(EF::GetAreaTypeInfo(AreaName::North), PlainError);  // an area the document lacks
+    Singletons::ResetAll();
 }
 
 }  // namespace
