@@ -12,7 +12,4 @@ void BusinessHooks::Reset() {
     SettleItems = [] {};
     SettleFriends = [] {};
     SettleInvites = [] {};
-    ShowExtendTime = [] {};
-    ShowSettlement = [](std::int32_t) {};
-    ShowEndStory = [] {};
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Calls from the business rules into managers that are still being written (events, friends,
-// invitations, items, travel) and into the windows the business rules open outside the popup queue.
-// Each hook does the least harmful thing until its owner replaces it with the real call; tests may set
+// invitations, items, travel). Each hook does the least harmful thing until its owner replaces it with the real call; tests may set
 // them to record or script what the other side answers.
 #include <cstdint>
 #include <functional>
@@ -41,15 +40,6 @@ struct BusinessHooks {
     static inline std::function<void()> SettleItems = [] {};    // ItemManager.Settle
     static inline std::function<void()> SettleFriends = [] {};  // FriendManager.Settle
     static inline std::function<void()> SettleInvites = [] {};  // InviteManager.Settle
-
-    // ---- windows opened by the settlement (registered by the screens) --------------------------------
-    // UI_UIExtendTime: the one offer per run to play a year longer. It marks the offer as made
-    // (AdsData.HasExtendTime) when it opens, which BusinessActions::ExtendTimeOffered does for it.
-    static inline std::function<void()> ShowExtendTime = [] {};
-    // UI_UISettlement with the time-sand reward, opened before the run's records are reset.
-    static inline std::function<void(std::int32_t)> ShowSettlement = [](std::int32_t) {};
-    // The ending story, on top of the settlement window, the first time a run is settled.
-    static inline std::function<void()> ShowEndStory = [] {};
 
     // Back to the defaults above (test fixtures).
     static void Reset();

@@ -40,6 +40,7 @@ void CompanyManager::Init() {
     CurrentAreaCompany = nullptr;
     if (auto* list = AllAreaCompany->TryGet(DataController::inst().getArea())) CurrentAreaCompany = list;
     else ChangetArea();
+    DataController::inst().RegisterSaver(DataController::Saver::CompanyManager, [] { CompanyManager::Instance().SaveData(); });
     if (!HasBlendTimeEvent) {
         auto& clock = TimeController::Instance();
         clock.SpendOneMonth += [] { CompanyManager::Instance().GetDividends(); };

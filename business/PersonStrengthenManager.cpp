@@ -8,7 +8,12 @@
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 
-void PersonStrengthenManager::Init() { LegendPersonList = DataController::inst().GetPersonData().PersonList; }
+void PersonStrengthenManager::Init() {
+    auto& data = DataController::inst();
+    LegendPersonList = data.GetPersonData().PersonList;
+    data.RegisterSaver(DataController::Saver::PersonStrengthenManager,
+                       [] { PersonStrengthenManager::Instance().SaveData(); });
+}
 
 bool PersonStrengthenManager::IsPersonExit(std::int32_t Id) const {
     return LegendPersonList && std::any_of(LegendPersonList->begin(), LegendPersonList->end(),

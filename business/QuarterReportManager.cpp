@@ -50,6 +50,7 @@ void QuarterReportManager::Init() {
     RiskReduceFame = data.RiskReduceFame;
     RiskRudeceEarnings = data.RiskRudeceEarnings;
     RiskIncreaseRemainDay = data.RiskIncreaseRemainDay;
+    DataController::inst().RegisterSaver(DataController::Saver::QuarterReportManager, [] { QuarterReportManager::Instance().SaveData(); });
     if (!HasBlendTimeEvent) {
         TimeController::Instance().SpendOneQuarter += [] { QuarterReportManager::Instance().GetReportText(); };
         HasBlendTimeEvent = true;

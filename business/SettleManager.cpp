@@ -14,7 +14,7 @@
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "data/DateTime.h"
-#include "data/Prefs.h"
+#include "platform/rules/PrefsStore.h"
 #include "platform/rules/umengController.h"
 #include "trade/ShopManager.h"
 
@@ -29,8 +29,10 @@ std::string Level(std::int32_t n) { return "Level" + std::to_string(n); }
 }  // namespace
 
 void SettleManager::Init() {
-    Achievement = DataController::inst().GetAchievementData();
+    auto& data = DataController::inst();
+    Achievement = data.GetAchievementData();
     LoadRun();
+    data.RegisterSaver(DataController::Saver::SettleManager, [] { SettleManager::Instance().SaveData(); });
     if (!HasBlendTimeEvent) {
         auto& clock = TimeController::Instance();
         clock.SpendOneYear += [] { SettleManager::Instance().SettleNotice(); };
@@ -109,7 +111,7 @@ void SettleManager::EndSettle() {
     auto& data = DataController::inst();
     if (!data.GetAdsData().HasExtendTime) {
         ExtendOfferOpen = true;
-        BusinessHooks::ShowExtendTime();
+        UIEventCenter::Instance().OpenWindow("UI_UIExtendTime");
         return;
     }
     ExtendOfferOpen = false;
@@ -133,8 +135,8 @@ void SettleManager::DoSettle(bool ShowEndStory) {
     const std::int32_t R = ConfigManager::CheckSettle(A) + 10 * years;
     AddSettleText(SettleType::TimeSand, R, 0);
     data.setTimeSand(data.getUserData().TimeSand + R);
-    BusinessHooks::ShowSettlement(R);
-    if (ShowEndStory) BusinessHooks::ShowEndStory();
+    UIEventCenter::Instance().OpenWindow("UI_UISettlement", {R});
+    if (ShowEndStory) UIEventCenter::Instance().OpenWindow("UI_UIEndStory");
 
     Achievement = data.GetAchievementData();
     Achievement.HigestPrestigeLevel = std::max(Achievement.HigestPrestigeLevel, data.getUserData().PrestigeLevel);
@@ -150,47 +152,33 @@ void SettleManager::DoSettle(bool ShowEndStory) {
 
 void SettleManager::ReplaceRunRecords() {
     auto& data = DataController::inst();
-    const auto& config = ConfigManager::Instance().config;
-    PrefsWriteGroup group;  // the whole reset lands together or not at all
-
-    UserData user;
+    UserData user = DataController::NewUserData();
     user.TimeSand = data.getUserData().TimeSand;
-    user.CurrentArea = AreaName::None;
     data.setUserData(user);
-
-    GoodsData goods;
-    goods.OnSellGoods.assign(static_cast<std::size_t>(goods.BaseUnLockItemNum), std::nullopt);
-    data.SetGoodsData(goods);
+    data.SetGoodsData(DataController::NewGoodsData());
     data.SetCompanyData(CompanyData{});
     data.SetEventData(EventData{});
     data.SetFriendData(FriendData{});
     data.SetItemData(ItemData{});
     data.SetProjectData(ProjectData{});
-    ReportData report;
-    report.TotalAssets = user.Cash;
-    data.SetReportData(report);
+    data.SetReportData(data.NewReportData());
     data.SetStaffData(StaffData{});
-
     const AdsData oldAds = data.GetAdsData();
     AdsData ads;
     ads.GetTimeSandTimes = oldAds.GetTimeSandTimes;
     ads.LastTimeSandDay = oldAds.LastTimeSandDay;
     data.SetAdsData(ads);
-
-    InviteData invite;
-    invite.PersonConfigs = config.PersonConfigs;
-    data.SetInviteData(invite);
-
-    SettleData run;
-    run.StartTime = DateTime::Now();
-    run.SettlementConfigs = config.SettlementConfigs;
-    data.SetSettleData(run);
+    data.SetInviteData(DataController::NewInviteData());
+    data.SetSettleData(DataController::NewSettleData());
 }
 
 void SettleManager::ResetData() {
+    {
+        PrefsWriteGroup group;  // the last save of the run and the fresh records land together
+        DataController::inst().SaveData();
+        ReplaceRunRecords();
+    }
     auto& data = DataController::inst();
-    data.SaveData();
-    ReplaceRunRecords();
 
     BusinessHooks::SettleEvents();
     BusinessHooks::SettleItems();

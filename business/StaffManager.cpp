@@ -71,6 +71,7 @@ void StaffManager::Init() {
     Unpaid = staff.Unpaid;
     BuffRemainDay = staff.BuffRemainDay;
     OnStruggleBuff = data.GetAdsData().HasUnlockStruggleBuff;
+    DataController::inst().RegisterSaver(DataController::Saver::StaffManager, [] { StaffManager::Instance().SaveData(); });
     if (!HasBlendTimeEvent) {
         auto& clock = TimeController::Instance();
         clock.SpendOneDay += [] { StaffManager::Instance().ReduceBuffDay(); };
