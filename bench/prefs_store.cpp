@@ -1,0 +1,73 @@
+// What one write to the preferences store costs, on a real file, under each way of committing it: the
+// numbers behind the store's choice (each set is its own un-synced commit, the log is synced once a frame).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "platform/rules/SqlitePrefsStore.h"
+
+namespace {
+struct TempFile {
+    std::filesystem::path dir;
+    TempFile() {
+        dir = std::filesystem::temp_directory_path() / ("veltrane-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    ~TempFile() { std::filesystem::remove_all(dir); }
+    std::filesystem::path File() const { return dir / "preferences.db"; }
+};
+
+// A player record of typical size (a few hundred bytes).
+const std::string kRecord =
+    R"({"Name":"张三","HeadProtarit":"ui://Head/3","PrestigeLevel":3,"Age":21,"Cash":1234567,"MaxCash":2345678,)"
+    R"("Fame":420,"TimeSand":35,"BornArea":2,"CurrentArea":4,"CurrentTime":{"Year":2000,"Month":7,"Day":14,)"
+    R"("WeekDay":3,"WeekNum":1},"Power":4})";
+
+void Write(benchmark::State& state, SqlitePrefsStore::Durability durability, bool flushEach) {
+    TempFile tmp;
+    auto store = SqlitePrefsStore::OpenFile(tmp.File(), durability);
+    int i = 0;
+    for (auto _ : state) {
+        store->SetString("UserData", kRecord + std::to_string(i++ & 7));
+        if (flushEach) store->Flush();
+    }
+}
+
+void BM_Write_Unsynced(benchmark::State& state) { Write(state, SqlitePrefsStore::Durability::SyncEachFrame, false); }
+void BM_Write_ThenFlush(benchmark::State& state) { Write(state, SqlitePrefsStore::Durability::SyncEachFrame, true); }
+void BM_Write_SyncEachWrite(benchmark::State& state) { Write(state, SqlitePrefsStore::Durability::SyncEachWrite, false); }
+
+// A whole save pass: thirteen records written in one group, then the frame's flush.
+void BM_SavePassOf13_Grouped(benchmark::State& state) {
+    TempFile tmp;
+    auto store = SqlitePrefsStore::OpenFile(tmp.File());
+    const std::string big(4000, 'x');
+    for (auto _ : state) {
+        store->BeginGroup();
+        for (int k = 0; k < 13; ++k) store->SetString("Record" + std::to_string(k), big);
+        store->EndGroup();
+        store->Flush();
+    }
+}
+
+void BM_Read(benchmark::State& state) {
+    TempFile tmp;
+    auto store = SqlitePrefsStore::OpenFile(tmp.File());
+    store->SetString("UserData", kRecord);
+    for (auto _ : state) benchmark::DoNotOptimize(store->GetString("UserData", ""));
+}
+
+void BM_Write_InMemory(benchmark::State& state) {
+    auto store = SqlitePrefsStore::OpenInMemory();
+    for (auto _ : state) store->SetString("UserData", kRecord);
+}
+}  // namespace
+
+BENCHMARK(BM_Write_Unsynced);
+BENCHMARK(BM_Write_ThenFlush);
+BENCHMARK(BM_Write_SyncEachWrite);
+BENCHMARK(BM_SavePassOf13_Grouped);
+BENCHMARK(BM_Read);
+BENCHMARK(BM_Write_InMemory);

@@ -1,0 +1,471 @@
+#include "data/DataController.h"
+
+#include <fmt/ranges.h>
+
+#include "core/Error.h"
+#include "core/Log.h"
+#include "core/UIEventCenter.h"
+#include "data/ConfigManager.h"
+#include "data/Prefs.h"
+#include "data/RecordCodec.h"
+#include "platform/rules/PrefsStore.h"
+#include "platform/rules/umengController.h"
+
+// ---- reading and writing -----------------------------------------------------------------------------
+
+template <class R>
+R DataController::Read(std::string_view key) {
+    std::string text = Prefs::GetText(key);
+    if (text.empty()) return Replace<R>(key, text, "the record is missing");
+    try {
+        return RecordCodec::Decode<R>(text);
+    } catch (const PlainError& e) {
+        return Replace<R>(key, text, e.what());
+    }
+}
+
+template <class R>
+void DataController::Write(std::string_view key, const R& record) {
+    Prefs::SetText(key, RecordCodec::Encode(record));
+}
+
+template <class R, class Change>
+void DataController::Modify(std::string_view key, Change&& change) {
+    R record = Read<R>(key);
+    change(record);
+    Write(key, record);
+}
+
+// An unreadable record must not end the game, and its text may be the player's only copy of their
+// progress: keep the text aside, say what was wrong, and go on with a fresh record of the same kind.
+template <class R>
+R DataController::Replace(std::string_view key, const std::string& text, const std::string& problem) {
+    R fresh = NewRecord<R>();
+    RecordRepair repair{std::string(key), problem, {}};
+    {
+        PrefsWriteGroup group;
+        if (!text.empty()) repair.KeptAs = KeepAside(key, text);
+        Write(key, fresh);
+    }
+    if (repair.KeptAs.empty())
+        Log::Warn("saved record \"{}\" was missing; started a fresh one", repair.Key);
+    else
+        Log::Error("saved record \"{}\" could not be read ({}); its text is kept under \"{}\" and a fresh record "
+                   "took its place",
+                   repair.Key, repair.Problem, repair.KeptAs);
+    repairs_.push_back(repair);
+    DataHooks::RecordRepaired(repair);
+    return fresh;
+}
+
+// "<key>.broken-1", "-2", ...: the first free one, or the one that already holds this very text (so that a
+// record read again before it is replaced is not copied twice).
+std::string DataController::KeepAside(std::string_view key, const std::string& text) {
+    for (int n = 1;; ++n) {
+        std::string aside = fmt::format("{}.broken-{}", key, n);
+        if (!Prefs::HasKey(aside)) {
+            Prefs::SetText(aside, text);
+            return aside;
+        }
+        if (Prefs::GetText(aside) == text) return aside;
+    }
+}
+
+// ---- fresh records -------------------------------------------------------------------------------------
+
+UserData DataController::NewUserData() {
+    UserData data;
+    data.CurrentArea = AreaName::None;
+    return data;
+}
+
+GoodsData DataController::NewGoodsData() {
+    GoodsData data;
+    for (std::int32_t i = 0; i < data.BaseUnLockItemNum; ++i) data.OnSellGoods.emplace_back(std::nullopt);
+    return data;
+}
+
+InviteData DataController::NewInviteData() {
+    InviteData data;
+    const auto& persons = ConfigManager::Instance().config.PersonConfigs;
+    data.PersonConfigs.insert(data.PersonConfigs.end(), persons.begin(), persons.end());
+    return data;
+}
+
+ResearchData DataController::NewResearchData() {
+    ResearchData data;
+    for (const ResearchConfig* row : ConfigManager::GetInitResearchConfigs())
+        data.LockResearchDic[row->buffType].push_back(row->Id);
+    return data;
+}
+
+ReportData DataController::NewReportData() {
+    ReportData data;
+    data.TotalAssets = getUserData().Cash;
+    return data;
+}
+
+SettleData DataController::NewSettleData() {
+    SettleData data;
+    const auto& rows = ConfigManager::Instance().config.SettlementConfigs;
+    data.SettlementConfigs.insert(data.SettlementConfigs.end(), rows.begin(), rows.end());
+    data.StartTime = DateTime::Now();
+    return data;
+}
+
+GuideData DataController::NewGuideData() {
+    GuideData data;
+    for (GuideType type : {GuideType::Shop, GuideType::Project, GuideType::Company, GuideType::Invite,
+                           GuideType::Distrubute, GuideType::Friend, GuideType::Research})
+        data.GuideDicData.Set(type, Guide{});
+    return data;
+}
+
+template <class R>
+R DataController::NewRecord() {
+    if constexpr (std::is_same_v<R, UserData>) return NewUserData();
+    else if constexpr (std::is_same_v<R, GoodsData>) return NewGoodsData();
+    else if constexpr (std::is_same_v<R, InviteData>) return NewInviteData();
+    else if constexpr (std::is_same_v<R, ResearchData>) return NewResearchData();
+    else if constexpr (std::is_same_v<R, ReportData>) return NewReportData();
+    else if constexpr (std::is_same_v<R, SettleData>) return NewSettleData();
+    else if constexpr (std::is_same_v<R, GuideData>) return NewGuideData();
+    else return R{};
+}
+
+void DataController::WriteNewRecord(std::string_view key) {
+    if (key == Prefs::UserDataKey) Write(key, NewRecord<UserData>());
+    else if (key == Prefs::GoodsDataKey) Write(key, NewRecord<GoodsData>());
+    else if (key == Prefs::ProjectDataKey) Write(key, NewRecord<ProjectData>());
+    else if (key == Prefs::CompanyDataKey) Write(key, NewRecord<CompanyData>());
+    else if (key == Prefs::StaffDataKey) Write(key, NewRecord<StaffData>());
+    else if (key == Prefs::FriendDataKey) Write(key, NewRecord<FriendData>());
+    else if (key == Prefs::InviteDataKey) Write(key, NewRecord<InviteData>());
+    else if (key == Prefs::ResearchDataKey) Write(key, NewRecord<ResearchData>());
+    else if (key == Prefs::ReportDataKey) Write(key, NewRecord<ReportData>());
+    else if (key == Prefs::ItemDataKey) Write(key, NewRecord<ItemData>());
+    else if (key == Prefs::EventDataKey) Write(key, NewRecord<EventData>());
+    else if (key == Prefs::PersonDataKey) Write(key, NewRecord<PersonData>());
+    else if (key == Prefs::SettleDataKey) Write(key, NewRecord<SettleData>());
+    else if (key == Prefs::RumorDataKey) Write(key, NewRecord<RumorData>());
+    else if (key == Prefs::AdsDataKey) Write(key, NewRecord<AdsData>());
+    else if (key == Prefs::GuideDataKey) Write(key, NewRecord<GuideData>());
+    else if (key == Prefs::AchievementDataKey) Write(key, NewRecord<AchievementData>());
+    else throw PlainError(fmt::format("no saved record has the key \"{}\"", key));
+}
+
+// ---- life cycle ----------------------------------------------------------------------------------------
+
+void DataController::Start() {
+    if (Prefs::HasKey(Prefs::InitStateKey) && Prefs::InitState()) {
+        // "InitState" is stored before the records, so a set-up stopped half-way (by an older build that
+        // did not write them as one group) leaves it set with records missing: create just those.
+        std::vector<std::string_view> created;
+        {
+            PrefsWriteGroup group;
+            for (std::string_view key : Prefs::RecordKeys) {
+                if (!Prefs::GetText(key).empty()) continue;
+                WriteNewRecord(key);
+                created.push_back(key);
+            }
+        }
+        if (!created.empty()) {
+            Log::Warn("the new-game set-up had not finished; created the missing records: {}",
+                      fmt::join(created, ", "));
+            umengController::instance().UmengEvent("Opening_number");
+        }
+        return;
+    }
+    {
+        PrefsWriteGroup group;
+        Prefs::SetInitState(true);
+        for (std::string_view key : Prefs::RecordKeys) WriteNewRecord(key);
+    }
+    umengController::instance().UmengEvent("Opening_number");
+}
+
+void DataController::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    SaveData();
+    Prefs::Flush();
+}
+
+void DataController::OnApplicationQuit() {
+    SaveData();
+    Prefs::Flush();
+}
+
+void DataController::RegisterSaver(Saver who, std::function<void()> save) {
+    savers_.at(static_cast<std::size_t>(who)) = std::move(save);
+}
+
+void DataController::SaveData() {
+    PrefsWriteGroup group;
+    for (Saver who : SaveOrder) {
+        const auto& save = savers_.at(static_cast<std::size_t>(who));
+        if (!save) continue;
+        try {
+            save();
+        } catch (const std::exception& e) {
+            // One manager's failure must not cost the others their saves.
+            Log::Error("saving: manager {} failed: {}", static_cast<int>(who), e.what());
+        }
+    }
+}
+
+// ---- whole records -------------------------------------------------------------------------------------
+
+#define VELTRANE_RECORD_ACCESS(Type, Getter, Setter, Key)                      \
+    Type DataController::Getter() { return Read<Type>(Prefs::Key); }          \
+    void DataController::Setter(const Type& data) { Write(Prefs::Key, data); }
+VELTRANE_RECORD_ACCESS(UserData, getUserData, setUserData, UserDataKey)
+VELTRANE_RECORD_ACCESS(GoodsData, getGoodsData, SetGoodsData, GoodsDataKey)
+VELTRANE_RECORD_ACCESS(ProjectData, GetProjectData, SetProjectData, ProjectDataKey)
+VELTRANE_RECORD_ACCESS(CompanyData, GetCompanyData, SetCompanyData, CompanyDataKey)
+VELTRANE_RECORD_ACCESS(StaffData, GetStaffData, SetStaffData, StaffDataKey)
+VELTRANE_RECORD_ACCESS(FriendData, GetFriendData, SetFriendData, FriendDataKey)
+VELTRANE_RECORD_ACCESS(InviteData, GetInviteData, SetInviteData, InviteDataKey)
+VELTRANE_RECORD_ACCESS(ResearchData, GetResearchData, SetResearchData, ResearchDataKey)
+VELTRANE_RECORD_ACCESS(ReportData, GetReportData, SetReportData, ReportDataKey)
+VELTRANE_RECORD_ACCESS(ItemData, getItemData, SetItemData, ItemDataKey)
+VELTRANE_RECORD_ACCESS(EventData, GetEventData, SetEventData, EventDataKey)
+VELTRANE_RECORD_ACCESS(PersonData, GetPersonData, SetPersonData, PersonDataKey)
+VELTRANE_RECORD_ACCESS(SettleData, GetSettleData, SetSettleData, SettleDataKey)
+VELTRANE_RECORD_ACCESS(RumorData, GetRumorData, SetRumorData, RumorDataKey)
+VELTRANE_RECORD_ACCESS(AdsData, GetAdsData, SetAdsData, AdsDataKey)
+VELTRANE_RECORD_ACCESS(GuideData, GetGuideData, SetGuideData, GuideDataKey)
+VELTRANE_RECORD_ACCESS(AchievementData, GetAchievementData, SetAchievementData, AchievementDataKey)
+#undef VELTRANE_RECORD_ACCESS
+
+// ---- field writes --------------------------------------------------------------------------------------
+
+void DataController::setGoodsData(const decltype(GoodsData::AllAreaShopGoods)& ShopGoods,
+                                  const decltype(GoodsData::StoreRoomGoods)& StoreRoomGoods,
+                                  const decltype(GoodsData::OnSellGoods)& OnSellGoods,
+                                  const decltype(GoodsData::GoodsSummary)& GoodsSummary,
+                                  const decltype(GoodsData::DoublePriceGoods)& DoublePriceGoods,
+                                  std::int32_t SellNums) {
+    Modify<GoodsData>(Prefs::GoodsDataKey, [&](GoodsData& d) {
+        d.AllAreaShopGoods = ShopGoods;
+        d.StoreRoomGoods = StoreRoomGoods;
+        d.OnSellGoods = OnSellGoods;
+        d.GoodsSummary = GoodsSummary;
+        d.DoublePriceGoods = DoublePriceGoods;
+        d.SellNums = SellNums;
+    });
+}
+
+void DataController::setShopGoodsData(const decltype(GoodsData::AllAreaShopGoods)& ShopGoods) {
+    Modify<GoodsData>(Prefs::GoodsDataKey, [&](GoodsData& d) { d.AllAreaShopGoods = ShopGoods; });
+}
+
+void DataController::setOnSellGoodsData(const decltype(GoodsData::OnSellGoods)& OnSellGoods) {
+    Modify<GoodsData>(Prefs::GoodsDataKey, [&](GoodsData& d) { d.OnSellGoods = OnSellGoods; });
+}
+
+void DataController::setItemData(const decltype(ItemData::ItemList)& ItemList, bool HasNewItem) {
+    Modify<ItemData>(Prefs::ItemDataKey, [&](ItemData& d) {
+        d.ItemList = ItemList;
+        d.HasNewItem = HasNewItem;
+    });
+}
+
+void DataController::SetProjectData(const std::optional<Project>& FirstProject,
+                                    const std::optional<Project>& SecondProject,
+                                    const decltype(ProjectData::ProjectDic)& MyProject, const Time& LastReflashTime,
+                                    std::int32_t MaxProjectNum, std::int32_t FinishProjectNum) {
+    Modify<ProjectData>(Prefs::ProjectDataKey, [&](ProjectData& d) {
+        d.FirstProject = FirstProject;
+        d.SecondProject = SecondProject;
+        d.ProjectDic = MyProject;
+        d.LastReflashDay = LastReflashTime;
+        d.MaxProjectNum = MaxProjectNum;
+        d.FinishProjectNum = FinishProjectNum;
+    });
+}
+
+void DataController::SetLastReflashTime(const Time& time) {
+    Modify<ProjectData>(Prefs::ProjectDataKey, [&](ProjectData& d) { d.LastReflashDay = time; });
+}
+
+void DataController::SetCompanyData(const decltype(CompanyData::AllAreaCompany)& CompanyDic,
+                                    const decltype(CompanyData::MyCompany)& MyCompany) {
+    Modify<CompanyData>(Prefs::CompanyDataKey, [&](CompanyData& d) {
+        d.AllAreaCompany = CompanyDic;
+        d.MyCompany = MyCompany;
+    });
+}
+
+void DataController::SetStaffData(const decltype(StaffData::StaffList)& StaffList, bool UnPaid, bool UnNeedPaid,
+                                  std::int32_t BuffRemainDay) {
+    Modify<StaffData>(Prefs::StaffDataKey, [&](StaffData& d) {
+        d.StaffList = StaffList;
+        d.Unpaid = UnPaid;
+        d.UnNeedPaid = UnNeedPaid;
+        d.BuffRemainDay = BuffRemainDay;
+    });
+}
+
+void DataController::SetStaffNum(std::int32_t Num) {
+    Modify<StaffData>(Prefs::StaffDataKey, [&](StaffData& d) { d.NextStaffNum = Num; });
+}
+
+void DataController::SetFriendData(const decltype(FriendData::FriendList)& FriendList,
+                                   const decltype(FriendData::HasFindFriendList)& HasFindFriendList,
+                                   bool HasNewFriend, bool FreeFriend) {
+    Modify<FriendData>(Prefs::FriendDataKey, [&](FriendData& d) {
+        d.FriendList = FriendList;
+        d.HasFindFriendList = HasFindFriendList;
+        d.HasNewFriend = HasNewFriend;
+        d.FreeFriend = FreeFriend;
+    });
+}
+
+void DataController::SetPersonData(const decltype(PersonData::PersonList)& PersonList) {
+    Modify<PersonData>(Prefs::PersonDataKey, [&](PersonData& d) { d.PersonList = PersonList; });
+}
+
+void DataController::SetResearchData(const decltype(ResearchData::ResearchList)& MyResearchList,
+                                     const decltype(ResearchData::LockResearchDic)& LockResearchDic) {
+    Modify<ResearchData>(Prefs::ResearchDataKey, [&](ResearchData& d) {
+        d.ResearchList = MyResearchList;
+        d.LockResearchDic = LockResearchDic;
+    });
+}
+
+void DataController::SetInviteData(const decltype(InviteData::InviteDic)& Dic,
+                                   const decltype(InviteData::PersonConfigs)& PerconConfigs, bool HasWatchVideo) {
+    Modify<InviteData>(Prefs::InviteDataKey, [&](InviteData& d) {
+        d.InviteDic = Dic;
+        d.PersonConfigs = PerconConfigs;
+        d.HasWatchAd = HasWatchVideo;
+    });
+}
+
+void DataController::SetReportData(const decltype(ReportData::GoodsReports)& GoodsReports,
+                                   const decltype(ReportData::CompanyReports)& CompanyReports,
+                                   const decltype(ReportData::ProjectReports)& ProjectReports,
+                                   std::int64_t TotalAssets, std::int64_t LastTotalAssets, std::int32_t TransCash,
+                                   std::int32_t PayWages, std::int32_t InviteCost, std::int32_t RiskCash,
+                                   std::int32_t RiskEaraings, std::int32_t RiskFame, std::int32_t RiskDay) {
+    Modify<ReportData>(Prefs::ReportDataKey, [&](ReportData& d) {
+        d.GoodsReports = GoodsReports;
+        d.CompanyReports = CompanyReports;
+        d.ProjectReports = ProjectReports;
+        d.TotalAssets = TotalAssets;
+        d.LastTotalAssets = LastTotalAssets;
+        d.TransportCash = TransCash;
+        d.PayWages = PayWages;
+        d.InviteCost = InviteCost;
+        d.RiskReduceCash = RiskCash;
+        d.RiskRudeceEarnings = RiskEaraings;
+        d.RiskReduceFame = RiskFame;
+        d.RiskIncreaseRemainDay = RiskDay;
+    });
+}
+
+void DataController::SetEventData(const decltype(EventData::CurrentEvent)& CurrentEvent,
+                                  const decltype(EventData::EffectiveEvent)& EffectiveEvent,
+                                  const decltype(EventData::NeverAgainEvent)& NeverAgainEvent) {
+    Modify<EventData>(Prefs::EventDataKey, [&](EventData& d) {
+        d.CurrentEvent = CurrentEvent;
+        d.EffectiveEvent = EffectiveEvent;
+        d.NeverAgainEvent = NeverAgainEvent;
+    });
+}
+
+void DataController::SetSettleData(const DateTime& StartTime) {
+    Modify<SettleData>(Prefs::SettleDataKey, [&](SettleData& d) { d.StartTime = StartTime; });
+}
+
+void DataController::SetSettleData(const decltype(SettleData::SettleText)& SettleText,
+                                   const decltype(SettleData::SettlementConfigs)& SettlementConfigs) {
+    Modify<SettleData>(Prefs::SettleDataKey, [&](SettleData& d) {
+        d.SettleText = SettleText;
+        d.SettlementConfigs = SettlementConfigs;
+    });
+}
+
+void DataController::SetAdsDataLegendAdTimes(std::int32_t Times) {
+    Modify<AdsData>(Prefs::AdsDataKey, [&](AdsData& d) { d.InviteLegendPersonTimes = Times; });
+}
+
+void DataController::SetGuideData(GuideType Type, bool Finish) {
+    Modify<GuideData>(Prefs::GuideDataKey, [&](GuideData& d) { d.GuideDicData[Type].HasFinish = Finish; });
+}
+
+// ---- player-record fields ------------------------------------------------------------------------------
+
+void DataController::setCash(std::int64_t Cash) {
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) {
+        u.Cash = Cash;
+        if (Cash > u.MaxCash) u.MaxCash = Cash;
+    });
+    CheckGuideCondition();
+    DataHooks::AddSettleText(SettleType::Money, Cash, 0);
+}
+
+void DataController::setFame(std::int32_t Fame) {
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.Fame = Fame < 0 ? 0 : Fame; });
+    CheckGuideCondition();
+}
+
+void DataController::setTime(const Time& time) {
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.CurrentTime = time; });
+}
+
+void DataController::setTimeSand(std::int32_t TimeSand) {
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.TimeSand = TimeSand; });
+}
+
+void DataController::setHeadProtrait(const std::string& Protrait) {
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.HeadProtarit = Protrait; });
+}
+
+void DataController::setArea(AreaName c_AreaName) {
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.CurrentArea = c_AreaName; });
+}
+
+AreaName DataController::getArea() { return getUserData().CurrentArea; }
+
+bool DataController::IsInBornArea() {
+    const UserData u = getUserData();
+    return u.CurrentArea == u.BornArea;
+}
+
+void DataController::setName(const std::string& c_Name) {
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.Name = c_Name; });
+}
+
+void DataController::SetBornArea(AreaName Area) {
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.BornArea = Area; });
+}
+
+void DataController::setPrestigeLevel(std::int32_t Level) {
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.PrestigeLevel = Level; });
+}
+
+void DataController::setAge(std::int32_t c_Age) {
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.Age = c_Age; });
+}
+
+void DataController::setPower(std::int32_t Power) {
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) {
+        if (Power >= 0) u.Power = Power;
+    });
+}
+
+bool DataController::GuideFinished(GuideType type) {
+    if (DataHooks::HasFinish) return DataHooks::HasFinish(type);
+    const GuideData guides = GetGuideData();
+    const Guide* guide = guides.GuideDicData.TryGet(type);
+    return guide && guide->HasFinish;
+}
+
+void DataController::CheckGuideCondition() {
+    const UserData u = getUserData();
+    if ((!GuideFinished(GuideType::Project) && u.Cash >= 50000) ||
+        (!GuideFinished(GuideType::Company) && u.Cash >= 500000))
+        UIEventCenter::Instance().CheckRedPoint.Raise();
+    if (!GuideFinished(GuideType::Friend) && u.Fame >= 100) DataHooks::GetFreeFriend();
+}
