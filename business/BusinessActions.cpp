@@ -174,7 +174,7 @@ std::vector<Staff> ChooserStaff(DistrubuteType type) {
 
 bool ManagementNumberExists(std::int32_t number) {
     const auto& shop = ShopManager::Instance();
-    if (number >= 1 && number <= static_cast<std::int32_t>(shop.OnSellGoods.size())) return true;
+    if (shop.OnSellGoods && number >= 1 && number <= static_cast<std::int32_t>(shop.OnSellGoods->size())) return true;
     const auto& projects = ProjectManager::Instance();
     if (projects.MyProject && number >= 10 && projects.MyProject->ContainsKey(number - 10)) return true;
     return CompanyManager::Instance().IsCompanyInMyList(number);

@@ -9,8 +9,11 @@
 
 namespace {
 
-// One offer drawn in the East: type draw, level draw, the food project at `row` (ids 1..8), its price.
-std::vector<double> Offer(int row, int price) { return {0, 0, static_cast<double>(row), static_cast<double>(price)}; }
+// One offer drawn in the East: type draw, level draw, the food project at `row` (ids 1..8), its price
+// (by default the lowest of the row: 20000 + 1000 x row).
+std::vector<double> Offer(int row, int price = 0) {
+    return {0, 0, static_cast<double>(row), static_cast<double>(price ? price : 20000 + 1000 * row)};
+}
 
 std::vector<double> Join(std::initializer_list<std::vector<double>> parts) {
     std::vector<double> all;
@@ -31,7 +34,9 @@ protected:
     static ProjectManager& Projects() { return ProjectManager::Instance(); }
     // A running project of food row 1 (id 1) in the first free slot, without the offers.
     static Project& Place(std::int32_t id = 1, std::int32_t price = 25000, std::int32_t remainDay = 30) {
-        Project p = ProjectManager::MakeProject(ConfigManager::GetProjectConfig(id));
+        const ProjectConfig& config = ConfigManager::GetProjectConfig(id);
+        Random::Script({static_cast<double>(config.MinPriceFluctuationRate)});
+        Project p = ProjectManager::MakeProject(config);
         p.Price = price;
         p.RemainDay = remainDay;
         EXPECT_TRUE(Projects().InvestProject(p));
@@ -55,8 +60,8 @@ TEST_F(ProjectTest, OffersComeFromTheAreaAndPriceRoundsDownToHundreds) {
 TEST_F(ProjectTest, AnOfferEqualToTheOtherOrHeldInASlotDrawsBothAgain) {
     Place(3);
     // equal pair, then one held in a slot, then a good pair
-    Random::Script(Join({Offer(4, 20000), Offer(4, 20000), Offer(2, 22000), Offer(5, 21000), Offer(6, 20000),
-                         Offer(7, 20000)}));
+    Random::Script(Join({Offer(4), Offer(4), Offer(2), Offer(5), Offer(6),
+                         Offer(7)}));
     Projects().ReflashProject();
     EXPECT_EQ(Random::ScriptedLeft(), 0u);
     EXPECT_EQ(Projects().FirstProject->Id, 7);
@@ -323,12 +328,12 @@ TEST_F(ProjectTest, CollectingPaysCashAndFameOnceAndDoubledPaysTwice) {
 TEST_F(ProjectTest, TheSearchIsFreeAfterFifteenDaysAndCostsPowerBefore) {
     SetDate(Time(1997, 1, 15));
     EXPECT_EQ(BusinessActions::ProjectSearchDaysLeft(), 1);
-    Random::Script(Join({Offer(2, 20000), Offer(3, 20000)}));
+    Random::Script(Join({Offer(2), Offer(3)}));
     ASSERT_TRUE(BusinessActions::SearchProjects().ok);
     EXPECT_EQ(Data().getUserData().Power, 4);
     EXPECT_EQ(BusinessActions::ProjectSearchDaysLeft(), 15);
     SetDate(Time(1997, 1, 30));
-    Random::Script(Join({Offer(4, 20000), Offer(5, 20000)}));
+    Random::Script(Join({Offer(4), Offer(5)}));
     ASSERT_TRUE(BusinessActions::SearchProjects().ok);
     EXPECT_EQ(Data().getUserData().Power, 4);
     Data().setPower(0);

@@ -165,8 +165,8 @@ TEST_F(StaffTest, AssigningChecksTheMemberAndWhatItIsPutInChargeOf) {
     EXPECT_EQ(BusinessActions::AssignManager(11, 11).notice, BusinessActions::AlreadyManaged);
     EXPECT_EQ(BusinessActions::AssignManager(10, 10).notice, BusinessActions::StaffBusy);
     EXPECT_EQ(BusinessActions::AssignManager(777, 12).notice, BusinessActions::NothingToManage);
-    EXPECT_EQ(BusinessActions::RemoveManager(11).notice, BusinessActions::NoManager);
-    ASSERT_TRUE(BusinessActions::RemoveManager(10).ok);
+    EXPECT_EQ(BusinessActions::RemoveManager(10).notice, BusinessActions::NoManager);
+    ASSERT_TRUE(BusinessActions::RemoveManager(11).ok);
     // the chooser: idle members, best will power first, hiring order among equals
     std::vector<std::int32_t> order;
     for (const auto& s : BusinessActions::ChooserStaff(DistrubuteType::Project)) order.push_back(s.Id);
