@@ -5,7 +5,8 @@
 #include <chrono>
 #include <exception>
 
-#include "app/AppHooks.h"
+#include "data/DataController.h"
+#include "data/Prefs.h"
 #include "app/AppScene.h"
 #include "app/Display.h"
 #include "app/GameScene.h"
@@ -58,7 +59,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
         SDL_StartTextInput();
     }
 
-    if (AppHooks::OpenStore) AppHooks::OpenStore(Paths::DataFolder());
+    Prefs::OpenDataFolder();
 
     // Headless runs are silent: a script must not depend on, or wait for, a sound card.
     std::shared_ptr<SoundDevice> audio;
@@ -95,10 +96,8 @@ void App::Guarded(const char* what, const std::function<void()>& part) {
 }
 
 void App::Launch() {
-    Guarded("start-up", [] {
-        if (AppHooks::StartGameState) AppHooks::StartGameState();
-        TimeController::Instance().Start();
-    });
+    Guarded("the saved game", [] { DataController::inst().Start(); });
+    Guarded("the game clock's start", [] { TimeController::Instance().Start(); });
     Guarded("the first scene", [this] { scene_->Launch(); });
 }
 
@@ -109,9 +108,7 @@ void App::Step(double seconds) {
     Guarded("a timer", [&] { Scheduler::Instance().Advance(seconds); });
     Guarded("the game clock", [&] { TimeController::Instance().Update(static_cast<float>(seconds)); });
     Guarded("the animations", [&] { scene_->Update(seconds); });
-    Guarded("saving the frame", [] {
-        if (AppHooks::FlushStore) AppHooks::FlushStore();
-    });
+    Guarded("saving the frame", [] { Prefs::Flush(); });
 }
 
 void App::Draw(const std::filesystem::path* screenshot) {
@@ -165,34 +162,30 @@ void App::HandleEvent(const SDL_Event& event) {
     Guarded("an input event", [&] { scene_->HandleEvent(event); });
 }
 
-void App::Save() {
-    if (saved_) return;
-    Guarded("saving", [] {
-        if (AppHooks::SaveData) AppHooks::SaveData();
-        if (AppHooks::FlushStore) AppHooks::FlushStore();
-    });
-    saved_ = true;
-}
-
 void App::Pause() {
     if (paused_) return;
     paused_ = true;
     Log::Info("paused");
-    saved_ = false;
-    Save();
+    Guarded("saving", [] { DataController::inst().OnApplicationPause(true); });
 }
 
 void App::Resume() {
     if (!paused_) return;
     paused_ = false;
     Log::Info("resumed");
+    DataController::inst().OnApplicationPause(false);
 }
 
 void App::RequestQuit() {
     if (quit_) return;
     quit_ = true;
-    saved_ = false;
     Save();
+}
+
+void App::Save() {
+    if (saved_) return;
+    saved_ = true;
+    Guarded("saving", [] { DataController::inst().OnApplicationQuit(); });
 }
 
 int App::RunWindowed() {

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
-#include "app/AppHooks.h"
 #include "app/GameScene.h"
 #include "app/ScriptUi.h"
+#include "platform/rules/PrefsStore.h"
 #include "platform/rules/umengController.h"
 
 namespace {
@@ -20,6 +20,16 @@ std::string Quote(const std::string& s) { return nlohmann::json(s).dump(); }
 nlohmann::json AsJson(const std::string& stored) {
     auto j = nlohmann::json::parse(stored, nullptr, false);
     return j.is_discarded() ? nlohmann::json(stored) : j;
+}
+
+// What the preferences store holds under a key, as text: a record's JSON, a text, or an integer.
+std::optional<std::string> ReadStored(const std::string& key) {
+    auto& store = PrefsStore::Current();
+    if (!store.HasKey(key)) return std::nullopt;
+    static constexpr std::string_view kNotText = "\x01(not text)";
+    const std::string text = store.GetString(key, kNotText);
+    if (text != kNotText) return text;
+    return std::to_string(store.GetInt(key, 0));
 }
 
 bool AnalyticsLogHas(const std::string& event, std::vector<std::string>& seen) {
@@ -95,7 +105,7 @@ bool ScriptRunner::RunStep(const ScriptStep& step, std::string& expected, std::s
             return check(ui.ExpectGone(step.path), step.path.text + " gone or hidden");
         case StepKind::ExpectRecord: {
             expected = fmt::format("{}{} = {}", step.text, step.pointer, step.value.dump());
-            const auto stored = AppHooks::ReadRecord ? AppHooks::ReadRecord(step.text) : std::nullopt;
+            const auto stored = ReadStored(step.text);
             if (!stored) {
                 found = "no record under " + Quote(step.text);
                 return false;
@@ -127,7 +137,7 @@ bool ScriptRunner::RunStep(const ScriptStep& step, std::string& expected, std::s
             found = "the app still running";
             return false;
         case StepKind::Dump: {
-            const auto stored = AppHooks::ReadRecord ? AppHooks::ReadRecord(step.text) : std::nullopt;
+            const auto stored = ReadStored(step.text);
             out_ << step.text << " = " << (stored ? AsJson(*stored).dump(2) : std::string("(not set)")) << "\n";
             return true;
         }

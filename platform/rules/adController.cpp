@@ -1,6 +1,7 @@
 #include "platform/rules/adController.h"
 
 #include "core/Log.h"
+#include "data/Prefs.h"
 #include "platform/rules/AndroidBridge.h"
 #include "platform/rules/PlatformHooks.h"
 #include "platform/rules/soundController.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-bool AdRemoved() { return PlatformHooks::IsAdRemoved && PlatformHooks::IsAdRemoved(); }
+bool AdRemoved() { return Prefs::IsADRemoved(); }
 
 void ResumeMusic() {
     if (soundController::instance) soundController::instance->PlayBGM();

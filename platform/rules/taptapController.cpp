@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/Log.h"
+#include "data/Prefs.h"
 #include "platform/rules/BuildSettings.h"
 #include "platform/rules/Guid.h"
 #include "platform/rules/LocalComplianceService.h"
@@ -14,10 +15,10 @@ taptapController::taptapController(std::unique_ptr<ComplianceService> service)
     : service_(service ? std::move(service) : std::make_unique<LocalComplianceService>()) {}
 
 std::string taptapController::UserId() {
-    std::string id = PlatformHooks::LoadUserId ? PlatformHooks::LoadUserId() : std::string();
+    std::string id = DataPrefs::userID();
     if (id.empty()) {
         id = Guid::NewText();
-        if (PlatformHooks::StoreUserId) PlatformHooks::StoreUserId(id);
+        DataPrefs::SetUserID(id);
     }
     return id;
 }

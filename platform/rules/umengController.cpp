@@ -41,6 +41,13 @@ void umengController::umengLogin() {
     if (started_) return;
     started_ = true;
     Log::Info("analytics started, events go to {}", LogFile().string());
+    // What the game reported before the player was let in (the first launch's "Opening_number" comes
+    // while the logo is still up) is delivered now, in order, with the times it happened.
+    auto held = std::move(held_);
+    held_.clear();
+    for (const auto& [name, text] : held) Write(name, text);
+    if (heldDropped_ > 0) Log::Warn("analytics: {} early events were dropped (too many before the start)", heldDropped_);
+    heldDropped_ = 0;
 }
 
 void umengController::UmengEvent(std::string_view key) { Record("event", key, nullptr, std::nullopt); }
@@ -67,7 +74,7 @@ void umengController::Pay(int money, std::string_view itemKey) {
 
 void umengController::Record(std::string_view kind, std::string_view name, const Attributes* attributes,
                              std::optional<double> value) {
-    if (!started_) return;
+    std::string text;
     try {
         nlohmann::ordered_json line;
         line["time"] = DeviceTimeText(DeviceClock::Now());
@@ -82,7 +89,24 @@ void umengController::Record(std::string_view kind, std::string_view name, const
         else if (value)
             line["value"] = *value;
         // Texts come from the game, but a broken one must not cost the event: replace bad bytes.
-        const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    } catch (const std::exception& e) {
+        Log::Warn("analytics event {} not recorded: {}", name, e.what());
+        return;
+    }
+    if (!started_) {
+        // Held until the compliance answer lets the player in; nothing leaves the device before that.
+        if (held_.size() < kMaxHeld)
+            held_.emplace_back(std::string(name), std::move(text));
+        else
+            ++heldDropped_;
+        return;
+    }
+    Write(name, text);
+}
+
+void umengController::Write(std::string_view name, const std::string& text) {
+    try {
 #ifndef NDEBUG
         Log::Info("analytics: {}", text.substr(0, text.size() - 1));
 #endif

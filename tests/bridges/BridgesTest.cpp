@@ -9,6 +9,7 @@
 #include "core/Error.h"
 #include "core/Paths.h"
 #include "core/Singleton.h"
+#include "data/Prefs.h"
 #include "platform/rules/AndroidBridge.h"
 #include "platform/rules/Guid.h"
 #include "platform/rules/LocalComplianceService.h"
@@ -33,11 +34,6 @@ protected:
                (std::string("vt-bridge-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         Paths::SetDataFolder(dir_);
-        PlatformHooks::LoadUserId = [this] { return storedUserId; };
-        PlatformHooks::StoreUserId = [this](const std::string& id) {
-            storedUserId = id;
-            ++userIdWrites;
-        };
         PlatformHooks::QuitApp = [this] { ++quits; };
     }
     void TearDown() override {
@@ -52,8 +48,6 @@ protected:
     }
 
     std::filesystem::path dir_;
-    std::string storedUserId;
-    int userIdWrites = 0;
     int quits = 0;
     std::vector<std::string> calls;
 };
@@ -97,14 +91,14 @@ TEST_F(BridgeTest, FirstLaunchStoresAUserIdAndLaterLaunchesReuseIt) {
         signIn.TapTapLogin();
         firstId = static_cast<LocalComplianceService&>(signIn.Service()).UserId();
     }
-    EXPECT_EQ(firstId, storedUserId);
+    EXPECT_EQ(firstId, DataPrefs::userID());
     EXPECT_EQ(firstId.size(), 36u);
     {
         taptapController signIn;  // the next launch
         signIn.TapTapLogin();
         EXPECT_EQ(static_cast<LocalComplianceService&>(signIn.Service()).UserId(), firstId);
     }
-    EXPECT_EQ(userIdWrites, 1);
+    EXPECT_EQ(DataPrefs::userID(), firstId);
 }
 
 TEST_F(BridgeTest, LetInStartsAnalyticsAndAdLoadingOnce) {
@@ -161,8 +155,6 @@ TEST_F(BridgeTest, OffAndroidTheBridgeCallsNothing) {
 
 TEST_F(BridgeTest, OnAndroidEachRequestCallsItsActivityMethod) {
     OnAndroid();
-    bool adRemoved = false;
-    PlatformHooks::IsAdRemoved = [&] { return adRemoved; };
     adController ads;
     rateController rate;
     ads.request_intel();
@@ -170,7 +162,7 @@ TEST_F(BridgeTest, OnAndroidEachRequestCallsItsActivityMethod) {
     ads.request_InfeedAd();
     ads.request_hide_InfeedAd();
     rate.rateme();
-    adRemoved = true;  // a player who removed the ads sees no in-feed ads
+    Prefs::SetIsADRemoved(true);  // a player who removed the ads sees no in-feed ads
     ads.request_InfeedAd();
     ads.request_hide_InfeedAd();
     EXPECT_EQ(calls, (std::vector<std::string>{"request_android_intel", "request_android_fullvideo",
