@@ -13,6 +13,7 @@
 #include "core/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "data/DataHooks.h"
 #include "data/DateTime.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/umengController.h"
@@ -33,6 +34,10 @@ void SettleManager::Init() {
     Achievement = data.GetAchievementData();
     LoadRun();
     data.RegisterSaver(DataController::Saver::SettleManager, [] { SettleManager::Instance().SaveData(); });
+    // Every cash change may reach a cash milestone.
+    DataHooks::AddSettleText = [](SettleType type, std::int64_t num, std::int32_t id) {
+        SettleManager::Instance().AddSettleText(type, num, id);
+    };
     if (!HasBlendTimeEvent) {
         auto& clock = TimeController::Instance();
         clock.SpendOneYear += [] { SettleManager::Instance().SettleNotice(); };

@@ -4,6 +4,12 @@
 // nothing, or answers what a fresh game would.
 #include <functional>
 
+#include "business/CompanyManager.h"
+#include "business/PersonStrengthenManager.h"
+#include "business/ProjectManager.h"
+#include "business/QuarterReportManager.h"
+#include "business/SettleManager.h"
+#include "business/StaffManager.h"
 #include "core/Time.h"
 #include "data/ConfigEnums.h"
 
@@ -22,22 +28,22 @@ inline std::function<void(int)> setAge = [](int age) { Player.Age = age; };
 
 // Start-up, in this order.
 inline std::function<void()> ResearchManagerInit = [] {};
-inline std::function<void()> PersonStrengthenManagerInit = [] {};
+inline std::function<void()> PersonStrengthenManagerInit = [] { PersonStrengthenManager::Instance().Init(); };
 inline std::function<void()> GuideManagerInit = [] {};
 
 // Init, in this order.
 inline std::function<void()> EventManagerInit = [] {};
 inline std::function<void()> BuffManagerInit = [] {};
-inline std::function<void()> SettleManagerInit = [] {};
+inline std::function<void()> SettleManagerInit = [] { SettleManager::Instance().Init(); };
 inline std::function<void()> ItemManagerInit = [] {};
 inline std::function<int(BuffType)> GetBuffEffect = [](BuffType) { return 0; };  // BuffManager::GetBuffEffect
 inline std::function<void()> FriendManagerInit = [] {};
-inline std::function<void()> StaffManagerInit = [] {};
+inline std::function<void()> StaffManagerInit = [] { StaffManager::Instance().Init(); };
 inline std::function<void()> InviteManagerInit = [] {};
-inline std::function<void()> ProjectManagerInit = [] {};
+inline std::function<void()> ProjectManagerInit = [] { ProjectManager::Instance().Init(); };
 inline std::function<void()> ShopManagerInit = [] {};
-inline std::function<void()> CompanyManagerInit = [] {};
+inline std::function<void()> CompanyManagerInit = [] { CompanyManager::Instance().Init(); };
 inline std::function<void()> RumorManagerInit = [] {};
 inline std::function<void()> TransportManagerInit = [] {};
-inline std::function<void()> QuarterReportManagerInit = [] {};
+inline std::function<void()> QuarterReportManagerInit = [] { QuarterReportManager::Instance().Init(); };
 }  // namespace ClockHooks
