@@ -15,7 +15,6 @@
 #include "core/UIEventCenter.h"
 #include "data/ConfigLoader.h"
 #include "data/ConfigManager.h"
-#include "data/ConfigManagerHooks.h"
 #include "data/DataController.h"
 #include "data/DataHooks.h"
 #include "tests/trade/RecordingWindowFactory.h"
@@ -33,8 +32,7 @@ protected:
         BusinessHooks::Reset();
         DataHooks::Reset();
         Random::Seed(7);
-        ConfigManagerHooks::CurrentArea = [] { return DataController::inst().getArea(); };
-        ConfigManagerHooks::PrestigeLevel = [] { return DataController::inst().getUserData().PrestigeLevel; };
+
         ConfigManager::UseConfig(Configure(BusinessConfig()));
         auto& data = DataController::inst();
         data.Start();
@@ -46,8 +44,6 @@ protected:
         TimeController::Instance().EndYear = 2002;
     }
     void TearDown() override {
-        ConfigManagerHooks::CurrentArea = [] { return AreaName::None; };
-        ConfigManagerHooks::PrestigeLevel = [] { return 1; };
         BusinessHooks::Reset();
         DataHooks::Reset();
         Singletons::ResetAll();
