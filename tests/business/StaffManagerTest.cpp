@@ -34,10 +34,8 @@ protected:
 };
 
 TEST_F(StaffTest, NewMembersTakeTheNextStaffNumber) {
-    const Staff& a = Member(10, 1000);
-    const Staff& b = Member(11, 1000);
-    EXPECT_EQ(a.Num, 1);
-    EXPECT_EQ(b.Num, 2);
+    EXPECT_EQ(Member(10, 1000).Num, 1);
+    EXPECT_EQ(Member(11, 1000).Num, 2);
     EXPECT_EQ(Data().GetStaffData().NextStaffNum, 3);
     Friend legend;
     legend.Id = 200;

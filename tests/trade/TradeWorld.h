@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/ClockHooks.h"
 #include "core/Paths.h"
@@ -55,6 +57,13 @@ protected:
         TradeHooks::Reset();
         DataHooks::Reset();
         LinkPlayerRecord();
+        // The business managers have tests of their own; a trade run goes without them.
+        for (auto* hook : {&ClockHooks::SettleManagerInit, &ClockHooks::StaffManagerInit,
+                           &ClockHooks::ProjectManagerInit, &ClockHooks::CompanyManagerInit,
+                           &ClockHooks::QuarterReportManagerInit}) {
+            business_.emplace_back(hook, *hook);
+            *hook = [] {};
+        }
         Paths::SetDataFolder(folder.path());
         ConfigManager::UseConfigFile(ConfigFile);
         Random::Seed(7);
@@ -68,11 +77,14 @@ protected:
         TradeHooks::Reset();
         DataHooks::Reset();
         UnlinkPlayerRecord();
+        for (auto& [hook, saved] : business_) *hook = saved;
+        business_.clear();
         Random::Seed(1);
         Paths::SetDataFolder(std::nullopt);
     }
 
     TempFolder folder;
+    std::vector<std::pair<std::function<void()>*, std::function<void()>>> business_;
 
     static DataController& data() { return DataController::inst(); }
     static ShopManager& shop() { return ShopManager::Instance(); }
