@@ -22,7 +22,7 @@
 #include "trade/BuffManager.h"
 
 inline Config BusinessConfig() {
-    return ConfigLoader::LoadConfigOrThrow(std::string(VELTRANE_TEST_DATA) + "/config/Business.json");
+    return ConfigLoader::LoadConfigOrThrow(std::string(VELTRANE_TEST_DATA) + "/business/config/Config.json");
 }
 
 class BusinessTest : public ::testing::Test {
