@@ -11,7 +11,8 @@
 #include "data/ConfigJson.h"
 #include "data/ConfigLoader.h"
 #include "data/ConfigManager.h"
-#include "data/ConfigManagerHooks.h"
+#include "data/DataController.h"
+#include "data/UserData.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ BENCHMARK(BM_ReadDocument)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void UseFixture() {
     ConfigManager::UseConfigFile(kFixture);
-    ConfigManagerHooks::CurrentArea = [] { return AreaName::East; };
-    ConfigManagerHooks::PrestigeLevel = [] { return 1; };
+    DataController::inst().setUserData(UserData{});  // in the private in-memory store
+    DataController::inst().setArea(AreaName::East);
     Random::Seed(42);
 }
 

@@ -1,11 +1,17 @@
 #pragma once
 // The clock's calls into classes that are still being written. Each owner replaces its line in
 // TimeController (Start / Init) with the real call and deletes its hook here; until then a hook does
-// nothing, or answers what a fresh game would.
+// nothing, or answers what a fresh game would. The managers that exist already are the hooks' defaults, so
+// that a test can still watch the order.
 #include <functional>
 
 #include "core/Time.h"
 #include "data/ConfigEnums.h"
+#include "trade/BuffManager.h"
+#include "trade/ItemManager.h"
+#include "trade/ResearchManager.h"
+#include "trade/ShopManager.h"
+#include "trade/TransportManager.h"
 
 namespace ClockHooks {
 // The player record through DataController::inst(): getUserData(), setTime, setAge. Until the saved
@@ -21,23 +27,23 @@ inline std::function<void(const Time&)> setTime = [](const Time& t) { Player.Cur
 inline std::function<void(int)> setAge = [](int age) { Player.Age = age; };
 
 // Start-up, in this order.
-inline std::function<void()> ResearchManagerInit = [] {};
+inline std::function<void()> ResearchManagerInit = [] { ResearchManager::Instance().Init(); };
 inline std::function<void()> PersonStrengthenManagerInit = [] {};
 inline std::function<void()> GuideManagerInit = [] {};
 
 // Init, in this order.
 inline std::function<void()> EventManagerInit = [] {};
-inline std::function<void()> BuffManagerInit = [] {};
+inline std::function<void()> BuffManagerInit = [] { BuffManager::Instance().Init(); };
 inline std::function<void()> SettleManagerInit = [] {};
-inline std::function<void()> ItemManagerInit = [] {};
-inline std::function<int(BuffType)> GetBuffEffect = [](BuffType) { return 0; };  // BuffManager::GetBuffEffect
+inline std::function<void()> ItemManagerInit = [] { ItemManager::Instance().Init(); };
+inline std::function<int(BuffType)> GetBuffEffect = [](BuffType t) { return BuffManager::Instance().GetBuffEffect(t); };
 inline std::function<void()> FriendManagerInit = [] {};
 inline std::function<void()> StaffManagerInit = [] {};
 inline std::function<void()> InviteManagerInit = [] {};
 inline std::function<void()> ProjectManagerInit = [] {};
-inline std::function<void()> ShopManagerInit = [] {};
+inline std::function<void()> ShopManagerInit = [] { ShopManager::Instance().Init(); };
 inline std::function<void()> CompanyManagerInit = [] {};
 inline std::function<void()> RumorManagerInit = [] {};
-inline std::function<void()> TransportManagerInit = [] {};
+inline std::function<void()> TransportManagerInit = [] { TransportManager::Instance().Init(); };
 inline std::function<void()> QuarterReportManagerInit = [] {};
 }  // namespace ClockHooks

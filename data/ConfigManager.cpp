@@ -11,7 +11,7 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "data/ConfigLoader.h"
-#include "data/ConfigManagerHooks.h"
+#include "data/DataController.h"
 #include "data/WeightedWalk.h"
 
 namespace {
@@ -113,8 +113,12 @@ std::int32_t ProjectLevelAt(std::int64_t r, const ProjectProbability& odds) {
     return index ? *index + 1 : 5;
 }
 
+// The player's area and prestige level, from the saved player record.
+AreaName CurrentArea() { return DataController::inst().getArea(); }
+std::int32_t PrestigeLevel() { return DataController::inst().getUserData().PrestigeLevel; }
+
 const AreaConfig* CurrentAreaConfig(const Config& config) {
-    const AreaName area = ConfigManagerHooks::CurrentArea();
+    const AreaName area = CurrentArea();
     return FindFirst(config.AreaConfigs, [&](const AreaConfig& a) { return a.Type == area; });
 }
 
@@ -395,7 +399,7 @@ const GoodsConfig& ConfigManager::GetTypeGoodsConfig(GoodsType Type) {
 const GoodsConfig& ConfigManager::GetRandomGoodsConfig() { return GetTypeGoodsConfig(GetRandomGoodsType()); }
 
 ProjectType ConfigManager::GetProjectTypeBaseOnArea() {
-    const AreaConfig& area = GetAreaConfig(ConfigManagerHooks::CurrentArea());
+    const AreaConfig& area = GetAreaConfig(CurrentArea());
     return ProjectTypeAt(Random::Range(0, 100), area);
 }
 
@@ -407,23 +411,24 @@ const CompanyConfig& ConfigManager::GetRandomCompany() {
 }
 
 std::int32_t ConfigManager::GetProjectLevelProbability() {
-    const ProjectProbability& odds = GetProjectProbability(ConfigManagerHooks::PrestigeLevel());
+    const ProjectProbability& odds = GetProjectProbability(PrestigeLevel());
     return ProjectLevelAt(Random::Range(0, 100), odds);
 }
 
 const ProjectConfig& ConfigManager::GetProjectFormType() {
+    // The area and the prestige level cannot change while drawing: read the saved record once.
+    const AreaConfig& area = GetAreaConfig(CurrentArea());
+    const ProjectProbability& odds = GetProjectProbability(PrestigeLevel());
     const auto& projects = Instance().config.ProjectConfigs;
     bool drawable = false;  // checked once, at the first miss
     for (;;) {
-        const ProjectType type = GetProjectTypeBaseOnArea();
-        const std::int32_t level = GetProjectLevelProbability();
+        const ProjectType type = ProjectTypeAt(Random::Range(0, 100), area);
+        const std::int32_t level = ProjectLevelAt(Random::Range(0, 100), odds);
         auto candidates = FindAll(projects, [&](const ProjectConfig& p) { return p.Type == type && p.Level == level; });
         if (!candidates.empty()) return UniformPick(candidates, "project");
         if (drawable) continue;
         // Redrawing until something matches would never end if no drawable type and level has a project:
         // walk every possible draw once to tell.
-        const AreaConfig& area = GetAreaConfig(ConfigManagerHooks::CurrentArea());
-        const ProjectProbability& odds = GetProjectProbability(ConfigManagerHooks::PrestigeLevel());
         std::array<bool, 7> types{};   // by ProjectType value
         std::array<bool, 6> levels{};  // levels 1 to 5
         for (int r = 0; r < 100; ++r) {
@@ -431,9 +436,9 @@ const ProjectConfig& ConfigManager::GetProjectFormType() {
             levels[static_cast<std::size_t>(ProjectLevelAt(r, odds))] = true;
         }
         drawable = FindFirst(projects, [&](const ProjectConfig& p) {
-                       const auto type = EnumValue(p.Type);
-                       return type >= 0 && type < 7 && types[static_cast<std::size_t>(type)] && p.Level >= 1 &&
-                              p.Level <= 5 && levels[static_cast<std::size_t>(p.Level)];
+                       const auto t = EnumValue(p.Type);
+                       return t >= 0 && t < 7 && types[static_cast<std::size_t>(t)] && p.Level >= 1 && p.Level <= 5 &&
+                              levels[static_cast<std::size_t>(p.Level)];
                    }) != nullptr;
         if (!drawable)
             throw PlainError(fmt::format(

@@ -7,6 +7,9 @@
 // A lookup that finds nothing, an empty candidate list or a position outside a list throws PlainError
 // (naming what was asked for); the queries documented to answer "nothing" return a null pointer or
 // nullopt instead.
+//
+// The area rates and the project and company draws read the player's current area and prestige level from
+// the saved player record (DataController) at every call.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -31,6 +34,7 @@ public:
 
     // ---- other documents (tests, tools) ------------------------------------------------------------
     // Until the next Singletons::ResetAll, answer from this configuration instead of the shipped one.
+    // Replacing the configuration of a live instance invalidates the references it handed out.
     static void UseConfig(Config config);
     // The same from a file (throws PlainError when it is malformed), and optionally another name list.
     static void UseConfigFile(const std::filesystem::path& configFile);

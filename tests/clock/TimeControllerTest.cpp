@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/ClockHooks.h"
@@ -27,6 +29,32 @@ struct Seen {
     int savedAge;
 };
 
+// The managers that already run from the clock's Init have tests of their own; the clock's tests run it
+// without them (they would need a saved game and a configuration).
+class WithoutManagers {
+public:
+    WithoutManagers()
+        : saved_(ClockHooks::ResearchManagerInit, ClockHooks::BuffManagerInit, ClockHooks::ItemManagerInit,
+                 ClockHooks::GetBuffEffect, ClockHooks::ShopManagerInit, ClockHooks::TransportManagerInit) {
+        std::tie(ClockHooks::ResearchManagerInit, ClockHooks::BuffManagerInit, ClockHooks::ItemManagerInit) =
+            std::make_tuple([] {}, [] {}, [] {});
+        ClockHooks::GetBuffEffect = [](BuffType) { return 0; };
+        ClockHooks::ShopManagerInit = [] {};
+        ClockHooks::TransportManagerInit = [] {};
+    }
+    ~WithoutManagers() {
+        std::tie(ClockHooks::ResearchManagerInit, ClockHooks::BuffManagerInit, ClockHooks::ItemManagerInit,
+                 ClockHooks::GetBuffEffect, ClockHooks::ShopManagerInit, ClockHooks::TransportManagerInit) = saved_;
+    }
+    WithoutManagers(const WithoutManagers&) = delete;
+    WithoutManagers& operator=(const WithoutManagers&) = delete;
+
+private:
+    std::tuple<std::function<void()>, std::function<void()>, std::function<void()>, std::function<int(BuffType)>,
+               std::function<void()>, std::function<void()>>
+        saved_;
+};
+
 class TimeControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,6 +67,8 @@ protected:
         Singletons::ResetAll();
         ClockHooks::Player = {};
     }
+
+    WithoutManagers withoutManagers;
 
     static TimeController& Clock() { return TimeController::Instance(); }
 

@@ -13,7 +13,8 @@
 #include "core/Random.h"
 #include "core/Singleton.h"
 #include "data/ConfigJson.h"
-#include "data/ConfigManagerHooks.h"
+#include "data/DataController.h"
+#include "data/UserData.h"
 
 namespace {
 
@@ -27,21 +28,16 @@ protected:
         Singletons::ResetAll();
         ConfigManager::UseConfigFile(kFixtureDir / "Config.json");
         ConfigManager::UseNameConfigFile(kFixtureDir / "NameConfig.json");
+        DataController::inst().setUserData(UserData{});  // the store is a private in-memory one
         InArea(AreaName::East);
         AtPrestige(1);
     }
     void TearDown() override {
-        ConfigManagerHooks::CurrentArea = [] { return AreaName::None; };
-        ConfigManagerHooks::PrestigeLevel = [] { return 1; };
         Singletons::ResetAll();
         Random::Seed(1);
     }
-    static void InArea(AreaName area) {
-        ConfigManagerHooks::CurrentArea = [area] { return area; };
-    }
-    static void AtPrestige(std::int32_t level) {
-        ConfigManagerHooks::PrestigeLevel = [level] { return level; };
-    }
+    static void InArea(AreaName area) { DataController::inst().setArea(area); }
+    static void AtPrestige(std::int32_t level) { DataController::inst().setPrestigeLevel(level); }
     static void ExpectAllDrawsUsed() { EXPECT_EQ(Random::ScriptedLeft(), 0u); }
 };
 

@@ -1,0 +1,101 @@
+#pragma once
+// A fresh game for the trade tests: an in-memory store with the new-game records, the small trade
+// configuration (tests/data/trade/config), the player in East on 1 January 1997 and the clock's Init
+// run, so that every trade manager is loaded as in a real run. Seams to other engineers' managers are at
+// their defaults; a test sets the ones it needs.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "core/ClockHooks.h"
+#include "core/Paths.h"
+#include "core/Random.h"
+#include "core/Scheduler.h"
+#include "core/Singleton.h"
+#include "core/TimeController.h"
+#include "core/UIEventCenter.h"
+#include "data/ConfigManager.h"
+#include "data/DataController.h"
+#include "data/DataHooks.h"
+#include "trade/BuffManager.h"
+#include "trade/ItemManager.h"
+#include "trade/ResearchManager.h"
+#include "trade/ShopManager.h"
+#include "trade/TradeHooks.h"
+#include "trade/TransportManager.h"
+#include "tests/save/TempFolder.h"
+
+namespace trade_test {
+
+inline const char* const ConfigFile = VELTRANE_TEST_DATA "/trade/config/Config.json";
+
+// The clock reads the player record through DataController (the configuration queries always do).
+inline void LinkPlayerRecord() {
+    ClockHooks::getUserData = [] {
+        const UserData u = DataController::inst().getUserData();
+        return ClockHooks::PlayerRecord{u.CurrentArea, u.CurrentTime, u.Age};
+    };
+    ClockHooks::setTime = [](const Time& t) { DataController::inst().setTime(t); };
+    ClockHooks::setAge = [](int age) { DataController::inst().setAge(age); };
+}
+
+inline void UnlinkPlayerRecord() {
+    ClockHooks::Player = {};
+    ClockHooks::getUserData = [] { return ClockHooks::Player; };
+    ClockHooks::setTime = [](const Time& t) { ClockHooks::Player.CurrentTime = t; };
+    ClockHooks::setAge = [](int age) { ClockHooks::Player.Age = age; };
+}
+
+class TradeWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Singletons::ResetAll();
+        TradeHooks::Reset();
+        DataHooks::Reset();
+        LinkPlayerRecord();
+        Paths::SetDataFolder(folder.path());
+        ConfigManager::UseConfigFile(ConfigFile);
+        Random::Seed(7);
+        data().Start();
+        data().setArea(AreaName::East);
+        TimeController::Instance().Start();
+        TimeController::Instance().Init();
+    }
+    void TearDown() override {
+        Singletons::ResetAll();
+        TradeHooks::Reset();
+        DataHooks::Reset();
+        UnlinkPlayerRecord();
+        Random::Seed(1);
+        Paths::SetDataFolder(std::nullopt);
+    }
+
+    TempFolder folder;
+
+    static DataController& data() { return DataController::inst(); }
+    static ShopManager& shop() { return ShopManager::Instance(); }
+    static BuffManager& buffs() { return BuffManager::Instance(); }
+    static ItemManager& items() { return ItemManager::Instance(); }
+    static ResearchManager& research() { return ResearchManager::Instance(); }
+    static TransportManager& travel() { return TransportManager::Instance(); }
+    static TimeController& clock() { return TimeController::Instance(); }
+    static UIEventCenter& center() { return UIEventCenter::Instance(); }
+
+    static std::int64_t Cash() { return data().getUserData().Cash; }
+    static void SetCash(std::int64_t cash) { data().setCash(cash); }
+    static std::int32_t TimeSand() { return data().getUserData().TimeSand; }
+
+    // Replaces the current market by exactly these listings (no draws).
+    static void SetMarket(std::initializer_list<Goods> listings) {
+        shop().CurrentShopGoods->clear();
+        for (const Goods& g : listings) shop().CurrentShopGoods->Set(g.Id, g);
+    }
+    static void AddBuff(BuffType type, std::int32_t effect, std::int32_t id = 9000) {
+        buffs().AddBuff(std::make_unique<Buff>(Buff{id, type, effect, {}}));
+    }
+    static const Goods& Slot(std::size_t i) { return *shop().OnSellGoods->at(i); }
+};
+
+}  // namespace trade_test
