@@ -99,9 +99,11 @@ ResearchData DataController::NewResearchData() {
     return data;
 }
 
-ReportData DataController::NewReportData() {
+ReportData DataController::NewReportData() { return NewReportData(getUserData().Cash); }
+
+ReportData DataController::NewReportData(std::int64_t cash) {
     ReportData data;
-    data.TotalAssets = getUserData().Cash;
+    data.TotalAssets = cash;
     return data;
 }
 
@@ -133,53 +135,77 @@ R DataController::NewRecord() {
     else return R{};
 }
 
-void DataController::WriteNewRecord(std::string_view key) {
-    if (key == Prefs::UserDataKey) Write(key, NewRecord<UserData>());
-    else if (key == Prefs::GoodsDataKey) Write(key, NewRecord<GoodsData>());
-    else if (key == Prefs::ProjectDataKey) Write(key, NewRecord<ProjectData>());
-    else if (key == Prefs::CompanyDataKey) Write(key, NewRecord<CompanyData>());
-    else if (key == Prefs::StaffDataKey) Write(key, NewRecord<StaffData>());
-    else if (key == Prefs::FriendDataKey) Write(key, NewRecord<FriendData>());
-    else if (key == Prefs::InviteDataKey) Write(key, NewRecord<InviteData>());
-    else if (key == Prefs::ResearchDataKey) Write(key, NewRecord<ResearchData>());
-    else if (key == Prefs::ReportDataKey) Write(key, NewRecord<ReportData>());
-    else if (key == Prefs::ItemDataKey) Write(key, NewRecord<ItemData>());
-    else if (key == Prefs::EventDataKey) Write(key, NewRecord<EventData>());
-    else if (key == Prefs::PersonDataKey) Write(key, NewRecord<PersonData>());
-    else if (key == Prefs::SettleDataKey) Write(key, NewRecord<SettleData>());
-    else if (key == Prefs::RumorDataKey) Write(key, NewRecord<RumorData>());
-    else if (key == Prefs::AdsDataKey) Write(key, NewRecord<AdsData>());
-    else if (key == Prefs::GuideDataKey) Write(key, NewRecord<GuideData>());
-    else if (key == Prefs::AchievementDataKey) Write(key, NewRecord<AchievementData>());
-    else throw PlainError(fmt::format("no saved record has the key \"{}\"", key));
+// Calls visit.template operator()<R>(key) for every record kind, in the order the set-up creates them.
+template <class Visit>
+void DataController::ForEachRecord(Visit&& visit) {
+    visit.template operator()<UserData>(Prefs::UserDataKey);
+    visit.template operator()<GoodsData>(Prefs::GoodsDataKey);
+    visit.template operator()<ProjectData>(Prefs::ProjectDataKey);
+    visit.template operator()<CompanyData>(Prefs::CompanyDataKey);
+    visit.template operator()<StaffData>(Prefs::StaffDataKey);
+    visit.template operator()<FriendData>(Prefs::FriendDataKey);
+    visit.template operator()<InviteData>(Prefs::InviteDataKey);
+    visit.template operator()<ResearchData>(Prefs::ResearchDataKey);
+    visit.template operator()<ReportData>(Prefs::ReportDataKey);
+    visit.template operator()<ItemData>(Prefs::ItemDataKey);
+    visit.template operator()<EventData>(Prefs::EventDataKey);
+    visit.template operator()<PersonData>(Prefs::PersonDataKey);
+    visit.template operator()<SettleData>(Prefs::SettleDataKey);
+    visit.template operator()<RumorData>(Prefs::RumorDataKey);
+    visit.template operator()<AdsData>(Prefs::AdsDataKey);
+    visit.template operator()<GuideData>(Prefs::GuideDataKey);
+    visit.template operator()<AchievementData>(Prefs::AchievementDataKey);
 }
 
 // ---- life cycle ----------------------------------------------------------------------------------------
+
+// Builds the new-game records of the kinds `wanted` picks, in set-up order, before anything is written: the
+// configuration is read here, so a configuration that fails to load leaves the store as it was instead of
+// half set up.
+template <class Wanted>
+std::vector<std::pair<std::string_view, std::string>> DataController::NewGameTexts(Wanted&& wanted) {
+    std::vector<std::pair<std::string_view, std::string>> texts;
+    std::optional<std::int64_t> newCash;  // the cash of a player record made in this same set-up
+    ForEachRecord([&]<class R>(std::string_view key) {
+        if (!wanted(key)) return;
+        if constexpr (std::is_same_v<R, UserData>) {
+            const UserData user = NewUserData();
+            newCash = user.Cash;
+            texts.emplace_back(key, RecordCodec::Encode(user));
+        } else if constexpr (std::is_same_v<R, ReportData>) {
+            texts.emplace_back(key, RecordCodec::Encode(newCash ? NewReportData(*newCash) : NewReportData()));
+        } else {
+            texts.emplace_back(key, RecordCodec::Encode(NewRecord<R>()));
+        }
+    });
+    return texts;
+}
 
 void DataController::Start() {
     if (Prefs::HasKey(Prefs::InitStateKey) && Prefs::InitState()) {
         // "InitState" is stored before the records, so a set-up stopped half-way (by an older build that
         // did not write them as one group) leaves it set with records missing: create just those.
-        std::vector<std::string_view> created;
-        {
-            PrefsWriteGroup group;
-            for (std::string_view key : Prefs::RecordKeys) {
-                if (!Prefs::GetText(key).empty()) continue;
-                WriteNewRecord(key);
-                created.push_back(key);
+        const auto missing = NewGameTexts([](std::string_view key) { return Prefs::GetText(key).empty(); });
+        if (!missing.empty()) {
+            {
+                PrefsWriteGroup group;
+                for (const auto& [key, text] : missing) Prefs::SetText(key, text);
             }
-        }
-        if (!created.empty()) {
-            Log::Warn("the new-game set-up had not finished; created the missing records: {}",
-                      fmt::join(created, ", "));
+            std::vector<std::string_view> keys;
+            for (const auto& entry : missing) keys.push_back(entry.first);
+            Log::Warn("the new-game set-up had not finished; created the missing records: {}", fmt::join(keys, ", "));
             umengController::instance().UmengEvent("Opening_number");
         }
+        // Read every record once now, so that one that cannot be read is mended and reported at launch
+        // rather than in the middle of play.
+        ForEachRecord([&]<class R>(std::string_view key) { (void)Read<R>(key); });
         return;
     }
+    const auto records = NewGameTexts([](std::string_view) { return true; });
     {
         PrefsWriteGroup group;
         Prefs::SetInitState(true);
-        for (std::string_view key : Prefs::RecordKeys) WriteNewRecord(key);
+        for (const auto& [key, text] : records) Prefs::SetText(key, text);
     }
     umengController::instance().UmengEvent("Opening_number");
 }
