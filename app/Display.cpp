@@ -94,6 +94,7 @@ std::pair<float, float> Display::PixelsPerPoint() const {
 void Display::SavePng(const std::filesystem::path& file) const {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    SDL_RenderFlush(renderer_);
     if (surface_) {
         if (IMG_SavePNG(surface_, file.string().c_str()) != 0)
             throw PlainError("cannot save " + file.string() + ": " + IMG_GetError());
