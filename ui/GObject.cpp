@@ -180,7 +180,10 @@ void GObject::Dispose() {
 std::string GObject::Path() const {
     std::vector<std::string> parts;
     for (const GObject* o = this; o; o = o->parent_)
-        if (o->parent_ || !o->IsStageRoot()) parts.push_back(o->name.empty() ? "?" : o->name);
+        if (o->parent_ || !o->IsStageRoot()) {
+            const auto* comp = dynamic_cast<const GComponent*>(o);
+            parts.push_back(!o->name.empty() ? o->name : comp && comp->Def() ? comp->Def()->name : "?");
+        }
     std::string out;
     for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
         if (!out.empty()) out += '/';
