@@ -126,6 +126,10 @@ void GObject::ApplyRelation(const Relation& r, float dx, float dy, float dw, flo
     if (t & RelBottom) y += dy + dh - ((t & RelHeight) ? dh : 0);
     else if (t & RelMiddle) y += dy + dh / 2 - ((t & RelHeight) ? dh / 2 : 0);
     else y += dy;
+    relShift_.x += x - x_;
+    relShift_.y += y - y_;
+    relGrow_.x += w - w_;
+    relGrow_.y += h - h_;
     SetXY(x, y);
     SetSize(w, h);
 }
