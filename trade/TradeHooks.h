@@ -1,6 +1,6 @@
 #pragma once
 // Calls from the trade rules into managers other engineers are still writing (staff, quarter report,
-// settlement, events). Each hook does what a fresh game would answer until its owner points it at the
+// settlement). Each hook does what a fresh game would answer until its owner points it at the
 // real call (one line where that manager lands) and deletes it here. Tests set them to script or record
 // what the other side answers; Reset() puts the defaults back.
 #include <cstdint>
@@ -33,12 +33,6 @@ inline std::function<std::int64_t()> GetTotalAssets = [] { return std::int64_t{0
 inline std::function<void(SettleType, std::int64_t, std::int32_t)> AddSettleText = [](SettleType, std::int64_t,
                                                                                      std::int32_t) {};
 
-// ---- events -----------------------------------------------------------------------------------------
-// EventManager::Instance().GetGoodsPriceBuff(type) / GetGoodsReddegreeBuff(type): the running events'
-// price percentage and heat amount for a goods category in the player's area.
-inline std::function<std::int32_t(GoodsType)> GetGoodsPriceBuff = [](GoodsType) { return 0; };
-inline std::function<std::int32_t(GoodsType)> GetGoodsReddegreeBuff = [](GoodsType) { return 0; };
-
 inline void Reset() {
     GetManagerStaffMind = [](std::int32_t) { return std::optional<std::int32_t>(); };
     OnStruggleBuff = [] { return false; };
@@ -47,7 +41,5 @@ inline void Reset() {
     AddTransCash = [](std::int32_t) {};
     GetTotalAssets = [] { return std::int64_t{0}; };
     AddSettleText = [](SettleType, std::int64_t, std::int32_t) {};
-    GetGoodsPriceBuff = [](GoodsType) { return 0; };
-    GetGoodsReddegreeBuff = [](GoodsType) { return 0; };
 }
 }  // namespace TradeHooks

@@ -15,6 +15,7 @@
 #include "data/DataHooks.h"
 #include "data/Prefs.h"
 #include "data/RecordCodec.h"
+#include "people/FriendManager.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/umengController.h"
 #include "tests/save/TempFolder.h"
@@ -149,6 +150,8 @@ TEST_F(DataControllerTest, InitStateOtherThanOneRerunsTheSetUpOverEveryRecord) {
     dc().Start();
     EXPECT_EQ(Stored("UserData"), RecordCodec::Encode(UserData{}));
     EXPECT_TRUE(Prefs::InitState());
+    EXPECT_TRUE(dc().Repairs().empty());  // the new report's cash came from the new player record
+    EXPECT_EQ(dc().GetReportData().TotalAssets, 5000);
 }
 
 TEST_F(DataControllerTest, AnInterruptedSetUpIsCompletedWithoutTouchingWhatExists) {
@@ -170,6 +173,22 @@ TEST_F(DataControllerTest, AnInterruptedSetUpIsCompletedWithoutTouchingWhatExist
     EXPECT_EQ(dc().GetInviteData().PersonConfigs.size(), 2u);
     EXPECT_EQ(OpeningNumberEvents(), 1);  // the interrupted set-up never got to send it
     EXPECT_TRUE(dc().Repairs().empty());
+}
+
+TEST_F(DataControllerTest, ASetUpWhoseConfigurationFailsToLoadWritesNothing) {
+    Singletons::ResetAll();  // no configuration given: the shipped one is looked for in an empty folder
+    Paths::SetAssetsFolder(folder.path());
+    EXPECT_THROW(dc().Start(), PlainError);
+    EXPECT_TRUE(PrefsStore::Current().Keys().empty());
+    Paths::SetAssetsFolder(std::nullopt);
+
+    // The same for completing an interrupted set-up: what exists stays, nothing half-written is added.
+    Prefs::SetInitState(true);
+    Prefs::SetUserData("{}");
+    Paths::SetAssetsFolder(folder.path());
+    EXPECT_THROW(dc().Start(), PlainError);
+    EXPECT_EQ(PrefsStore::Current().Keys(), (std::vector<std::string>{"InitState", "UserData"}));
+    Paths::SetAssetsFolder(std::nullopt);
 }
 
 TEST_F(DataControllerTest, PlayerFieldsAreReadModifyWritesOfTheStoredRecord) {
@@ -214,10 +233,10 @@ TEST_F(DataControllerTest, PlayerFieldsAreReadModifyWritesOfTheStoredRecord) {
 
 TEST_F(DataControllerTest, CashAndFameWritesRaiseTheGuideTriggers) {
     dc().Start();
-    int redPoints = 0, freeFriends = 0;
+    FriendManager::Instance().Init();  // the free friend is granted to a run in play
+    int redPoints = 0;
     std::vector<std::pair<std::int64_t, std::int32_t>> cashMilestones;
     UIEventCenter::Instance().CheckRedPoint.Add([&] { ++redPoints; });
-    DataHooks::GetFreeFriend = [&] { ++freeFriends; };
     DataHooks::AddSettleText = [&](SettleType type, std::int64_t num, std::int32_t id) {
         EXPECT_EQ(type, SettleType::Money);
         cashMilestones.emplace_back(num, id);
@@ -241,20 +260,17 @@ TEST_F(DataControllerTest, CashAndFameWritesRaiseTheGuideTriggers) {
     }
     EXPECT_EQ(cashMilestones.size(), std::size(cases));
     EXPECT_EQ(cashMilestones.back(), (std::pair<std::int64_t, std::int32_t>{600000, 0}));
-    EXPECT_EQ(freeFriends, 0);
+    const auto& friends = FriendManager::Instance();
+    EXPECT_FALSE(friends.FreeFriend);
 
-    dc().setFame(99);
-    EXPECT_EQ(freeFriends, 0);
-    dc().setFame(100);
-    EXPECT_EQ(freeFriends, 1);
     dc().SetGuideData(GuideType::Friend, true);
     dc().setFame(200);
-    EXPECT_EQ(freeFriends, 1);
-
-    // Once the guide manager answers, its answer counts, not the saved record's.
-    DataHooks::HasFinish = [](GuideType) { return false; };
-    dc().setFame(200);
-    EXPECT_EQ(freeFriends, 2);
+    EXPECT_FALSE(friends.FreeFriend);  // the friend guide is done: no free friend
+    dc().SetGuideData(GuideType::Friend, false);
+    dc().setFame(99);
+    EXPECT_FALSE(friends.FreeFriend);
+    dc().setFame(100);
+    EXPECT_TRUE(friends.FreeFriend);
 }
 
 TEST_F(DataControllerTest, FieldWritesChangeOnlyTheirFields) {
