@@ -455,17 +455,16 @@ void DataController::setPower(std::int32_t Power) {
     });
 }
 
-bool DataController::GuideFinished(GuideType type) {
-    if (DataHooks::HasFinish) return DataHooks::HasFinish(type);
-    const GuideData guides = GetGuideData();
-    const Guide* guide = guides.GuideDicData.TryGet(type);
-    return guide && guide->HasFinish;
-}
-
 void DataController::CheckGuideCondition() {
     const UserData u = getUserData();
-    if ((!GuideFinished(GuideType::Project) && u.Cash >= 50000) ||
-        (!GuideFinished(GuideType::Company) && u.Cash >= 500000))
+    std::optional<GuideData> saved;  // read at most once, and only when the guide manager does not answer
+    auto finished = [&saved](GuideType type) {
+        if (DataHooks::HasFinish) return DataHooks::HasFinish(type);
+        if (!saved) saved = DataController::inst().GetGuideData();
+        const Guide* guide = saved->GuideDicData.TryGet(type);
+        return guide && guide->HasFinish;
+    };
+    if ((!finished(GuideType::Project) && u.Cash >= 50000) || (!finished(GuideType::Company) && u.Cash >= 500000))
         UIEventCenter::Instance().CheckRedPoint.Raise();
-    if (!GuideFinished(GuideType::Friend) && u.Fame >= 100) DataHooks::GetFreeFriend();
+    if (!finished(GuideType::Friend) && u.Fame >= 100) DataHooks::GetFreeFriend();
 }

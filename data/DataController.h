@@ -208,7 +208,6 @@ private:
     template <class R>
     R NewRecord();
     void WriteNewRecord(std::string_view key);
-    bool GuideFinished(GuideType type);
     std::string KeepAside(std::string_view key, const std::string& text);
 
     std::array<std::function<void()>, 12> savers_{};

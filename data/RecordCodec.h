@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -166,6 +167,120 @@ Json Encode(const T& value) {
     }
 }
 
+// The same text as Encode(value).dump(), written straight into a string: saving builds no JSON tree.
+inline void WriteText(std::string& out, std::string_view text) {
+    // Texts that are not valid UTF-8 (rare: they come from outside) take nlohmann's replacement path.
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool ok = len != 0 && i + len <= text.size() && !(c == 0xC0 || c == 0xC1 || c > 0xF4);
+        for (std::size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (ok && len == 3) {
+            const auto c1 = static_cast<unsigned char>(text[i + 1]);
+            ok = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 > 0x9F);
+        } else if (ok && len == 4) {
+            const auto c1 = static_cast<unsigned char>(text[i + 1]);
+            ok = !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 > 0x8F);
+        }
+        if (!ok) {
+            out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return;
+        }
+        i += len;
+    }
+    out += '"';
+    for (const char ch : text) {
+        switch (ch) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(ch) < 0x20)
+                    fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<unsigned>(ch));
+                else
+                    out += ch;
+        }
+    }
+    out += '"';
+}
+
+template <class T>
+void WriteInteger(std::string& out, T value) {
+    char buffer[24];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, end);
+}
+
+template <class T>
+void Write(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteInteger(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        WriteInteger(out, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        WriteText(out, value);
+    } else if constexpr (std::is_same_v<T, Time>) {
+        out += "{\"Year\":";
+        WriteInteger(out, value.Year);
+        out += ",\"Month\":";
+        WriteInteger(out, value.Month);
+        out += ",\"Day\":";
+        WriteInteger(out, value.Day);
+        out += ",\"WeekDay\":";
+        WriteInteger(out, value.WeekDay);
+        out += ",\"WeekNum\":";
+        WriteInteger(out, value.WeekNum);
+        out += '}';
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        WriteText(out, value.ToIso());
+    } else if constexpr (IsOptional<T>::value) {
+        if (value)
+            Write(out, *value);
+        else
+            out += "null";
+    } else if constexpr (IsVector<T>::value) {
+        out += '[';
+        bool first = true;
+        for (const auto& entry : value) {
+            if (!first) out += ',';
+            first = false;
+            Write(out, entry);
+        }
+        out += ']';
+    } else if constexpr (IsDict<T>::value) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, entry] : value) {
+            if (!first) out += ',';
+            first = false;
+            WriteText(out, KeyText(key));
+            out += ':';
+            Write(out, entry);
+        }
+        out += '}';
+    } else if constexpr (FieldRecord<T>) {
+        out += '{';
+        bool first = true;
+        T::VisitFields(value, [&](const char* name, const auto& field) {
+            if (!first) out += ',';
+            first = false;
+            out += '"';
+            out += name;  // field names are plain ASCII identifiers
+            out += "\":";
+            Write(out, field);
+        });
+        out += '}';
+    } else {
+        static_assert(kUnsupported<T>, "no JSON form for this type");
+    }
+}
+
 template <class T>
 void DecodeInto(const Json& j, T& out);
 
@@ -261,10 +376,14 @@ public:
     static Json ToJson(const R& record) {
         return RecordCodecDetail::Encode(record);
     }
-    // Compact JSON text; invalid UTF-8 in a text is replaced rather than failing the save.
+    // Compact JSON text, the same as ToJson(record).dump(); invalid UTF-8 in a text is replaced rather
+    // than failing the save.
     template <class R>
     static std::string Encode(const R& record) {
-        return ToJson(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+        std::string text;
+        text.reserve(256);
+        RecordCodecDetail::Write(text, record);
+        return text;
     }
 
     // Fills `record` (normally a fresh one) from `json`; throws PlainError naming the place and the fault.

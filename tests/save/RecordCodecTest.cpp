@@ -275,6 +275,12 @@ TEST(RecordCodec, EveryRecordSurvivesARoundTripWithAllItsFields) {
     };
     for (const auto& [name, texts] : cases) EXPECT_EQ(texts.first, texts.second) << name;
 
+    // The direct writer and the JSON tree give the same text.
+    EXPECT_EQ(RecordCodec::Encode(goods), RecordCodec::ToJson(goods).dump());
+    EXPECT_EQ(RecordCodec::Encode(events), RecordCodec::ToJson(events).dump());
+    EXPECT_EQ(RecordCodec::Encode(settle), RecordCodec::ToJson(settle).dump());
+    EXPECT_EQ(RecordCodec::Encode(invites), RecordCodec::ToJson(invites).dump());
+
     // The decoded values, not only the texts, are the ones written (spot checks of each kind of value).
     EXPECT_EQ(RecordCodec::Decode<UserData>(RecordCodec::Encode(user)), user);
     EXPECT_EQ(RecordCodec::Decode<GoodsData>(RecordCodec::Encode(goods)), goods);
@@ -401,9 +407,19 @@ TEST(RecordCodec, FaultsSayWhereTheySitAndWhatIsWrong) {
               std::string::npos);
 }
 
-TEST(RecordCodec, TextThatIsNotUtf8IsWrittenNotRefused) {
+TEST(RecordCodec, TextsAreEscapedLikeAnyJsonWriterAndBadUtf8IsReplacedNotRefused) {
+    const std::string texts[] = {
+        "张三 \"老板\" \\ 路径", std::string("tab\tnew\nline\r\b\f\x01\x1f\x7f", 19), "emoji \xF0\x9F\x98\x80 ok",
+        "a\xff" "b", "\xE4\xB8", "\xED\xA0\x80", "\xC0\xAF", "\xF4\x90\x80\x80"};
+    for (const auto& t : texts) {
+        UserData user;
+        user.Name = t;
+        const std::string encoded = RecordCodec::Encode(user);
+        EXPECT_EQ(encoded, RecordCodec::ToJson(user).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace))
+            << t;
+        EXPECT_NO_THROW(RecordCodec::Decode<UserData>(encoded)) << t;
+    }
     UserData user;
     user.Name = std::string("a\xff" "b");
-    const std::string text = RecordCodec::Encode(user);
-    EXPECT_EQ(RecordCodec::Decode<UserData>(text).Name, "a\xEF\xBF\xBD" "b");  // U+FFFD in place of the bad byte
+    EXPECT_EQ(RecordCodec::Decode<UserData>(RecordCodec::Encode(user)).Name, "a\xEF\xBF\xBD" "b");  // U+FFFD
 }
