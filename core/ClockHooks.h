@@ -5,7 +5,6 @@
 // that a test can still watch the order.
 #include <functional>
 
-#include "core/Time.h"
 #include "data/ConfigEnums.h"
 #include "trade/BuffManager.h"
 #include "trade/ItemManager.h"
@@ -14,18 +13,6 @@
 #include "trade/TransportManager.h"
 
 namespace ClockHooks {
-// The player record through DataController::inst(): getUserData(), setTime, setAge. Until the saved
-// records land the record lives here, in memory.
-struct PlayerRecord {
-    AreaName CurrentArea = AreaName::None;
-    Time CurrentTime = Time::StartTime();
-    int Age = 18;
-};
-inline PlayerRecord Player;
-inline std::function<PlayerRecord()> getUserData = [] { return Player; };
-inline std::function<void(const Time&)> setTime = [](const Time& t) { Player.CurrentTime = t; };
-inline std::function<void(int)> setAge = [](int age) { Player.Age = age; };
-
 // Start-up, in this order.
 inline std::function<void()> ResearchManagerInit = [] { ResearchManager::Instance().Init(); };
 inline std::function<void()> PersonStrengthenManagerInit = [] {};

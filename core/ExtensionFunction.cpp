@@ -26,6 +26,13 @@ std::string NameAt(const std::array<const char*, N>& names, int i, std::string_v
     return names[static_cast<std::size_t>(i)];
 }
 
+template <class Dic>
+auto* ValueAt(Dic& dic, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < dic.size()
+               ? &dic.EntryAt(static_cast<std::size_t>(index)).second
+               : nullptr;
+}
+
 std::string_view Trim(std::string_view s) {
     const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     while (!s.empty() && space(s.front())) s.remove_prefix(1);
@@ -123,6 +130,26 @@ std::string ExtensionFunction::GetGoodsReddegreeDescribe(int Reddegree) {
 
 std::string ExtensionFunction::GetProjectTypeName(ProjectType type) {
     return NameAt(kProjectTypeNames, static_cast<int>(type), "line of business");
+}
+
+const Goods* ExtensionFunction::GetGoodsFormDicIndex(const OrderedDict<std::int32_t, Goods>& dic, int index) {
+    return ValueAt(dic, index);
+}
+Goods* ExtensionFunction::GetGoodsFormDicIndex(OrderedDict<std::int32_t, Goods>& dic, int index) {
+    return ValueAt(dic, index);
+}
+const OnSellGoods* ExtensionFunction::GetGoodsFormDicIndex(const OrderedDict<std::int32_t, OnSellGoods>& dic,
+                                                           int index) {
+    return ValueAt(dic, index);
+}
+OnSellGoods* ExtensionFunction::GetGoodsFormDicIndex(OrderedDict<std::int32_t, OnSellGoods>& dic, int index) {
+    return ValueAt(dic, index);
+}
+
+int ExtensionFunction::GetGoodsKeyFormGoodsId(const OrderedDict<std::int32_t, Goods>& dic, int Id) {
+    for (const auto& [key, goods] : dic)
+        if (goods.Id == Id) return key;
+    return -1;
 }
 
 std::string ExtensionFunction::GetStaffNumber(int Num) {

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "data/ConfigEnums.h"
+#include "data/Goods.h"
+#include "data/OrderedDict.h"
 
 class ExtensionFunction {
 public:
@@ -45,40 +47,14 @@ public:
     static std::string GetGoodsReddegreeDescribe(int Reddegree);
     static std::string GetProjectTypeName(ProjectType type);
 
-    // The value at position index of a dictionary in its enumeration order (null past the end), and the key
-    // of the first entry holding goods Id (-1 when none). Works on any ordered dictionary whose entries are
-    // pairs of key and goods (held by value, optional or pointer).
-    template <class Dic>
-    static auto GetGoodsFormDicIndex(const Dic& dic, int index) -> decltype(&dic.begin()->second);
-    template <class Dic>
-    static int GetGoodsKeyFormGoodsId(const Dic& dic, int Id);
+    // The value at position index in the dictionary's enumeration (insertion) order; null past the end.
+    static const Goods* GetGoodsFormDicIndex(const OrderedDict<std::int32_t, Goods>& dic, int index);
+    static Goods* GetGoodsFormDicIndex(OrderedDict<std::int32_t, Goods>& dic, int index);
+    static const OnSellGoods* GetGoodsFormDicIndex(const OrderedDict<std::int32_t, OnSellGoods>& dic, int index);
+    static OnSellGoods* GetGoodsFormDicIndex(OrderedDict<std::int32_t, OnSellGoods>& dic, int index);
+    // The key of the first entry, in enumeration order, whose goods Id equals Id; -1 when none.
+    static int GetGoodsKeyFormGoodsId(const OrderedDict<std::int32_t, Goods>& dic, int Id);
 
     // Staff numbers are shown five characters wide: 7 -> 00007, 123 -> 00123, 1234 -> 1234.
     static std::string GetStaffNumber(int Num);
-
-private:
-    template <class V>
-    static const auto* GoodsOf(const V& v) {
-        if constexpr (requires { v.Id; }) return &v;
-        else return v ? &*v : nullptr;  // optional or pointer: an empty entry holds no goods
-    }
 };
-
-template <class Dic>
-auto ExtensionFunction::GetGoodsFormDicIndex(const Dic& dic, int index) -> decltype(&dic.begin()->second) {
-    if (index < 0) return nullptr;
-    int i = 0;
-    for (const auto& entry : dic) {
-        if (i++ == index) return &entry.second;
-    }
-    return nullptr;
-}
-
-template <class Dic>
-int ExtensionFunction::GetGoodsKeyFormGoodsId(const Dic& dic, int Id) {
-    for (const auto& [key, value] : dic) {
-        const auto* goods = GoodsOf(value);
-        if (goods && goods->Id == Id) return static_cast<int>(key);
-    }
-    return -1;
-}

@@ -5,6 +5,7 @@
 
 #include "core/ClockHooks.h"
 #include "core/Log.h"
+#include "data/DataController.h"
 #include "platform/rules/umengController.h"
 
 namespace {
@@ -27,7 +28,7 @@ void TimeController::Start() {
 }
 
 void TimeController::Init() {
-    const auto user = ClockHooks::getUserData();  // DataController::inst().getUserData()
+    const UserData user = DataController::inst().getUserData();
     if (user.CurrentArea == AreaName::None) return;
     TempPause = false;
     CurrentTime = user.CurrentTime;
@@ -94,7 +95,7 @@ void TimeController::ChangetSpeedUpFold(float Fold) {
     SpeedUpFold = Fold;
 }
 
-void TimeController::Stop() { ClockHooks::setTime(CurrentTime); }  // DataController::inst().setTime
+void TimeController::Stop() { DataController::inst().setTime(CurrentTime); }
 
 bool TimeController::IsBigMonth(int month) const { return std::ranges::find(BigMonth, month) != BigMonth.end(); }
 bool TimeController::IsSmallMonth(int month) const {
@@ -114,7 +115,7 @@ void TimeController::PassOneDay() {
                 // player record still holds 31 December: the settlement counts played years from it.
                 ++CurrentTime.Year;
                 CurrentTime.Month = 1;
-                ClockHooks::setAge(ClockHooks::getUserData().Age + 1);  // DataController setAge
+                DataController::inst().setAge(DataController::inst().getUserData().Age + 1);
                 SpendOneYear.Raise();
                 quarter = true;
             } else {
@@ -144,7 +145,7 @@ void TimeController::PassOneDay() {
         }
     }
 
-    ClockHooks::setTime(CurrentTime);  // DataController::inst().setTime
+    DataController::inst().setTime(CurrentTime);
     CheckWeekDay();
     SpendOneDay.Raise();
     if (quarter) SpendOneQuarter.Raise();

@@ -41,13 +41,6 @@ void umengController::umengLogin() {
     if (started_) return;
     started_ = true;
     Log::Info("analytics started, events go to {}", LogFile().string());
-    // What the game reported before the player was let in (the first launch's "Opening_number" comes
-    // while the logo is still up) is delivered now, in order, with the times it happened.
-    auto held = std::move(held_);
-    held_.clear();
-    for (const auto& [name, text] : held) Write(name, text);
-    if (heldDropped_ > 0) Log::Warn("analytics: {} early events were dropped (too many before the start)", heldDropped_);
-    heldDropped_ = 0;
 }
 
 void umengController::UmengEvent(std::string_view key) { Record("event", key, nullptr, std::nullopt); }
@@ -74,6 +67,9 @@ void umengController::Pay(int money, std::string_view itemKey) {
 
 void umengController::Record(std::string_view kind, std::string_view name, const Attributes* attributes,
                              std::optional<double> value) {
+    // A service that has not been started records nothing: the first launch's "Opening_number", sent
+    // while the logo is still up, is not counted, and "Level1" on the first day step is the first event.
+    if (!started_) return;
     std::string text;
     try {
         nlohmann::ordered_json line;
@@ -92,14 +88,6 @@ void umengController::Record(std::string_view kind, std::string_view name, const
         text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     } catch (const std::exception& e) {
         Log::Warn("analytics event {} not recorded: {}", name, e.what());
-        return;
-    }
-    if (!started_) {
-        // Held until the compliance answer lets the player in; nothing leaves the device before that.
-        if (held_.size() < kMaxHeld)
-            held_.emplace_back(std::string(name), std::move(text));
-        else
-            ++heldDropped_;
         return;
     }
     Write(name, text);

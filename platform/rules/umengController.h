@@ -1,7 +1,7 @@
 #pragma once
 // The analytics bridge. Events go to a service that the play-time compliance answer starts
-// (umengLogin); events sent before that are held in memory and delivered when it starts (so the first
-// launch's "Opening_number" is not lost), and never leave the device if it does not start. The desktop build's service is a local sink: one JSON line per event (kind, event name,
+// (umengLogin); until then they go nowhere, as they would with an analytics service that was never
+// started. The desktop build's service is a local sink: one JSON line per event (kind, event name,
 // attributes, value, device time) appended to analytics.log in the data folder. Analytics must never
 // cost the player anything, so a failed write is reported on the console and otherwise ignored.
 #include <cstdint>
@@ -43,10 +43,6 @@ private:
     void Record(std::string_view kind, std::string_view name, const Attributes* attributes,
                 std::optional<double> value);
     void Write(std::string_view name, const std::string& text);
-
-    static constexpr std::size_t kMaxHeld = 1000;
-    std::vector<std::pair<std::string, std::string>> held_;  // event name, log line
-    std::size_t heldDropped_ = 0;
 
     bool started_ = false;
     bool lastWriteFailed_ = false;  // one console warning per run of failures, not one per event

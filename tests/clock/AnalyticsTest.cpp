@@ -36,24 +36,20 @@ protected:
     TempDir dir;
 };
 
-TEST_F(AnalyticsTest, EventsBeforeTheServiceStartsWaitForIt) {
+TEST_F(AnalyticsTest, EventsBeforeTheServiceStartsGoNowhere) {
     auto& analytics = umengController::instance();
     analytics.UmengEvent("Opening_number");
     analytics.StartLevel("Level1");
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "analytics.log"));  // nothing before the start
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "analytics.log"));
 
     analytics.umengLogin();
-    analytics.StartLevel("Level2");
+    analytics.StartLevel("Level1");
+    analytics.umengLogin();  // a second answer of the compliance service changes nothing
     const auto events = Events();
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0]["event"], "Opening_number");
-    EXPECT_EQ(events[0]["time"], "2021-03-04T10:11:12.345+08:00");  // when it happened
-    EXPECT_EQ(events[1]["event"], "Level1");
-    EXPECT_EQ(events[1]["kind"], "level_start");
-    EXPECT_EQ(events[2]["event"], "Level2");
-
-    analytics.umengLogin();  // a second start delivers nothing twice
-    EXPECT_EQ(Events().size(), 3u);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["event"], "Level1");
+    EXPECT_EQ(events[0]["kind"], "level_start");
+    EXPECT_EQ(events[0]["time"], "2021-03-04T10:11:12.345+08:00");
 }
 
 TEST_F(AnalyticsTest, EachEventIsOneJsonLine) {

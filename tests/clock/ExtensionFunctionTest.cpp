@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
-#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -91,24 +90,27 @@ TEST(ExtensionFunctionTest, ValuesWithoutANameAreErrors) {
     EXPECT_THROW(EF::GetProjectTypeName(ProjectType::None), PlainError);
 }
 
-struct G {
-    int Id = 0;
-};
+TEST(ExtensionFunctionTest, DictionaryLookupsFollowInsertionOrder) {
+    // Keys out of order: the position counts, not the key.
+    OrderedDict<std::int32_t, Goods> market;
+    market.Set(9, Goods{90, 1, 1, 1});
+    market.Set(5, Goods{50, 1, 1, 1});
+    market.Set(8, Goods{50, 2, 2, 2});
+    ASSERT_NE(EF::GetGoodsFormDicIndex(market, 1), nullptr);
+    EXPECT_EQ(EF::GetGoodsFormDicIndex(market, 1)->Id, 50);
+    EXPECT_EQ(EF::GetGoodsFormDicIndex(market, 0)->Id, 90);
+    EXPECT_EQ(EF::GetGoodsFormDicIndex(market, 3), nullptr);
+    EXPECT_EQ(EF::GetGoodsFormDicIndex(market, -1), nullptr);
+    EXPECT_EQ(EF::GetGoodsKeyFormGoodsId(market, 50), 5);  // the first of two holding the goods
+    EXPECT_EQ(EF::GetGoodsKeyFormGoodsId(market, 70), -1);
 
-TEST(ExtensionFunctionTest, DictionaryLookupsFollowEnumerationOrder) {
-    // Keys enumerate in order here; what matters is the position, not the key.
-    const std::map<int, G> byValue = {{5, {50}}, {8, {80}}, {9, {80}}};
-    ASSERT_NE(EF::GetGoodsFormDicIndex(byValue, 1), nullptr);
-    EXPECT_EQ(EF::GetGoodsFormDicIndex(byValue, 1)->Id, 80);
-    EXPECT_EQ(EF::GetGoodsFormDicIndex(byValue, 3), nullptr);
-    EXPECT_EQ(EF::GetGoodsFormDicIndex(byValue, -1), nullptr);
-    EXPECT_EQ(EF::GetGoodsKeyFormGoodsId(byValue, 80), 8);
-    EXPECT_EQ(EF::GetGoodsKeyFormGoodsId(byValue, 70), -1);
-
-    // An empty entry is skipped, not dereferenced.
-    const std::map<int, std::optional<G>> withGaps = {{1, std::nullopt}, {2, G{7}}};
-    EXPECT_EQ(EF::GetGoodsKeyFormGoodsId(withGaps, 7), 2);
-    EXPECT_EQ(EF::GetGoodsKeyFormGoodsId(withGaps, 0), -1);
+    OrderedDict<std::int32_t, OnSellGoods> onSale;
+    OnSellGoods slot;
+    slot.Id = 7;
+    onSale.Set(2, slot);
+    ASSERT_NE(EF::GetGoodsFormDicIndex(std::as_const(onSale), 0), nullptr);
+    EXPECT_EQ(EF::GetGoodsFormDicIndex(std::as_const(onSale), 0)->Id, 7);
+    EXPECT_EQ(EF::GetGoodsFormDicIndex(onSale, 1), nullptr);
 }
 
 TEST(ExtensionFunctionTest, AreaInfoComesFromTheConfiguration) {

@@ -11,6 +11,7 @@
 #include "core/ClockHooks.h"
 #include "core/Error.h"
 #include "core/Paths.h"
+#include "data/DataController.h"
 #include "platform/rules/umengController.h"
 #include "tests/clock/TempDir.h"
 
@@ -58,15 +59,15 @@ private:
 class TimeControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Singletons::ResetAll();
-        ClockHooks::Player = {};
+        Singletons::ResetAll();  // also a fresh in-memory store
         Paths::SetDataFolder(dir.path());
+        DataController::inst().setUserData(UserData{});
     }
     void TearDown() override {
         Paths::SetDataFolder(std::nullopt);
         Singletons::ResetAll();
-        ClockHooks::Player = {};
     }
+    static UserData Saved() { return DataController::inst().getUserData(); }
 
     WithoutManagers withoutManagers;
 
@@ -77,7 +78,7 @@ protected:
         auto& c = Clock();
         const auto on = [this](Signal<>& signal, const char* name) {
             signal += [this, name] {
-                const auto user = ClockHooks::getUserData();
+                const auto user = Saved();
                 seen.push_back({name, Clock().CurrentTime, user.CurrentTime, user.Age});
             };
         };
@@ -99,8 +100,10 @@ protected:
     }
     // A run in progress on the given date, with the clock initialised from it.
     void StartRunAt(const Time& date) {
-        ClockHooks::Player.CurrentArea = AreaName::East;
-        ClockHooks::Player.CurrentTime = date;
+        auto user = Saved();
+        user.CurrentArea = AreaName::East;
+        user.CurrentTime = date;
+        DataController::inst().setUserData(user);
         Clock().Init();
     }
 
@@ -110,7 +113,6 @@ protected:
 
 TEST_F(TimeControllerTest, NewYearRaisesYearMonthWeeksDayQuarterInThatOrder) {
     StartRunAt(Time(1997, 12, 31, 7, 1));  // the step also completes a week and a fortnight
-    ClockHooks::Player.Age = 18;
     Record();
     Clock().PassOneDay();
 
@@ -158,10 +160,10 @@ TEST_F(TimeControllerTest, MonthEnds) {
         Record();
         Clock().PassOneDay();
         EXPECT_EQ(Clock().CurrentTime, c.to) << c.from.ToString();
-        EXPECT_EQ(ClockHooks::getUserData().CurrentTime, Time(c.to.Year, c.to.Month, c.to.Day, 1))
+        EXPECT_EQ(Saved().CurrentTime, Time(c.to.Year, c.to.Month, c.to.Day, 1))
             << c.from.ToString();
         EXPECT_EQ(Names(), c.signals) << c.from.ToString();
-        EXPECT_EQ(ClockHooks::getUserData().Age, 18) << c.from.ToString();
+        EXPECT_EQ(Saved().Age, 18) << c.from.ToString();
         seen.clear();
     }
 }
@@ -285,7 +287,7 @@ TEST_F(TimeControllerTest, StartUpAndInitCallTheManagersInTheirOrder) {
 
     // No birth area yet: the clock stays paused and no manager is set up.
     calls.clear();
-    ClockHooks::Player.CurrentTime = Time(1998, 3, 4, 2, 1);
+    DataController::inst().setTime(Time(1998, 3, 4, 2, 1));
     Clock().Init();
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(Clock().TempPause);
@@ -294,7 +296,7 @@ TEST_F(TimeControllerTest, StartUpAndInitCallTheManagersInTheirOrder) {
     Clock().Update(5.0f);
     EXPECT_TRUE(seen.empty());
 
-    ClockHooks::Player.CurrentArea = AreaName::NorthEast;
+    DataController::inst().setArea(AreaName::NorthEast);
     Clock().Init();
     EXPECT_EQ(calls, (std::vector<std::string>{"Event", "Buff", "Settle", "Item", "EndYear", "Friend", "Staff",
                                                "Invite", "Project", "Shop", "Company", "Rumor", "Transport",
@@ -315,7 +317,7 @@ TEST_F(TimeControllerTest, StopWritesTheClocksDate) {
     StartRunAt(Time(1999, 5, 10, 1));
     Clock().CurrentTime = Time(1999, 6, 1, 4, 1);
     Clock().Stop();
-    EXPECT_EQ(ClockHooks::getUserData().CurrentTime, Time(1999, 6, 1, 4, 1));
+    EXPECT_EQ(Saved().CurrentTime, Time(1999, 6, 1, 4, 1));
 }
 
 TEST_F(TimeControllerTest, Level1IsReportedOnTheRunsFirstDayStepOnly) {

@@ -31,30 +31,12 @@ namespace trade_test {
 
 inline const char* const ConfigFile = VELTRANE_TEST_DATA "/trade/config/Config.json";
 
-// The clock reads the player record through DataController (the configuration queries always do).
-inline void LinkPlayerRecord() {
-    ClockHooks::getUserData = [] {
-        const UserData u = DataController::inst().getUserData();
-        return ClockHooks::PlayerRecord{u.CurrentArea, u.CurrentTime, u.Age};
-    };
-    ClockHooks::setTime = [](const Time& t) { DataController::inst().setTime(t); };
-    ClockHooks::setAge = [](int age) { DataController::inst().setAge(age); };
-}
-
-inline void UnlinkPlayerRecord() {
-    ClockHooks::Player = {};
-    ClockHooks::getUserData = [] { return ClockHooks::Player; };
-    ClockHooks::setTime = [](const Time& t) { ClockHooks::Player.CurrentTime = t; };
-    ClockHooks::setAge = [](int age) { ClockHooks::Player.Age = age; };
-}
-
 class TradeWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
         TradeHooks::Reset();
         DataHooks::Reset();
-        LinkPlayerRecord();
         Paths::SetDataFolder(folder.path());
         ConfigManager::UseConfigFile(ConfigFile);
         Random::Seed(7);
@@ -67,7 +49,6 @@ protected:
         Singletons::ResetAll();
         TradeHooks::Reset();
         DataHooks::Reset();
-        UnlinkPlayerRecord();
         Random::Seed(1);
         Paths::SetDataFolder(std::nullopt);
     }

@@ -1,5 +1,7 @@
 #include "tools/cli/Cli.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -9,9 +11,20 @@
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "core/Random.h"
-#include "tools/cli/CliHooks.h"
+#include "data/Prefs.h"
+#include "platform/rules/umengController.h"
 
 namespace {
+// Throws when the file is there but is not a database the store can read.
+void CheckReadable(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    const std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw PlainError("the saved store " + file.string() + " is unreadable: " + why);
+}
+
 std::vector<std::pair<std::string, Cli::Installer>>& Installers() {
     static std::vector<std::pair<std::string, Cli::Installer>> installers;
     return installers;
@@ -21,9 +34,8 @@ std::vector<std::pair<std::string, Cli::Installer>>& Installers() {
 Cli::Registrar::Registrar(const char* domain, Installer install) { Installers().emplace_back(domain, install); }
 
 Cli::Cli() : app_("veltrane-cli: the game's rules on the saved store, without a window") {
-    app_.require_subcommand(1);
+    app_.require_subcommand(0, 1);  // none is reported below with the list of commands
     app_.fallthrough();  // the common options may stand before or after the command
-    app_.option_defaults()->always_capture_default();
     app_.add_option("--data-dir", common_.dataDir, "folder of the saved store (default: the game's data folder)");
     app_.add_option("--assets", common_.assets, "folder of the game's assets (config/, ui/, ...)")
         ->check(CLI::ExistingDirectory);
@@ -33,6 +45,10 @@ Cli::Cli() : app_("veltrane-cli: the game's rules on the saved store, without a 
 
 CLI::App* Cli::AddCommand(const std::string& name, const std::string& description, Run run) {
     CLI::App* command = app_.add_subcommand(name, description);
+    command->footer(
+        "Common options, before or after the command: --data-dir D (folder of the saved store), --assets DIR "
+        "(folder of the game's assets), --seed S (seed of the random draws), --analytics (record analytics "
+        "events).");
     command->callback([this, run = std::move(run)] { chosen_ = run; });
     return command;
 }
@@ -41,15 +57,25 @@ void Cli::AddSeedOption(CLI::App* command) {
     command->add_option("--seed", common_.seed, "seed of the random draws (default: a fresh one)");
 }
 
-void Cli::OpenGame() const {
+void Cli::OpenGame(Store store) const {
     if (!common_.dataDir.empty()) Paths::SetDataFolder(std::filesystem::path(common_.dataDir));
     if (!common_.assets.empty()) Paths::SetAssetsFolder(std::filesystem::path(common_.assets));
     if (common_.seed) Random::Seed(*common_.seed);
-    CliHooks::OpenStore(Paths::DataFolder());
-    if (common_.analytics) CliHooks::StartAnalytics();
+    const auto file = Paths::DataFolder() / Prefs::StoreFileName;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        CheckReadable(file);
+    } else if (store == Store::MustExist) {
+        throw PlainError("no saved store in " + file.parent_path().string() + " (run new-game first)");
+    }
+    Prefs::OpenDataFolder();
 }
 
-void Cli::FlushGame() { CliHooks::FlushStore(); }
+void Cli::SignIn() const {
+    if (common_.analytics) umengController::instance().umengLogin();
+}
+
+void Cli::FlushGame() { Prefs::Flush(); }
 
 int Cli::Main(int argc, char** argv) {
     Log::SetQuiet(true);  // stdout is the command's output; info lines would only clutter stderr
@@ -62,7 +88,12 @@ int Cli::Main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return cli.app_.exit(e);
     }
-    if (!cli.chosen_) return 0;
+    if (!cli.chosen_) {
+        std::string names;
+        for (const CLI::App* command : cli.app_.get_subcommands({})) names += " " + command->get_name();
+        std::fprintf(stderr, "veltrane-cli: name a command:%s (see --help)\n", names.c_str());
+        return 1;
+    }
     try {
         const int code = cli.chosen_();
         FlushGame();

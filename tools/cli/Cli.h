@@ -28,9 +28,14 @@ public:
     // Adds --seed to a command as well, for commands whose help should mention it.
     void AddSeedOption(CLI::App* command);
 
+    enum class Store { CreateWhenMissing, MustExist };
     // Applies the common options and opens the saved store in the data folder: what every command that
-    // touches the game does first. Throws PlainError when the store cannot be opened.
-    void OpenGame() const;
+    // touches the game does first. Throws PlainError when the store cannot be read (a tool must not put
+    // a player's broken store aside and start afresh, as the game does) or, with MustExist, is missing.
+    void OpenGame(Store store = Store::CreateWhenMissing) const;
+    // The sign-in's answer that lets the player in: with --analytics, starts the analytics sink. The game
+    // gets it after the records of a first launch exist, so commands call it after DataController::Start.
+    void SignIn() const;
     // Makes everything written so far durable (the app does this once a frame and on quit).
     static void FlushGame();
 

@@ -1,0 +1,136 @@
+// veltrane-cli as a designer's tooling would use it: on a temporary data folder, with the small configuration
+// of the trade tests, which holds enough of every kind for a year of the markets and travel.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "tests/clock/TempDir.h"
+
+namespace {
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class CliTest : public ::testing::Test {
+protected:
+    CliRun Cli(const std::string& args, const std::filesystem::path& dataDir) const {
+        const auto errFile = dir.path() / "stderr.txt";
+        const std::string command = std::string("'") + VELTRANE_CLI + "' " + args + " --data-dir '" +
+                                    dataDir.string() + "' --assets '" + VELTRANE_TEST_DATA + "/trade' 2>'" +
+                                    errFile.string() + "'";
+        CliRun run{-1, {}, {}};
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        std::array<char, 4096> buffer{};
+        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.out.append(buffer.data(), n);
+        const int status = pclose(pipe);
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream err(errFile);
+        run.err.assign(std::istreambuf_iterator<char>(err), {});
+        return run;
+    }
+    CliRun Cli(const std::string& args) const { return Cli(args, data()); }
+    std::filesystem::path data() const { return dir.path() / "data"; }
+
+    TempDir dir;
+};
+
+TEST_F(CliTest, AYearFromANewGameEndsOnNewYearsDayAtNineteen) {
+    const auto created = Cli("new-game");
+    ASSERT_EQ(created.code, 0) << created.err;
+    EXPECT_NE(created.out.find("created a new game"), std::string::npos);
+    const auto again = Cli("new-game");
+    EXPECT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(again.out, "");
+
+    const auto advanced = Cli("advance --days 365 --seed 7");
+    ASSERT_EQ(advanced.code, 0) << advanced.err;
+    EXPECT_EQ(advanced.out, "1998年1月1日\n");
+
+    const auto dumped = Cli("dump UserData");
+    ASSERT_EQ(dumped.code, 0) << dumped.err;
+    const auto user = nlohmann::json::parse(dumped.out);
+    EXPECT_EQ(user["Age"], 19);
+    EXPECT_EQ(user["CurrentArea"], 0);  // East, chosen because none was
+    EXPECT_EQ(user["BornArea"], 0);
+    EXPECT_EQ(user["CurrentTime"]["Year"], 1998);
+    EXPECT_EQ(user["CurrentTime"]["Month"], 1);
+    EXPECT_EQ(user["CurrentTime"]["Day"], 1);
+
+    // Every key, as stored.
+    const auto all = Cli("dump");
+    ASSERT_EQ(all.code, 0) << all.err;
+    EXPECT_NE(all.out.find("InitState = 1\n"), std::string::npos);
+    EXPECT_NE(all.out.find("UserData = " + dumped.out), std::string::npos);
+}
+
+TEST_F(CliTest, AdvanceStartsTheGameAsTheAppWouldAndTakesTheAreaAsked) {
+    const auto advanced = Cli("advance --days 31 --area South --analytics");
+    ASSERT_EQ(advanced.code, 0) << advanced.err;
+    EXPECT_EQ(advanced.out, "1997年2月1日\n");
+    const auto user = nlohmann::json::parse(Cli("dump UserData").out);
+    EXPECT_EQ(user["CurrentArea"], 1);
+    EXPECT_EQ(user["BornArea"], 1);
+    // Signed in after the first launch's records exist, as the game is: the run's first day is the first
+    // event recorded.
+    const auto events = TempDir::Lines(data() / "analytics.log");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(events[0])["event"], "Level1");
+
+    // Once chosen, the birth area stays.
+    const auto later = Cli("advance --days 1 --area North");
+    ASSERT_EQ(later.code, 0) << later.err;
+    EXPECT_EQ(nlohmann::json::parse(Cli("dump UserData").out)["CurrentArea"], 1);
+}
+
+TEST_F(CliTest, BadArgumentsAndBadStoresGetAMessageAndAFailingExit) {
+    ASSERT_EQ(Cli("new-game").code, 0);
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    for (const Case& c : {Case{"advance", "--days is required"}, Case{"advance --days -3", "--days"},
+                          Case{"advance --days 2 --area Atlantis", "\"Atlantis\" is not an area"},
+                          Case{"dump NoSuchKey", "no key \"NoSuchKey\""}, Case{"frobnicate", "not expected: frobnicate"},
+                          Case{"", "name a command:"}}) {
+        const auto run = Cli(c.args);
+        EXPECT_NE(run.code, 0) << c.args;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
+    }
+
+    const auto missing = Cli("dump", dir.path() / "nothing-here");
+    EXPECT_NE(missing.code, 0);
+    EXPECT_NE(missing.err.find("no saved store"), std::string::npos) << missing.err;
+
+    // A store that is not a database is reported and left exactly as it is.
+    const auto broken = dir.path() / "broken";
+    std::filesystem::create_directories(broken);
+    std::ofstream(broken / "preferences.db") << "not a database";
+    for (const char* args : {"dump", "advance --days 1", "new-game"}) {
+        const auto run = Cli(args, broken);
+        EXPECT_NE(run.code, 0) << args;
+        EXPECT_NE(run.err.find("is unreadable"), std::string::npos) << args << ": " << run.err;
+    }
+    std::ifstream kept(broken / "preferences.db");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a database");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(broken), {}), 1);
+}
+
+TEST_F(CliTest, EveryCommandHasHelp) {
+    for (const char* command : {"new-game", "dump", "advance"}) {
+        const auto run = Cli(std::string(command) + " --help");
+        EXPECT_EQ(run.code, 0) << command;
+        EXPECT_NE(run.out.find("--data-dir"), std::string::npos) << command;
+    }
+}
+
+}  // namespace
