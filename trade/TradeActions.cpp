@@ -22,12 +22,12 @@ ActionResult BuyGoods(std::int32_t GoodsId, std::int32_t Num) {
     const Goods* listing = shop.GetListing(GoodsId);
     if (!listing) return ActionResult::Refuse(NotInMarket);
     if (Num <= 0) return ActionResult::Refuse(NothingToBuy);
-    if (Num > listing->Num) return ActionResult::Refuse(NotEnoughStock);
-    // The buy window's slider goes up to what the cash pays for; nothing is affordable at a unit price of
-    // 0, as the window has it.
+    // The buy window's slider goes up to what the cash pays for and the stock holds; nothing is
+    // affordable at a unit price of 0, as the window has it.
     const std::int64_t unit = shop.GetBuyPrice(GoodsId);
     const std::int64_t affordable = unit > 0 ? DataController::inst().getUserData().Cash / unit : 0;
     if (Num > affordable) return ActionResult::Refuse(NoticeText::InsufficientBalance);
+    if (Num > listing->Num) return ActionResult::Refuse(NotEnoughStock);
     shop.BuyGoods(GoodsId, Num);
     UIEventCenter::Instance().ReflashUserResource.Raise();
     UIEventCenter::Instance().ReflashShop.Raise();

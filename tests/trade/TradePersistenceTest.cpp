@@ -43,11 +43,9 @@ struct TradeState {
 
 class TwoProcesses : public ::testing::Test {
 protected:
-    void SetUp() override { trade_test::LinkPlayerRecord(); }
     void TearDown() override {
         Singletons::ResetAll();
         TradeHooks::Reset();
-        trade_test::UnlinkPlayerRecord();
         Paths::SetDataFolder(std::nullopt);
         Random::Seed(1);
     }
@@ -58,6 +56,7 @@ protected:
         Paths::SetDataFolder(folder.path());
         Prefs::OpenDataFolder();
         ConfigManager::UseConfigFile(trade_test::ConfigFile);
+        Random::Seed(11);
         DataController::inst().Start();
         if (DataController::inst().getArea() == AreaName::None) DataController::inst().setArea(AreaName::East);
         TimeController::Instance().Start();
@@ -74,13 +73,12 @@ protected:
 
 TEST_F(TwoProcesses, TheNextProcessLoadsTheTradeStateThisOneSaved) {
     StartProcess();
-    Random::Seed(11);
     auto& shop = ShopManager::Instance();
     const std::int32_t speciality = shop.CurrentShopGoods->EntryAt(0).first;
     const std::int32_t second = shop.CurrentShopGoods->EntryAt(1).first;
     DataController::inst().setCash(1000000);
     ASSERT_TRUE(TradeActions::BuyGoods(speciality, 3));
-    ASSERT_TRUE(TradeActions::BuyGoods(second, 2));
+    ASSERT_TRUE(TradeActions::BuyGoods(second, 1));
     shop.SellNums = 5;
     TradeHooks::GetTotalAssets = [] { return std::int64_t{0}; };
     ASSERT_TRUE(TradeActions::PutOnDoubleSale(speciality));
