@@ -133,25 +133,26 @@ R DataController::NewRecord() {
     else return R{};
 }
 
-void DataController::WriteNewRecord(std::string_view key) {
-    if (key == Prefs::UserDataKey) Write(key, NewRecord<UserData>());
-    else if (key == Prefs::GoodsDataKey) Write(key, NewRecord<GoodsData>());
-    else if (key == Prefs::ProjectDataKey) Write(key, NewRecord<ProjectData>());
-    else if (key == Prefs::CompanyDataKey) Write(key, NewRecord<CompanyData>());
-    else if (key == Prefs::StaffDataKey) Write(key, NewRecord<StaffData>());
-    else if (key == Prefs::FriendDataKey) Write(key, NewRecord<FriendData>());
-    else if (key == Prefs::InviteDataKey) Write(key, NewRecord<InviteData>());
-    else if (key == Prefs::ResearchDataKey) Write(key, NewRecord<ResearchData>());
-    else if (key == Prefs::ReportDataKey) Write(key, NewRecord<ReportData>());
-    else if (key == Prefs::ItemDataKey) Write(key, NewRecord<ItemData>());
-    else if (key == Prefs::EventDataKey) Write(key, NewRecord<EventData>());
-    else if (key == Prefs::PersonDataKey) Write(key, NewRecord<PersonData>());
-    else if (key == Prefs::SettleDataKey) Write(key, NewRecord<SettleData>());
-    else if (key == Prefs::RumorDataKey) Write(key, NewRecord<RumorData>());
-    else if (key == Prefs::AdsDataKey) Write(key, NewRecord<AdsData>());
-    else if (key == Prefs::GuideDataKey) Write(key, NewRecord<GuideData>());
-    else if (key == Prefs::AchievementDataKey) Write(key, NewRecord<AchievementData>());
-    else throw PlainError(fmt::format("no saved record has the key \"{}\"", key));
+// Calls visit.template operator()<R>(key) for every record kind, in the order the set-up creates them.
+template <class Visit>
+void DataController::ForEachRecord(Visit&& visit) {
+    visit.template operator()<UserData>(Prefs::UserDataKey);
+    visit.template operator()<GoodsData>(Prefs::GoodsDataKey);
+    visit.template operator()<ProjectData>(Prefs::ProjectDataKey);
+    visit.template operator()<CompanyData>(Prefs::CompanyDataKey);
+    visit.template operator()<StaffData>(Prefs::StaffDataKey);
+    visit.template operator()<FriendData>(Prefs::FriendDataKey);
+    visit.template operator()<InviteData>(Prefs::InviteDataKey);
+    visit.template operator()<ResearchData>(Prefs::ResearchDataKey);
+    visit.template operator()<ReportData>(Prefs::ReportDataKey);
+    visit.template operator()<ItemData>(Prefs::ItemDataKey);
+    visit.template operator()<EventData>(Prefs::EventDataKey);
+    visit.template operator()<PersonData>(Prefs::PersonDataKey);
+    visit.template operator()<SettleData>(Prefs::SettleDataKey);
+    visit.template operator()<RumorData>(Prefs::RumorDataKey);
+    visit.template operator()<AdsData>(Prefs::AdsDataKey);
+    visit.template operator()<GuideData>(Prefs::GuideDataKey);
+    visit.template operator()<AchievementData>(Prefs::AchievementDataKey);
 }
 
 // ---- life cycle ----------------------------------------------------------------------------------------
@@ -163,23 +164,26 @@ void DataController::Start() {
         std::vector<std::string_view> created;
         {
             PrefsWriteGroup group;
-            for (std::string_view key : Prefs::RecordKeys) {
-                if (!Prefs::GetText(key).empty()) continue;
-                WriteNewRecord(key);
+            ForEachRecord([&]<class R>(std::string_view key) {
+                if (!Prefs::GetText(key).empty()) return;
+                Write(key, NewRecord<R>());
                 created.push_back(key);
-            }
+            });
         }
         if (!created.empty()) {
             Log::Warn("the new-game set-up had not finished; created the missing records: {}",
                       fmt::join(created, ", "));
             umengController::instance().UmengEvent("Opening_number");
         }
+        // Read every record once now, so that one that cannot be read is mended and reported at launch
+        // rather than in the middle of play.
+        ForEachRecord([&]<class R>(std::string_view key) { (void)Read<R>(key); });
         return;
     }
     {
         PrefsWriteGroup group;
         Prefs::SetInitState(true);
-        for (std::string_view key : Prefs::RecordKeys) WriteNewRecord(key);
+        ForEachRecord([&]<class R>(std::string_view key) { Write(key, NewRecord<R>()); });
     }
     umengController::instance().UmengEvent("Opening_number");
 }

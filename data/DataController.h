@@ -48,7 +48,8 @@ public:
     // At launch: creates the records of a new game on the very first start (all seventeen, with
     // "InitState" = 1, in one write group, then the analytics event "Opening_number"). On later starts it
     // only checks that every record exists and creates, with new-game values, any that a set-up stopped
-    // half-way left missing; existing records are never touched.
+    // half-way left missing (existing records are never touched), then reads each record once so that an
+    // unreadable one is mended and reported at launch (see Repairs()).
     void Start();
     // The engine's pause notification: paused -> SaveData and make it durable. Resuming does nothing.
     void OnApplicationPause(bool paused);
@@ -155,7 +156,8 @@ public:
     void CheckGuideCondition();
 
     // ---- the save pass ---------------------------------------------------------------------------------
-    // The managers whose SaveData the pass calls. Each manager registers its SaveData once, in its Init:
+    // The managers whose SaveData the pass calls. Each manager registers its SaveData in its Init (again
+    // registering replaces):
     //     DataController::inst().RegisterSaver(DataController::Saver::ShopManager,
     //                                          [] { ShopManager::Instance().SaveData(); });
     // A manager that never ran Init has nothing loaded and is simply not called.
@@ -207,7 +209,8 @@ private:
     R Replace(std::string_view key, const std::string& text, const std::string& problem);
     template <class R>
     R NewRecord();
-    void WriteNewRecord(std::string_view key);
+    template <class Visit>
+    void ForEachRecord(Visit&& visit);
     std::string KeepAside(std::string_view key, const std::string& text);
 
     std::array<std::function<void()>, 12> savers_{};

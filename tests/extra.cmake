@@ -19,3 +19,14 @@ if(TARGET veltrane)
     set_tests_properties(script.${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
   endforeach()
 endif()
+
+# The content checker on the shipped documents (and, expected to fail, on a document with nothing in it),
+# so that no broken configuration can land.
+if(TARGET veltrane-cli)
+  add_test(NAME content.check-config
+           COMMAND veltrane-cli check-config "${CMAKE_SOURCE_DIR}/assets/config/Config.json")
+  add_test(NAME content.check-config-finds-problems
+           COMMAND veltrane-cli check-config "${CMAKE_CURRENT_SOURCE_DIR}/data/content/Empty.json"
+                   --names "${CMAKE_SOURCE_DIR}/assets/config/NameConfig.json" --no-pictures)
+  set_tests_properties(content.check-config-finds-problems PROPERTIES WILL_FAIL TRUE)
+endif()

@@ -388,12 +388,18 @@ TEST_F(DataControllerTest, AnUnreadableRecordIsKeptAsideReportedAndReplaced) {
     EXPECT_EQ(dc().getUserData().Cash, 1234);
     EXPECT_EQ(dc().getUserData().Power, 5);
 
+    // A start finds and mends an unreadable record at once, before anything reads it.
+    Prefs::SetText("Achievement", "{\"Times\":\"three\"}");
+    dc().Start();
+    EXPECT_EQ(reported.back().Key, "Achievement");
+    EXPECT_EQ(Stored("Achievement.broken-1"), "{\"Times\":\"three\"}");
+
     // A record that went missing is started afresh (nothing to keep aside).
     PrefsStore::Current().DeleteKey("GuideData");
     EXPECT_EQ(dc().GetGuideData().GuideDicData.size(), 7u);
     EXPECT_EQ(reported.back().Key, "GuideData");
     EXPECT_TRUE(reported.back().KeptAs.empty());
-    EXPECT_EQ(reported.size(), 5u);
+    EXPECT_EQ(reported.size(), 6u);
 }
 
 TEST_F(DataControllerTest, PrestigeLevelReachableWithCashAndFame) {

@@ -4,7 +4,7 @@
 PRICE, HEAT, FREE, LOSS, CO, CLEAR, PTIME, PEARN, RES, ITEM, LOSEITEM, GOODWILL, SLOW, SAND, FAME, CASH = range(16)
 # Areas and the all-values of goods and project types
 E, S, N, M, NW, NE, SW, ALL = range(8)
-FOOD, ELEC, DAILY, HA, CLOTH, ANTIQUE, TRANS, HOUSE, ALLGOODS = range(9)
+FOOD, ELEC, DAILYUSE, HA, CLOTH, ANTIQUE, TRANS, HOUSE, ALLGOODS = range(9)
 P_FOOD, P_BIZ, P_IND, P_CUL, P_NET, P_ELEC, ALLPROJ = range(7)
 
 
@@ -25,8 +25,8 @@ DAILY = [
     ("山区公路通车", [SW, NW], 2, "西部山区新公路通车，跑运输的人多了，车辆需求大增。", [R(HEAT, TRANS, 2), R(PRICE, TRANS, 8)]),
     ("华东楼市升温", [E], 2, "华东新楼盘开盘即售罄，房价节节攀升。", [R(PRICE, HOUSE, 10)]),
     ("华南楼市降温", [S], 1, "华南部分楼盘降价促销，买房人持币观望。", [R(PRICE, HOUSE, -8)]),
-    ("商场周年庆", [ALL], 1, "各大商场举办周年庆，日用百货热销。", [R(HEAT, DAILY, 8)]),
-    ("日化价格战", [M, E], 1, "几家日化厂打起价格战，洗发水、香皂大降价。", [R(PRICE, DAILY, -12)]),
+    ("商场周年庆", [ALL], 1, "各大商场举办周年庆，日用百货热销。", [R(HEAT, DAILYUSE, 8)]),
+    ("日化价格战", [M, E], 1, "几家日化厂打起价格战，洗发水、香皂大降价。", [R(PRICE, DAILYUSE, -12)]),
     ("国际服装节", [E], 1, "华东国际服装节开幕，服装批发商云集，布料成衣价格走低。", [R(PRICE, CLOTH, -10), R(HEAT, CLOTH, 5)]),
     ("假冒家电曝光", [ALL], 1, "报纸曝光一批假冒伪劣家电，消费者纷纷持币观望。", [R(HEAT, HA, -4)]),
     ("电子元件涨价", [S, E], 2, "海外电子元件涨价，电子产品出厂价跟着上调。", [R(PRICE, ELEC, 8)]),
@@ -50,13 +50,13 @@ DAILY = [
     ("西部旅游旺季", [NW, SW], 1, "西部迎来旅游旺季，游客带旺了土特产和古玩生意。", [R(HEAT, FOOD, 6), R(HEAT, ANTIQUE, 1)]),
     ("沿海开渔", [E, S], 1, "沿海开渔，海鲜大量上市，副食价格回落。", [R(PRICE, FOOD, -8)]),
     ("煤价上涨", [NE, N], 2, "煤价上涨，重工业企业成本大增。", [R(CO, P_IND, -4)]),
-    ("外资百货进驻", [E, N], 2, "外资百货进驻大城市，本地百货压力倍增，日用品跟着降价。", [R(CO, P_BIZ, -4), R(PRICE, DAILY, -5)]),
+    ("外资百货进驻", [E, N], 2, "外资百货进驻大城市，本地百货压力倍增，日用品跟着降价。", [R(CO, P_BIZ, -4), R(PRICE, DAILYUSE, -5)]),
     ("电脑走进家庭", [ALL], 2, "电脑开始走进普通家庭，电子产品越来越好卖。", [R(HEAT, ELEC, 3), R(CO, P_ELEC, 3)]),
     ("摩托车限行", [E, S], 1, "几座大城市出台摩托车限行政策，车辆生意受到冲击。", [R(HEAT, TRANS, -2), R(PRICE, TRANS, -8)]),
     ("古城申遗", [NW], 2, "西北古城申报世界遗产，文化旅游升温。", [R(PEARN, P_CUL, 10), R(PRICE, ANTIQUE, 8)]),
     ("返乡潮", [M, SW], 1, "外出务工的人们返乡，带回了城里的新鲜玩意儿。", [R(HEAT, ELEC, 3), R(HEAT, CLOTH, 4)]),
     ("物价指数回落", [ALL], 1, "统计部门公布物价指数回落，各类货物价格略有下降。", [R(PRICE, ALLGOODS, -5)]),
-    ("抢购风", [ALL], 1, "市场上传出物价要涨的消息，居民们排队抢购日用品。", [R(HEAT, DAILY, 10), R(PRICE, DAILY, 8)]),
+    ("抢购风", [ALL], 1, "市场上传出物价要涨的消息，居民们排队抢购日用品。", [R(HEAT, DAILYUSE, 10), R(PRICE, DAILYUSE, 8)]),
     ("展销会大派赠品", [ALL], 1, "展销会上厂家大派赠品，你也分到了一些货。", [R(FREE, 0, 3)]),
     ("仓库闹鼠患", [ALL], 1, "多地仓库闹鼠患，储存的货物遭了殃。", [R(LOSS, 0, -10)]),
     ("商会联谊会", [ALL], 1, "本地商会举办联谊会，朋友们都来捧场，大家的交情更深了。", [R(GOODWILL, 0, 3)]),
@@ -118,7 +118,7 @@ DATED = [
     (2001, 7, "申奥成功", [N], 6, "申办奥运会成功的消息传来，全国沸腾！华北的房价和文化产业迎来热潮。", [R(PRICE, HOUSE, 12), R(FAME, 0, 5), R(CO, P_CUL, 5)]),
     (2001, 12, "加入世贸组织", [ALL], 6, "中国正式加入世界贸易组织，国门进一步打开，进口电子货价格下降，外贸企业迎来机遇。", [R(PRICE, ELEC, -10), R(PRICE, HA, -5), R(CO, P_BIZ, 5)]),
     (2002, 6, "国足踏上世界杯", [ALL], 1, "国家足球队首次踏上世界杯赛场，彩电和啤酒卖疯了。", [R(HEAT, HA, 5), R(HEAT, FOOD, 6)]),
-    (2003, 4, "春夏疫情", [ALL], 3, "一场突如其来的疫情蔓延开来，口罩、消毒水被抢购一空，人们尽量减少出行，不少项目被迫停工。", [R(PRICE, DAILY, 20), R(HEAT, DAILY, 15), R(SLOW), R(PTIME, ALLPROJ, 15)]),
+    (2003, 4, "春夏疫情", [ALL], 3, "一场突如其来的疫情蔓延开来，口罩、消毒水被抢购一空，人们尽量减少出行，不少项目被迫停工。", [R(PRICE, DAILYUSE, 20), R(HEAT, DAILYUSE, 15), R(SLOW), R(PTIME, ALLPROJ, 15)]),
     (2003, 10, "载人航天", [ALL], 3, "我国首次载人航天飞行圆满成功，举国振奋，电子科技企业备受追捧。", [R(FAME, 0, 5), R(CO, P_ELEC, 5)]),
     (2004, 3, "楼市火热", [E, S, N], 6, "各大城市房价一路上涨，买房成了全民话题。", [R(PRICE, HOUSE, 15)]),
     (2004, 8, "奥运夺金", [ALL], 2, "奥运赛场上健儿们摘金夺银，运动鞋服热销。", [R(HEAT, CLOTH, 8)]),

@@ -68,7 +68,7 @@ FILLERS = [
     (22, FAIR, [], 20, "集市上热闹非凡，你顺手收了一批便宜货。", W(GOODS, 3)),
     (23, FAIR, [], 10, "你在集市上帮人吆喝，赚了x元。", W(CASH, 1)),
     (24, FAIR, [], 5, "一位摊主送了你一件小玩意儿。", W(ITEM, 412)),
-    (25, FAIR, [], 15, "你在集市上看了一场杂技表演，心情大好。", W(POWER, 1)),
+    (25, FAIR, [], 25, "你在集市上看了一场杂技表演，心情大好。", W(POWER, 1)),
     (26, FAIR, [], 20, "集市上有人认出了你，围过来请你指点生意经。", W(FAME, 3)),
     # a pickpocket only bothers the well-off; the poor get a quiet stroll of the same weight instead
     (27, FAIR, [C(T_CASH, 0, 300000, False)], 10, "你在集市上被人偷了钱包，损失了x元。", W(CASH, 0)),

@@ -1,0 +1,325 @@
+#include "data/ConfigChecker.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/ConfigLoader.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+const std::filesystem::path kAssets = std::filesystem::path(VELTRANE_SOURCE_ASSETS);
+
+const Config& Shipped() {
+    static const Config config = ConfigLoader::LoadConfigOrThrow(kAssets / "config" / "Config.json");
+    return config;
+}
+
+std::string Lines(const std::vector<ConfigIssue>& issues) {
+    std::string text;
+    for (const auto& issue : issues) text += issue.Text() + "\n";
+    return text;
+}
+
+std::vector<ConfigIssue> CheckWithoutPictures(const Config& config) {
+    ConfigChecker::Options options;
+    options.File = "Config.json";
+    return ConfigChecker::Check(config, options);
+}
+
+TEST(ConfigCheckerTest, TheShippedDocumentsPassWithTheirPictures) {
+    const auto issues = ConfigChecker::CheckFiles(kAssets / "config" / "Config.json",
+                                                  kAssets / "config" / "NameConfig.json", kAssets);
+    EXPECT_TRUE(issues.empty()) << Lines(issues);
+}
+
+// One broken document per rule: the shipped one with a single change, and the line that must name it.
+struct BrokenCase {
+    const char* name;
+    std::function<void(Config&)> breakIt;
+    const char* expected;
+};
+
+std::vector<BrokenCase> Cases() {
+    return {
+        {"missing area", [](Config& c) { c.AreaConfigs.pop_back(); }, "AreaConfigs: no row for area SouthWest (6)"},
+        {"project weights over 100", [](Config& c) { c.AreaConfigs[0].Food_ProjectReflashRate = 90; },
+         "AreaConfigs[0]: the Food to Network project weights add up to"},
+        {"asymmetric distance", [](Config& c) { c.AreaDisConfigs[1].DistanceList[4] = 9; },
+         "AreaDisConfigs[1]: the distance to NorthWest (4) is 9 but the way back is"},
+        {"distance to itself", [](Config& c) { c.AreaDisConfigs[2].DistanceList[2] = 1; },
+         "AreaDisConfigs[2]: the distance of an area to itself must be 0"},
+        {"short distance row", [](Config& c) { c.AreaDisConfigs[3].DistanceList.pop_back(); },
+         "AreaDisConfigs[3]: DistanceList has 6 entries"},
+        {"no company of a drawn type",
+         [](Config& c) {
+             std::erase_if(c.CompanyConfigs, [](const auto& co) { return co.Type == ProjectType::Network; });
+         },
+         "can draw companies of type Network (4), but CompanyConfigs has none"},
+        {"company id on a slot number", [](Config& c) { c.CompanyConfigs[0].Id = 12; },
+         "Id 12 is also the management number of a sale slot"},
+        {"too few projects for an area",
+         [](Config& c) {
+             std::erase_if(c.ProjectConfigs, [](const auto& p) { return p.Level <= 3; });
+         },
+         "at prestige level 1 only 0 ordinary projects can be offered here"},
+        {"ordinary and special ids overlap",
+         [](Config& c) { c.SpecialProjectConfigs[0].Id = c.ProjectConfigs[0].Id; },
+         "also names an ordinary project; ordinary and special projects share one id space"},
+        {"no risk event for a level",
+         [](Config& c) {
+             std::erase_if(c.ProjectRiskEventConfigs, [](const auto& r) { return r.Level == 4; });
+         },
+         "no risk event for level 4, which running projects of that level draw from (special projects count"},
+        {"risk text with a name placeholder", [](Config& c) { c.ProjectRiskEventConfigs[0].Describe = "xx损失了x元"; },
+         "ProjectRiskEventConfigs[0]: Describe has \"xx\", but this text takes \"x\""},
+        {"level odds not 100", [](Config& c) { c.ProjectProbabilityConfigs[1].LevelProbality[0] += 1; },
+         "ProjectProbabilityConfigs[1] (Level 2): the level weights add up to 101, not 100"},
+        {"no odds for a prestige level", [](Config& c) { c.ProjectProbabilityConfigs.pop_back(); },
+         "ProjectProbabilityConfigs: no row for prestige level 11"},
+        {"prestige out of order", [](Config& c) { std::swap(c.PrestigeConfigs[2], c.PrestigeConfigs[3]); },
+         "PrestigeConfigs[2] (Level 4): row 2 must be level 3"},
+        {"goods id off its position", [](Config& c) { c.GoodsConfigs[5].Id = 6; },
+         "GoodsConfigs[5] (Id 6): Id must equal the row's position, 5"},
+        {"price bands out of order",
+         [](Config& c) { std::swap(c.GoodsConfigs[0].PriceFluctuationRates[0], c.GoodsConfigs[0].PriceFluctuationRates[4]); },
+         "price band 1 starts below band 0"},
+        {"goods category without goods",
+         [](Config& c) {
+             std::erase_if(c.GoodsConfigs, [](const auto& g) { return g.Type == GoodsType::House; });
+         },
+         "no goods of category House (7), which markets draw with weight 5"},
+        {"nothing to travel with",
+         [](Config& c) {
+             for (auto& t : c.TransportConfigs) t.Unlock = false;
+         },
+         "TransportConfigs: no means of transport has Unlock"},
+        {"transport unlock codes that clash",
+         [](Config& c) {
+             auto item = c.ItemConfigs.front();
+             item.Id = 999;
+             item.buffType = BuffType::UnLockTransport;
+             item.BuffEffect = 2;
+             c.ItemConfigs.push_back(item);
+         },
+         "together give UnLockTransport code 8, which adds transports 8 instead of what each adds alone"},
+        {"unlock code naming a missing transport",
+         [](Config& c) {
+             std::erase_if(c.TransportConfigs, [](const auto& t) { return t.Id == 8; });
+         },
+         "which adds transport 8; no transport has that id"},
+        {"no first candidate",
+         [](Config& c) {
+             std::erase_if(c.PersonConfigs, [](const auto& p) { return p.Id == 53; });
+         },
+         "no person with Id 53, the first candidate every new player is offered"},
+        {"person and legend share an id", [](Config& c) { c.PersonConfigs[0].Id = c.LegendPersonConfigs[0].Id; },
+         "is also a legend person's; persons and legend persons share one id space"},
+        {"no refusal for an action",
+         [](Config& c) {
+             std::erase_if(c.InterActionConfigs,
+                           [](const auto& o) { return o.ActionType == ActionType::Invite && !o.HasReward; });
+         },
+         "no refusal outcome (HasReward false) for Invite (5)"},
+        {"outcome weights not 100", [](Config& c) { c.InterActionConfigs[0].Probability += 5; },
+         "outcomes of person 201 at relationship 0 add up to 105 percent, not 100"},
+        {"research outcome below the top level",
+         [](Config& c) {
+             for (auto& o : c.InterActionConfigs)
+                 if (o.RewardType == ActionRewardType::Research) {
+                     o.MinRelationShipLimit = 60;
+                     break;
+                 }
+         },
+         "research id lifts it to 100; keep such outcomes at the top relationship level (90)"},
+        {"refused gift that takes the item",
+         [](Config& c) {
+             for (auto& o : c.InterActionConfigs)
+                 if (o.ActionType == ActionType::Gift && !o.HasReward) {
+                     o.Reward = 3;
+                     break;
+                 }
+         },
+         "a refused gift keeps the item only when Reward is 1; with Reward 3 the item is taken"},
+        {"interaction for an unknown person", [](Config& c) { c.InterActionConfigs[3].LengendPersonId = 77; },
+         "LengendPersonId 77 is not in LegendPersonConfigs"},
+        {"special project outcome that does not exist",
+         [](Config& c) {
+             for (auto& o : c.InterActionConfigs)
+                 if (o.RewardType == ActionRewardType::SpecialProject) {
+                     o.Reward = 4242;
+                     break;
+                 }
+         },
+         "Reward (special project) 4242 is not in SpecialProjectConfigs"},
+        {"favourite item missing", [](Config& c) { c.LegendPersonConfigs[1].FavouriteItemId = 1; },
+         "FavouriteItemId 1 is not in ItemConfigs"},
+        {"relationship levels not ascending",
+         [](Config& c) { std::swap(c.RelationShipConfigs[1], c.RelationShipConfigs[2]); },
+         "does not rise above the row before; the rows are ascending"},
+        {"six training options", [](Config& c) { c.PersonGrowUpConfigs.pop_back(); },
+         "PersonGrowUpConfigs: has 6 rows; the training window steps through exactly 7"},
+        {"settle rows not ascending", [](Config& c) { std::swap(c.SettleConfigs[0], c.SettleConfigs[1]); },
+         "SettleConfigs[1]: TargetCash 10000 does not rise above the row before"},
+        {"name placeholder in a money line", [](Config& c) { c.SettlementConfigs[0].Text = "年，xx发财了"; },
+         "SettlementConfigs[0]: Text has \"xx\", which this text does not take as a placeholder"},
+        {"personal pool not 100", [](Config& c) {
+             for (auto& e : c.EventConfigs)
+                 if (e.Type == EventType::Personal && e.LoopTrigger) {
+                     e.Probability += 1;
+                     break;
+                 }
+         },
+         "the positive (LoopTrigger true) Personal events' Probability values add up to 101, not 100"},
+        {"two dated events in one month",
+         [](Config& c) {
+             EventConfig copy;
+             for (const auto& e : c.EventConfigs)
+                 if (e.Type == EventType::Time) copy = e;
+             copy.Id = 9999;
+             c.EventConfigs.push_back(copy);
+         },
+         "(Id 9999): never starts:"},
+        {"event naming a missing research",
+         [](Config& c) {
+             for (auto& e : c.EventConfigs)
+                 for (auto& r : e.Results)
+                     if (r.Type == ResultType::Research) r.ResultId = 1;
+         },
+         "ResultId (research) 1 is not in ReserchConfigs"},
+        {"loss that gains", [](Config& c) {
+             for (auto& e : c.EventConfigs)
+                 for (auto& r : e.Results)
+                     if (r.Type == ResultType::LossGoods) r.ResultNum = 10;
+         },
+         "LossGoods takes a negative percentage"},
+        {"filler after a choice",
+         [](Config& c) { std::rotate(c.TriggerEventConfigs.begin(), c.TriggerEventConfigs.begin() + 1,
+                                     c.TriggerEventConfigs.end()); },
+         "is never offered: the search for filler events stops at the first event with a choice"},
+        {"filler weights not 100", [](Config& c) { c.TriggerEventConfigs[0].EventProbability += 10; },
+         "at the CoffeeHouse (0) in East (0) with cash 0 the weights of the filler events add up to 110, not 100"},
+        {"friend filler with another id",
+         [](Config& c) {
+             for (auto& e : c.TriggerEventConfigs)
+                 if (e.Id == 20) e.Id = 99;
+         },
+         "a filler that rewards a random friend must be the one with Id 20"},
+        {"choice without a second reward",
+         [](Config& c) {
+             for (auto& e : c.TriggerEventConfigs)
+                 if (e.HasAction) {
+                     e.SecondResults.Rewards.clear();
+                     break;
+                 }
+         },
+         ".SecondResults: has no reward; the selection reads its first one"},
+        {"power as a choice reward",
+         [](Config& c) {
+             for (auto& e : c.TriggerEventConfigs)
+                 if (e.HasAction) {
+                     e.FirstResults.Rewards = {EventReward{RewardType::Power, 1, 1}};
+                     break;
+                 }
+         },
+         "Type 10 has no effect as the reward of a choice"},
+        {"special project reward that is not special",
+         [](Config& c) {
+             for (auto& e : c.TriggerEventConfigs)
+                 for (auto& w : e.FirstResults.Rewards)
+                     if (w.Type == RewardType::SpecialProject) w.RewardId = 1001;
+         },
+         "RewardId 1001 is not a special project; the offer would be a level-3 Business project instead"},
+        {"amount placeholder in a choice text",
+         [](Config& c) {
+             for (auto& e : c.TriggerEventConfigs)
+                 if (e.HasAction) {
+                     e.EventText = "你赚了x元";
+                     break;
+                 }
+         },
+         "EventText has \"x\", which this text does not take as a placeholder"},
+        {"legend without a rumor", [](Config& c) { c.RumorConfigs.erase(c.RumorConfigs.begin()); },
+         "leads to legend person 201, who has no rumor in RumorConfigs"},
+        {"rumor with two lines", [](Config& c) { c.RumorConfigs[0].RumorText.resize(2); },
+         "RumorConfigs[0] (RumorID 201): has 2 lines; the rumor window shows line 0 and line 2"},
+        {"no wage item",
+         [](Config& c) {
+             std::erase_if(c.ItemConfigs, [](const auto& i) { return i.Id == 409; });
+         },
+         "ItemConfigs: no item with Id 409"},
+        {"too many sale slots",
+         [](Config& c) {
+             c.ItemConfigs[0].buffType = BuffType::Increase_SellSlot;
+             c.ItemConfigs[0].BuffEffect = 1;
+         },
+         "open up to 4 sale slots; the trade page shows 3"},
+        {"research grades with a gap",
+         [](Config& c) {
+             for (auto& r : c.ReserchConfigs)
+                 if (r.Id == 7003) r.Id = 7099;
+         },
+         "must have consecutive ids; the grade below is 7002"},
+        {"research grades falling", [](Config& c) { std::swap(c.ReserchConfigs[0].BuffResult, c.ReserchConfigs[1].BuffResult); },
+         "BuffResult 5 is not above the lower grade 7001 (10)"},
+        {"duplicate goods name empty", [](Config& c) { c.GoodsConfigs[3].Name.clear(); },
+         "GoodsConfigs[3] (Id 3): Name is empty; it is shown to the player"},
+    };
+}
+
+TEST(ConfigCheckerTest, EachBrokenRuleIsNamedWithItsListAndEntry) {
+    ASSERT_TRUE(CheckWithoutPictures(Shipped()).empty());
+    for (const auto& c : Cases()) {
+        Config config = Shipped();
+        c.breakIt(config);
+        const std::string lines = Lines(CheckWithoutPictures(config));
+        EXPECT_THAT(lines, HasSubstr(c.expected)) << "case: " << c.name;
+    }
+}
+
+TEST(ConfigCheckerTest, PicturesMustExistUnderImages) {
+    Config config = Shipped();
+    config.GoodsConfigs[0].SpritePath = "images/goods/nothing.svg";
+    config.ItemConfigs[0].SpritePath = "../secret.svg";
+    config.HeadPortraitConfigs[0].Path.clear();
+    ConfigChecker::Options options;
+    options.Assets = kAssets;
+    const std::string lines = Lines(ConfigChecker::Check(config, options));
+    EXPECT_THAT(lines, HasSubstr("GoodsConfigs[0] (Id 0): SpritePath \"images/goods/nothing.svg\" names a picture that "
+                                 "does not exist"));
+    EXPECT_THAT(lines, HasSubstr("SpritePath \"../secret.svg\" must be a path under images/"));
+    EXPECT_THAT(lines, HasSubstr("HeadPortraitConfigs[0]: Path names no picture"));
+}
+
+TEST(ConfigCheckerTest, AnUnreadableDocumentReportsTheLoaderAndStops) {
+    const auto dir = std::filesystem::temp_directory_path() / "veltrane-checker-test";
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream(dir / "Config.json") << R"({"GoodsConfigs": [{"Id": "one"}]})";
+        std::ofstream(dir / "NameConfig.json") << R"({"NameList": []})";
+    }
+    const std::string lines = Lines(ConfigChecker::CheckFiles(dir / "Config.json", dir / "NameConfig.json", std::nullopt));
+    EXPECT_THAT(lines, HasSubstr("GoodsConfigs[0].Id"));
+    EXPECT_THAT(lines, Not(HasSubstr("no row for area")));
+    EXPECT_THAT(lines, HasSubstr("NameList: is empty"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ConfigCheckerTest, TransportCodesFollowTheTravelTable) {
+    bool known = true;
+    EXPECT_EQ(ConfigChecker::TransportsOfCode(21, known), (std::vector<int>{6, 7, 8}));
+    EXPECT_EQ(ConfigChecker::TransportsOfCode(14, known), (std::vector<int>{6, 8}));
+    EXPECT_EQ(ConfigChecker::TransportsOfCode(4, known), (std::vector<int>{4}));
+    EXPECT_TRUE(known);
+    EXPECT_TRUE(ConfigChecker::TransportsOfCode(12, known).empty());
+    EXPECT_FALSE(known);
+}
+
+}  // namespace

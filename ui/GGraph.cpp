@@ -1,0 +1,64 @@
+#include "ui/GGraph.h"
+
+#include "core/Error.h"
+#include "ui/PackageFormat.h"
+#include "ui/Parse.h"
+#include "ui/Renderer.h"
+
+void GGraph::DrawRect(float w, float h, float lineWidth, Color lineColor, Color fillColor) {
+    SetSize(w, h);
+    shape = Shape::Rect;
+    lineSize = lineWidth;
+    line = lineColor;
+    fill = fillColor;
+}
+
+void GGraph::Setup(const ChildDef& def, GComponent& owner) {
+    GObject::Setup(def, owner);
+    const Attrs& a = def.attrs;
+    try {
+        const std::string s = a.Get("shape", a.Has("radius") ? "round" : "rect");
+        if (s == "rect") shape = Shape::Rect;
+        else if (s == "round") shape = Shape::RoundRect;
+        else if (s == "ellipse" || s == "circle") shape = Shape::Ellipse;
+        else if (s == "none") shape = Shape::None;
+        else throw PlainError("shape is rect, round, ellipse or none");
+        if (auto* v = a.Find("fill")) fill = ParseColor(*v);
+        if (auto* v = a.Find("color")) fill = ParseColor(*v);
+        if (auto* v = a.Find("fill2")) fill2 = ParseColor(*v);
+        if (auto* v = a.Find("line")) line = ParseColor(*v);
+        if (auto* v = a.Find("lineSize")) lineSize = ParseFloat(*v);
+        else if (a.Has("line")) lineSize = 2;
+        if (auto* v = a.Find("radius")) radius = ParseFloat(*v);
+        if (auto* v = a.Find("shadow")) {  // dx,dy,blur,#colour
+            const auto p = SplitWords(*v);
+            if (p.size() != 4) throw PlainError("shadow wants dx,dy,blur,#colour");
+            shadow = Shadow{ParseFloat(p[0]), ParseFloat(p[1]), ParseFloat(p[2]), ParseColor(p[3])};
+        }
+        if (!a.Has("touchable")) touchable_ = a.Get("hit", "true") == "true";
+    } catch (const PlainError& e) {
+        throw PlainError(def.name + ": " + e.what());
+    }
+}
+
+void GGraph::DrawSelf(DrawContext& dc, const Rect& d) {
+    if (shape == Shape::None) return;
+    Renderer& r = *dc.renderer;
+    auto tone = [&](Color c) { return (dc.grey ? c.Grey() : c).WithAlpha(dc.alpha); };
+    const float s = dc.scale;
+    const float rad = shape == Shape::RoundRect ? std::min(radius * s, std::min(d.w, d.h) / 2) : 0;
+    if (shadow && shadow->color.a > 0) {
+        const Rect sr{d.x + shadow->dx * s, d.y + shadow->dy * s, d.w, d.h};
+        r.DrawShadow(sr, shape == Shape::Ellipse ? std::min(d.w, d.h) / 2 : rad, shadow->blur * s, tone(shadow->color));
+    }
+    if (fill.a > 0) {
+        if (shape == Shape::Ellipse) r.FillEllipse(d, tone(fill));
+        else if (fill2) r.FillRoundRectGradient(d, rad, tone(fill), tone(*fill2));
+        else if (rad > 0) r.FillRoundRect(d, rad, tone(fill));
+        else r.FillRect(d, tone(fill));
+    }
+    if (lineSize > 0 && line.a > 0) {
+        if (shape == Shape::Ellipse) r.StrokeEllipse(d, lineSize * s, tone(line));
+        else r.StrokeRoundRect(d, rad, lineSize * s, tone(line));
+    }
+}

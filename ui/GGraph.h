@@ -1,0 +1,29 @@
+#pragma once
+// A drawn shape: rectangle, rounded rectangle or ellipse, filled and/or outlined, with an optional
+// soft shadow and a top-to-bottom gradient. Most panels and buttons are made of these.
+#include "ui/GObject.h"
+
+enum class Shape { None, Rect, RoundRect, Ellipse };
+
+class GGraph : public GObject {
+public:
+    GGraph() { touchable_ = true; }
+    Shape shape = Shape::Rect;
+    Color fill = Color::White();
+    std::optional<Color> fill2;  // bottom colour of a gradient
+    Color line = Color::Transparent();
+    float lineSize = 0, radius = 0;
+    struct Shadow {
+        float dx = 0, dy = 0, blur = 0;
+        Color color = Color::Transparent();
+    };
+    std::optional<Shadow> shadow;
+
+    void DrawRect(float w, float h, float lineWidth, Color lineColor, Color fillColor);
+    [[nodiscard]] Color GetColor() const override { return fill; }
+    void SetColor(Color c) override { fill = c; }
+    void Setup(const ChildDef& def, GComponent& owner) override;
+
+protected:
+    void DrawSelf(DrawContext& dc, const Rect& device) override;
+};

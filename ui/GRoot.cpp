@@ -1,0 +1,328 @@
+#include "ui/GRoot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/GTween.h"
+#include "ui/Renderer.h"
+#include "ui/ScrollPane.h"
+#include "ui/UIConfig.h"
+
+GRoot::GRoot() {
+    name = "GRoot";
+    opaque = false;
+    SetSize(UIConfig::designWidth, UIConfig::designHeight);
+    window_ = {UIConfig::designWidth, UIConfig::designHeight};
+}
+
+GRoot::~GRoot() {
+    popups_.clear();
+    touch_ = {};
+    hover_.clear();
+    focus_ = nullptr;
+    RemoveChildren(true);  // children go now, while the root they may talk to still exists
+    FlushDisposedObjects();
+}
+
+void GRoot::SetWindowSize(int width, int height) {
+    window_ = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+    const float dw = UIConfig::designWidth, dh = UIConfig::designHeight;
+    scale_ = std::min(window_.x / dw, window_.y / dh);
+    float lw = window_.x / scale_, lh = window_.y / scale_;
+    constexpr float kNarrest = 9.f / 21.f, kWidest = 3.f / 4.f;
+    lw = std::min(lw, lh * kWidest);
+    lh = std::min(lh, lw / kNarrest);
+    lw = std::floor(lw + 0.01f);
+    lh = std::floor(lh + 0.01f);
+    offset_ = {std::floor((window_.x - lw * scale_) / 2), std::floor((window_.y - lh * scale_) / 2)};
+    SetSize(lw, lh);
+}
+
+void GRoot::SetWindowSizeScaled(int width, int height, float scale) {
+    window_ = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+    scale_ = scale > 0 ? scale : 1.f;
+    offset_ = {0, 0};
+    SetSize(std::floor(window_.x / scale_), std::floor(window_.y / scale_));
+}
+
+// ---- hit testing -------------------------------------------------------------------------------------
+
+GObject* GRoot::HitTest(Vec2 p) {
+    if (p.x < 0 || p.y < 0 || p.x >= w_ || p.y >= h_) return nullptr;
+    const auto& order = Children();
+    // Popups first, then children top-down; a modal child blocks everything below it.
+    for (auto it = popups_.rbegin(); it != popups_.rend(); ++it)
+        if (GObject* hit = (*it)->HitTest((*it)->RootToLocal(p))) return hit;
+    std::vector<GObject*> sorted(order.begin(), order.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](GObject* a, GObject* b) { return a->SortingOrder() < b->SortingOrder(); });
+    for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
+        GObject* c = *it;
+        if (std::find(popups_.begin(), popups_.end(), c) != popups_.end()) continue;
+        if (GObject* hit = c->HitTest(c->RootToLocal(p))) return hit;
+        if (auto* comp = dynamic_cast<GComponent*>(c); comp && comp->modal && comp->Shown()) return this;
+    }
+    return nullptr;
+}
+
+GObject* GRoot::ObjectAt(Vec2 p) { return HitTest(p); }
+
+std::vector<GObject*> GRoot::ChainOf(GObject* o) const {
+    std::vector<GObject*> chain;
+    for (; o; o = o->Parent()) chain.push_back(o);
+    return chain;
+}
+
+void GRoot::Raise(Signal<EventContext&> GObject::*sig, const std::vector<GObject*>& chain, EventContext& ev) {
+    for (GObject* o : chain) {
+        if (ev.stopped) break;
+        if (o->Disposed()) continue;
+        ev.sender = o;
+        (o->*sig).Raise(ev);
+    }
+}
+
+// ---- touches -----------------------------------------------------------------------------------------
+
+void GRoot::TouchDown(Vec2 p, int button) {
+    GObject* hit = HitTest(p);
+    if (!popups_.empty()) {
+        bool inside = false;
+        for (GComponent* pop : popups_)
+            for (GObject* o = hit; o; o = o->Parent())
+                if (o == pop) inside = true;
+        if (!inside) HidePopup();
+    }
+    if (focus_ && hit != focus_) SetFocus(nullptr);
+    touch_ = {};
+    touch_.active = true;
+    touch_.down = touch_.last = p;
+    touch_.lastTime = time_;
+    touch_.chain = ChainOf(hit == this ? nullptr : hit);
+    EventContext ev;
+    ev.initiator = hit;
+    ev.position = p;
+    ev.button = button;
+    Raise(&GObject::onTouchBegin, touch_.chain, ev);
+}
+
+void GRoot::TouchMove(Vec2 p) {
+    if (!touch_.active) {
+        UpdateHover(p);
+        return;
+    }
+    const float dt = static_cast<float>(std::max(1.0 / 120, time_ - touch_.lastTime));
+    touch_.lastTime = time_;
+    if (touch_.pane) {
+        touch_.pane->DragTo(p, dt);
+        touch_.last = p;
+        return;
+    }
+    EventContext ev;
+    ev.initiator = touch_.chain.empty() ? nullptr : touch_.chain.front();
+    ev.position = p;
+    Raise(&GObject::onTouchMove, touch_.chain, ev);
+    touch_.last = p;
+    if (ev.stopped) return;  // a slider or scroll bar took the move
+    const Vec2 d{p.x - touch_.down.x, p.y - touch_.down.y};
+    if (std::fabs(d.x) < UIConfig::dragThreshold && std::fabs(d.y) < UIConfig::dragThreshold) return;
+    // Far enough: the innermost pane that can scroll that way takes the drag and the tap is off.
+    for (GObject* o : touch_.chain)
+        if (auto* c = dynamic_cast<GComponent*>(o); c && c->GetScrollPane() && c->GetScrollPane()->CanScroll(d)) {
+            touch_.pane = c->GetScrollPane();
+            touch_.dragged = true;
+            touch_.pane->BeginDrag(touch_.down);
+            touch_.pane->DragTo(p, dt);
+            break;
+        }
+}
+
+void GRoot::TouchUp(Vec2 p, int button) {
+    if (!touch_.active) return;
+    Touch t = std::move(touch_);
+    touch_ = {};
+    EventContext ev;
+    ev.initiator = t.chain.empty() ? nullptr : t.chain.front();
+    ev.position = p;
+    ev.button = button;
+    Raise(&GObject::onTouchEnd, t.chain, ev);
+    if (t.pane) {
+        t.pane->EndDrag();
+        return;
+    }
+    if (t.dragged) return;
+    // The click goes to the deepest pressed object that is still under the pointer.
+    GObject* hit = HitTest(p);
+    const auto upChain = ChainOf(hit);
+    GObject* target = nullptr;
+    for (GObject* o : t.chain)
+        if (!o->Disposed() && std::find(upChain.begin(), upChain.end(), o) != upChain.end()) {
+            target = o;
+            break;
+        }
+    if (!target || target == this) return;
+    EventContext click;
+    click.initiator = target;
+    click.position = p;
+    click.button = button;
+    Raise(&GObject::onClick, ChainOf(target), click);
+}
+
+void GRoot::Wheel(Vec2 p, float steps) {
+    for (GObject* o = HitTest(p); o; o = o->Parent())
+        if (auto* c = dynamic_cast<GComponent*>(o); c && c->GetScrollPane() && c->GetScrollPane()->CanScroll({0, steps})) {
+            c->GetScrollPane()->OnWheel(steps);
+            return;
+        }
+}
+
+bool GRoot::ClickAt(Vec2 p) {
+    GObject* hit = HitTest(p);
+    TouchDown(p);
+    TouchUp(p);
+    return hit && hit != this;
+}
+
+bool GRoot::Click(GObject* obj) {
+    if (!obj || !obj->OnStage()) return false;
+    const Rect r = obj->RootRect();
+    return ClickAt({r.x + r.w / 2, r.y + r.h / 2});
+}
+
+void GRoot::UpdateHover(Vec2 p) {
+    const auto chain = ChainOf(HitTest(p));
+    EventContext ev;
+    ev.position = p;
+    for (GObject* o : hover_)
+        if (!o->Disposed() && std::find(chain.begin(), chain.end(), o) == chain.end()) {
+            ev.sender = o;
+            o->onRollOut.Raise(ev);
+        }
+    for (GObject* o : chain)
+        if (std::find(hover_.begin(), hover_.end(), o) == hover_.end()) {
+            ev.sender = o;
+            o->onRollOver.Raise(ev);
+        }
+    hover_ = chain;
+}
+
+void GRoot::OnMouseDown(float x, float y, int button) { TouchDown(WindowToRoot({x, y}), button); }
+void GRoot::OnMouseMove(float x, float y) { TouchMove(WindowToRoot({x, y})); }
+void GRoot::OnMouseUp(float x, float y, int button) { TouchUp(WindowToRoot({x, y}), button); }
+void GRoot::OnWheel(float x, float y, float steps) { Wheel(WindowToRoot({x, y}), steps); }
+
+// ---- focus and text ----------------------------------------------------------------------------------
+
+void GRoot::SetFocus(GObject* obj) {
+    if (obj == focus_) return;
+    if (auto* old = dynamic_cast<GTextInput*>(focus_)) old->OnFocus(false);
+    focus_ = obj;
+    auto* in = dynamic_cast<GTextInput*>(obj);
+    if (in) in->OnFocus(true);
+    if (onTextInputFocus) {
+        Rect r;
+        if (in) {
+            const Rect c = in->CaretRect();
+            const Vec2 a = RootToWindow(in->LocalToRoot({c.x, c.y}));
+            r = {a.x, a.y, c.w * scale_, c.h * scale_};
+        }
+        onTextInputFocus(in != nullptr, r);
+    }
+}
+
+void GRoot::OnTextInput(std::string_view utf8) {
+    if (auto* in = dynamic_cast<GTextInput*>(focus_)) in->InsertText(utf8);
+}
+void GRoot::OnTextEditing(std::string_view utf8) {
+    if (auto* in = dynamic_cast<GTextInput*>(focus_)) in->SetComposition(utf8);
+}
+void GRoot::OnKey(UIKey key) {
+    if (auto* in = dynamic_cast<GTextInput*>(focus_)) {
+        in->OnKey(key);
+        return;
+    }
+    if (key == UIKey::Escape && HasPopup()) HidePopup();
+}
+
+// ---- popups ------------------------------------------------------------------------------------------
+
+void GRoot::ShowPopup(GComponent* popup, GObject* target) {
+    if (!popup) return;
+    if (std::find(popups_.begin(), popups_.end(), popup) == popups_.end()) popups_.push_back(popup);
+    AddChild(popup);
+    if (target) {
+        const Rect r = target->RootRect();
+        float y = r.y + r.h;
+        if (y + popup->Height() > h_ && r.y - popup->Height() >= 0) y = r.y - popup->Height();  // no room below: open upwards
+        popup->SetXY(std::clamp(r.x, 0.f, std::max(0.f, w_ - popup->Width())), y);
+    } else {
+        popup->Center();
+    }
+}
+
+void GRoot::HidePopup(GComponent* popup) {
+    auto hide = [this](GComponent* p) {
+        if (p->Parent() == this) RemoveChild(p, false);
+    };
+    if (!popup) {
+        for (GComponent* p : popups_) hide(p);
+        popups_.clear();
+        return;
+    }
+    if (std::find(popups_.begin(), popups_.end(), popup) == popups_.end()) return;
+    hide(popup);
+    std::erase(popups_, popup);
+}
+
+// ---- frame -------------------------------------------------------------------------------------------
+
+void GRoot::Prune() {
+    std::erase_if(touch_.chain, [](GObject* o) { return o->Disposed(); });
+    std::erase_if(hover_, [](GObject* o) { return o->Disposed(); });
+    std::erase_if(popups_, [this](GComponent* p) { return p->Disposed() || p->Parent() != this; });
+    if (touch_.pane) {
+        bool alive = false;
+        for (GObject* o : touch_.chain)
+            if (auto* c = dynamic_cast<GComponent*>(o); c && c->GetScrollPane() == touch_.pane) alive = true;
+        if (!alive) touch_.pane = nullptr;
+    }
+    if (focus_ && focus_->Disposed()) SetFocus(nullptr);
+}
+
+void GRoot::Update(float dt) {
+    time_ += dt;
+    UITicker::Run(dt);
+    GTween::Collect();
+    Prune();
+    FlushDisposedObjects();
+}
+
+void GRoot::DrawFrame(Renderer& r) {
+    DrawContext dc;
+    dc.renderer = &r;
+    dc.origin = offset_;
+    dc.scale = dc.scaleY = scale_;
+    const Vec2 out = r.OutputSize();
+    dc.clip = Rect{offset_.x, offset_.y, w_ * scale_, h_ * scale_}.Intersect({0, 0, out.x, out.y});
+    r.PushClip(dc.clip);
+    // The modal layer goes right under the topmost modal window.
+    int lastModal = -1;
+    for (int i = 0; i < NumChildren(); ++i)
+        if (auto* c = dynamic_cast<GComponent*>(GetChildAt(i)); c && c->modal && c->Shown()) lastModal = i;
+    if (lastModal < 0) {
+        DrawChildren(dc, dc.clip);
+    } else {
+        for (int i = 0; i < NumChildren(); ++i) {
+            if (i == lastModal) r.FillRect(dc.clip, UIConfig::modalLayerColor);
+            GetChildAt(i)->Draw(dc);
+        }
+    }
+    r.PopClip();
+}
+
+void GRoot::Frame(float dt, Renderer& r, Color clear) {
+    Update(dt);
+    Layout();
+    r.BeginFrame(clear);
+    DrawFrame(r);
+    r.EndFrame();
+}

@@ -1,0 +1,191 @@
+#include "ui/GTextInput.h"
+
+#include <cmath>
+
+#include "ui/GRoot.h"
+#include "ui/PackageFormat.h"
+#include "ui/Parse.h"
+#include "ui/Renderer.h"
+
+GTextInput::GTextInput() {
+    touchable_ = true;
+    ubb_ = false;
+    autoSize_ = AutoSize::None;
+    singleLine_ = true;
+    ellipsis_ = false;
+    onTouchBegin.Add([this](EventContext& ev) {
+        if (!editable) return;
+        GRoot::inst().SetFocus(this);
+        // Put the caret at the character nearest to the tap.
+        const Vec2 local = RootToLocal(ev.position);
+        const auto& lines = Lines();
+        if (lines.lines.empty()) {
+            SetCaret(0);
+            return;
+        }
+        float x = 0;
+        int idx = 0;
+        const std::string& t = text_;
+        for (std::size_t i = 0; i < t.size();) {
+            const char32_t cp = NextCodepoint(t, i);
+            const float adv = UIFonts().Advance(cp, style_.size, style_.bold);
+            if (x + adv / 2 > local.x) break;
+            x += adv;
+            ++idx;
+        }
+        SetCaret(idx);
+    });
+}
+
+int GTextInput::Length() const {
+    int n = 0;
+    for (std::size_t i = 0; i < text_.size();) {
+        NextCodepoint(text_, i);
+        ++n;
+    }
+    return n;
+}
+
+std::size_t GTextInput::ByteOfChar(int index) const {
+    std::size_t i = 0;
+    for (int k = 0; k < index && i < text_.size(); ++k) NextCodepoint(text_, i);
+    return i;
+}
+
+void GTextInput::SetText(std::string_view t) {
+    GTextField::SetText(t);
+    caret_ = Length();
+}
+
+void GTextInput::SetCaret(int c) {
+    caret_ = std::clamp(c, 0, Length());
+    blink_ = 0;
+    dirty_ = true;
+}
+
+std::string GTextInput::Source() const {
+    if (composition_.empty()) return text_;
+    std::string s = text_;
+    s.insert(ByteOfChar(caret_), composition_);
+    return s;
+}
+
+void GTextInput::OnFocus(bool f) {
+    if (focused_ == f) return;
+    focused_ = f;
+    blink_ = 0;
+    if (f) StartTicking();
+    else {
+        StopTicking();
+        composition_.clear();
+        dirty_ = true;
+        onFocusOut.Raise();
+    }
+}
+
+void GTextInput::InsertText(std::string_view utf8) {
+    if (!editable) return;
+    composition_.clear();
+    std::string add;
+    int room = maxLength > 0 ? maxLength - Length() : 1 << 30;
+    for (std::size_t i = 0; i < utf8.size() && room > 0;) {
+        const char32_t cp = NextCodepoint(utf8, i);
+        if (cp < 0x20 || (singleLine_ && cp == U'\n')) continue;  // control characters never enter a name
+        AppendUtf8(add, cp);
+        --room;
+    }
+    if (add.empty()) {
+        dirty_ = true;
+        return;
+    }
+    const std::size_t at = ByteOfChar(caret_);
+    text_.insert(at, add);
+    int added = 0;
+    for (std::size_t i = 0; i < add.size();) {
+        NextCodepoint(add, i);
+        ++added;
+    }
+    caret_ += added;
+    dirty_ = true;
+    onChanged.Raise();
+}
+
+void GTextInput::SetComposition(std::string_view utf8) {
+    composition_ = std::string(utf8);
+    dirty_ = true;
+}
+
+void GTextInput::OnKey(UIKey k) {
+    blink_ = 0;
+    switch (k) {
+        case UIKey::Backspace:
+            if (caret_ > 0 && editable) {
+                const std::size_t a = ByteOfChar(caret_ - 1), b = ByteOfChar(caret_);
+                text_.erase(a, b - a);
+                --caret_;
+                dirty_ = true;
+                onChanged.Raise();
+            }
+            break;
+        case UIKey::Delete:
+            if (caret_ < Length() && editable) {
+                const std::size_t a = ByteOfChar(caret_), b = ByteOfChar(caret_ + 1);
+                text_.erase(a, b - a);
+                dirty_ = true;
+                onChanged.Raise();
+            }
+            break;
+        case UIKey::Left: SetCaret(caret_ - 1); break;
+        case UIKey::Right: SetCaret(caret_ + 1); break;
+        case UIKey::Home: SetCaret(0); break;
+        case UIKey::End: SetCaret(Length()); break;
+        case UIKey::Enter: onSubmit.Raise(); break;
+        case UIKey::Escape:
+        case UIKey::Tab: GRoot::inst().SetFocus(nullptr); break;
+    }
+}
+
+void GTextInput::Tick(float dt) { blink_ += dt; }
+
+GObject* GTextInput::HitTest(Vec2 local) { return GObject::HitTest(local); }
+
+Rect GTextInput::CaretRect() {
+    EnsureLayout();
+    float x = 0;
+    for (std::size_t i = 0, n = 0; i < text_.size() && static_cast<int>(n) < caret_; ++n) x += UIFonts().Advance(NextCodepoint(text_, i), style_.size, style_.bold);
+    const float lh = UIFonts().LineHeight(style_.size);
+    return {x, (h_ - lh) / 2, 2, lh};
+}
+
+void GTextInput::Setup(const ChildDef& def, GComponent& owner) {
+    GTextField::Setup(def, owner);
+    const Attrs& a = def.attrs;
+    autoSize_ = AutoSize::None;
+    if (a.Has("text")) caret_ = Length();
+    if (auto* v = a.Find("prompt")) prompt = *v;
+    if (auto* v = a.Find("maxLength")) maxLength = static_cast<int>(ParseFloat(*v));
+    if (auto* v = a.Find("promptColor")) promptColor = ParseColor(*v);
+    if (!a.Has("valign")) valign_ = VAlign::Middle;
+}
+
+void GTextInput::DrawSelf(DrawContext& dc, const Rect& d) {
+    const float s = dc.scale;
+    if (text_.empty() && composition_.empty() && !prompt.empty()) {
+        const Color c = promptColor.WithAlpha(dc.alpha);
+        const float lh = UIFonts().LineHeight(style_.size);
+        dc.renderer->DrawText(prompt, std::round(style_.size * s), false, {d.x, std::round(d.y + (h_ - lh) / 2 * s)}, c);
+    } else {
+        GTextField::DrawSelf(dc, d);
+    }
+    if (!focused_) return;
+    // Composition underline and the caret (blinking, 0.5 s on / 0.5 s off).
+    const Rect cr = CaretRect();
+    float compW = 0;
+    for (std::size_t i = 0; i < composition_.size();) compW += UIFonts().Advance(NextCodepoint(composition_, i), style_.size, style_.bold);
+    float x0 = 0;
+    if (align_ == HAlign::Center) x0 = (w_ - layout_.width) / 2;
+    else if (align_ == HAlign::Right) x0 = w_ - layout_.width;
+    if (compW > 0) dc.renderer->FillRect({d.x + (x0 + cr.x) * s, d.y + (cr.y + cr.h - 2) * s, compW * s, 2 * s}, style_.color.WithAlpha(dc.alpha));
+    if (std::fmod(blink_, 1.f) < 0.5f)
+        dc.renderer->FillRect({d.x + (x0 + cr.x + compW) * s, d.y + cr.y * s, std::max(1.f, 2 * s), cr.h * s}, style_.color.WithAlpha(dc.alpha));
+}

@@ -1,0 +1,453 @@
+#include "ui/PackageFormat.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "core/Error.h"
+
+namespace fs = std::filesystem;
+
+// ---- Attrs -------------------------------------------------------------------------------------------
+
+const std::string* Attrs::Find(std::string_view key) const {
+    for (const auto& [k, v] : items_)
+        if (k == key) return &v;
+    return nullptr;
+}
+
+std::string Attrs::Get(std::string_view key, std::string_view fallback) const {
+    const std::string* v = Find(key);
+    return v ? *v : std::string(fallback);
+}
+
+void Attrs::Set(std::string_view key, std::string value) {
+    for (auto& [k, v] : items_)
+        if (k == key) {
+            v = std::move(value);
+            return;
+        }
+    items_.emplace_back(std::string(key), std::move(value));
+}
+
+void Attrs::Erase(std::string_view key) {
+    std::erase_if(items_, [key](const auto& kv) { return kv.first == key; });
+}
+
+void Attrs::MergeFrom(const Attrs& other) {
+    for (const auto& [k, v] : other.items_) Set(k, v);
+}
+
+// ---- kinds, names ------------------------------------------------------------------------------------
+
+namespace {
+constexpr std::array kComponentKinds{"component", "button", "label", "progress", "slider", "combobox", "scrollbar"};
+constexpr std::array kChildKinds{"graph", "image", "text", "richtext", "input", "loader",
+                                 "list", "group", "movieclip", "component"};
+}  // namespace
+
+bool IsComponentKind(std::string_view kind) {
+    return std::find(kComponentKinds.begin(), kComponentKinds.end(), kind) != kComponentKinds.end();
+}
+bool IsChildKind(std::string_view kind) {
+    return std::find(kChildKinds.begin(), kChildKinds.end(), kind) != kChildKinds.end();
+}
+
+
+
+const ComponentDef* PackageDef::Find(std::string_view n) const {
+    auto it = components.find(std::string(n));
+    return it == components.end() ? nullptr : &it->second;
+}
+
+std::string ComponentDef::ClassName() const {
+    std::string out = "UI_" + name;
+    std::replace(out.begin(), out.end(), '-', '_');
+    return out;
+}
+
+std::string PackageReader::DefaultItemId(std::string_view n) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : n) h = (h ^ c) * 16777619u;
+    static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string out;
+    for (int i = 0; i < 6; ++i) {
+        out.push_back(digits[h % 36]);
+        h /= 36;
+    }
+    return out;
+}
+
+// ---- reading -----------------------------------------------------------------------------------------
+
+namespace {
+
+struct Styles {
+    std::map<std::string, std::string> vars;  // palette colours and type sizes: @name
+    std::map<std::string, Attrs> looks;
+};
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw PlainError("cannot read " + p.string());
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A parsed document and the means to name a line in it for error messages.
+struct Doc {
+    std::string path, text;
+    pugi::xml_document xml;
+
+    explicit Doc(const fs::path& p) : path(p.string()), text(ReadFile(p)) {
+        const auto res = xml.load_buffer(text.data(), text.size());
+        if (!res) throw PlainError(path + ":" + std::to_string(LineOf(res.offset)) + ": " + res.description());
+    }
+    [[nodiscard]] int LineOf(std::ptrdiff_t offset) const {
+        if (offset < 0) return 0;
+        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min<std::ptrdiff_t>(offset, text.size()), '\n'));
+    }
+    [[nodiscard]] int LineOf(const pugi::xml_node& n) const { return LineOf(n.offset_debug()); }
+    [[noreturn]] void Fail(const pugi::xml_node& n, const std::string& what) const {
+        throw PlainError(path + ":" + std::to_string(LineOf(n)) + ": " + what);
+    }
+};
+
+std::string Resolve(const Doc& doc, const pugi::xml_node& n, const Styles& st, const std::string& value) {
+    if (value.find('@') == std::string::npos) return value;
+    std::string out;
+    for (std::size_t i = 0; i < value.size();) {
+        if (value[i] != '@') {
+            out.push_back(value[i++]);
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < value.size() && (std::isalnum(static_cast<unsigned char>(value[j])) || value[j] == '_' || value[j] == '.' || value[j] == '-')) ++j;
+        const std::string key = value.substr(i + 1, j - i - 1);
+        auto it = st.vars.find(key);
+        if (it == st.vars.end()) doc.Fail(n, "unknown style value @" + key);
+        out += it->second;
+        i = j;
+    }
+    return out;
+}
+
+void ApplyLooks(const Doc& doc, const pugi::xml_node& n, const Styles& st, const std::string& looks, Attrs& into,
+                int depth = 0) {
+    if (depth > 16) doc.Fail(n, "looks nest too deep (a look that names itself?)");
+    std::istringstream ss(looks);
+    std::string name;
+    while (ss >> name) {
+        auto it = st.looks.find(name);
+        if (it == st.looks.end()) doc.Fail(n, "unknown look '" + name + "'");
+        if (const std::string* inner = it->second.Find("look")) ApplyLooks(doc, n, st, *inner, into, depth + 1);
+        for (const auto& [k, v] : it->second.Items())
+            if (k != "look") into.Set(k, v);
+    }
+}
+
+// The attributes of an element with its looks applied first and "@" references resolved.
+Attrs ReadAttrs(const Doc& doc, const pugi::xml_node& n, const Styles& st, std::initializer_list<std::string_view> skip = {}) {
+    Attrs out;
+    if (auto look = n.attribute("look")) ApplyLooks(doc, n, st, look.value(), out);
+    for (auto a : n.attributes()) {
+        const std::string_view k = a.name();
+        if (k == "look" || std::find(skip.begin(), skip.end(), k) != skip.end()) continue;
+        out.Set(k, a.value());
+    }
+    Attrs resolved;
+    for (const auto& [k, v] : out.Items()) resolved.Set(k, Resolve(doc, n, st, v));
+    return resolved;
+}
+
+std::vector<std::string> SplitList(std::string_view s) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : s) {
+        if (c == ',' || c == ' ') {
+            if (!cur.empty()) out.push_back(std::move(cur));
+            cur.clear();
+        } else {
+            cur.push_back(c);
+        }
+    }
+    if (!cur.empty()) out.push_back(std::move(cur));
+    return out;
+}
+
+void ReadStyles(const fs::path& file, Styles& st, int depth = 0) {
+    if (depth > 4) throw PlainError(file.string() + ": includes nest too deep");
+    Doc doc(file);
+    auto root = doc.xml.child("styles");
+    if (!root) doc.Fail(doc.xml.first_child(), "a styles file has <styles> at its root");
+    for (auto n : root.children()) {
+        const std::string_view tag = n.name();
+        if (n.type() != pugi::node_element) continue;
+        if (tag == "include") {
+            ReadStyles(file.parent_path() / n.attribute("src").value(), st, depth + 1);
+        } else if (tag == "color" || tag == "size" || tag == "value") {
+            const std::string name = n.attribute("name").value();
+            if (name.empty()) doc.Fail(n, "<" + std::string(tag) + "> needs a name");
+            st.vars[name] = Resolve(doc, n, st, n.attribute("value").value());
+        } else if (tag == "look") {
+            const std::string name = n.attribute("name").value();
+            if (name.empty()) doc.Fail(n, "<look> needs a name");
+            Attrs a;
+            for (auto at : n.attributes())
+                if (std::string_view(at.name()) != "name") a.Set(at.name(), Resolve(doc, n, st, at.value()));
+            st.looks[name] = std::move(a);
+        } else {
+            doc.Fail(n, "unknown styles element <" + std::string(tag) + ">");
+        }
+    }
+}
+
+GearDef ReadGear(const Doc& doc, const pugi::xml_node& n, const Styles& st) {
+    GearDef g;
+    g.controller = n.attribute("c").value();
+    if (g.controller.empty()) doc.Fail(n, "<on> needs c=\"controller\"");
+    g.pages = SplitList(n.attribute("page").value());
+    if (g.pages.empty()) doc.Fail(n, "<on> needs page=\"...\"");
+    g.props = ReadAttrs(doc, n, st, {"c", "page"});
+    return g;
+}
+
+// pages="c1:0,2 c2:1"
+std::vector<GearDef> ReadDisplay(const Doc& doc, const pugi::xml_node& n, const std::string& spec) {
+    std::vector<GearDef> out;
+    std::istringstream ss(spec);
+    std::string part;
+    while (ss >> part) {
+        const auto colon = part.find(':');
+        if (colon == std::string::npos || colon == 0) doc.Fail(n, "pages=\"" + spec + "\" wants controller:page,page");
+        GearDef g;
+        g.controller = part.substr(0, colon);
+        g.pages = SplitList(part.substr(colon + 1));
+        out.push_back(std::move(g));
+    }
+    return out;
+}
+
+ChildDef ReadChild(const Doc& doc, const pugi::xml_node& n, const Styles& st) {
+    ChildDef c;
+    c.kind = n.name();
+    c.line = doc.LineOf(n);
+    // A component child's src names what it instantiates; on a picture it is an ordinary attribute.
+    c.attrs = c.kind == "component" ? ReadAttrs(doc, n, st, {"name", "src", "pages"}) : ReadAttrs(doc, n, st, {"name", "pages"});
+    c.name = n.attribute("name").value();
+    c.src = n.attribute("src").value();
+    if (c.name.empty()) doc.Fail(n, "a child needs a name");
+    if (c.kind == "component" && c.src.empty()) doc.Fail(n, "child '" + c.name + "' is a component without src");
+    if (auto p = n.attribute("pages")) c.display = ReadDisplay(doc, n, p.value());
+    for (auto g : n.children()) {
+        if (g.type() != pugi::node_element) continue;
+        if (std::string_view(g.name()) != "on") doc.Fail(g, "only <on> may sit inside a child");
+        c.gears.push_back(ReadGear(doc, g, st));
+    }
+    return c;
+}
+
+TransitionDef ReadTransition(const Doc& doc, const pugi::xml_node& n, const Styles& st) {
+    TransitionDef t;
+    t.name = n.attribute("name").value();
+    if (t.name.empty()) doc.Fail(n, "a transition needs a name");
+    t.autoPlay = n.attribute("autoPlay").as_bool(false);
+    t.times = n.attribute("times").as_int(1);
+    t.delay = n.attribute("delay").as_float(0);
+    for (auto k : n.children()) {
+        if (k.type() != pugi::node_element) continue;
+        if (std::string_view(k.name()) != "key") doc.Fail(k, "a transition holds <key> elements");
+        TransitionItemDef it;
+        it.target = k.attribute("target").value();
+        it.prop = k.attribute("prop").value();
+        static const std::set<std::string> props{"xy", "size", "scale", "alpha", "color", "visible"};
+        if (!props.count(it.prop)) doc.Fail(k, "key prop must be xy, size, scale, alpha, color or visible");
+        it.at = k.attribute("at").as_float(0);
+        it.dur = k.attribute("dur").as_float(0);
+        it.from = Resolve(doc, k, st, k.attribute("from").value());
+        it.to = Resolve(doc, k, st, k.attribute("to").value());
+        it.ease = k.attribute("ease").value();
+        if (it.to.empty()) doc.Fail(k, "key needs to=\"...\"");
+        t.items.push_back(std::move(it));
+    }
+    return t;
+}
+
+void ParseSize(const Doc& doc, const pugi::xml_node& n, const std::string& s, float& w, float& h) {
+    const auto parts = SplitList(s);
+    if (parts.size() != 2) doc.Fail(n, "size=\"" + s + "\" wants W,H");
+    try {
+        w = std::stof(parts[0]);
+        h = std::stof(parts[1]);
+    } catch (const std::exception&) {
+        doc.Fail(n, "size=\"" + s + "\" wants numbers");
+    }
+}
+
+struct RawComponent {
+    ComponentDef def;
+    std::vector<std::pair<std::string, Attrs>> sets;  // <set child=...> overrides of inherited children
+    bool hasKind = false, hasSize = false;
+};
+
+RawComponent ReadComponent(const fs::path& file, const Styles& st) {
+    Doc doc(file);
+    auto root = doc.xml.child("component");
+    if (!root) doc.Fail(doc.xml.first_child(), "a component file has <component> at its root");
+    RawComponent raw;
+    ComponentDef& c = raw.def;
+    c.file = file.string();
+    c.name = root.attribute("name") ? root.attribute("name").value() : file.stem().string();
+    if (c.name != file.stem().string()) doc.Fail(root, "component name '" + c.name + "' differs from its file name");
+    c.id = root.attribute("id").value();
+    if (c.id.empty()) c.id = PackageReader::DefaultItemId(c.name);
+    c.base = root.attribute("base").value();
+    c.abstract = root.attribute("abstract").as_bool(false);
+    if (auto k = root.attribute("kind")) {
+        c.kind = k.value();
+        raw.hasKind = true;
+        if (!IsComponentKind(c.kind)) doc.Fail(root, "unknown component kind '" + c.kind + "'");
+    }
+    if (auto s = root.attribute("size")) {
+        ParseSize(doc, root, s.value(), c.width, c.height);
+        raw.hasSize = true;
+    }
+    c.attrs = ReadAttrs(doc, root, st, {"name", "id", "base", "kind", "size", "abstract"});
+    std::set<std::string> names;
+    for (auto n : root.children()) {
+        if (n.type() != pugi::node_element) continue;
+        const std::string tag = n.name();
+        if (tag == "controller") {
+            ControllerDef cd;
+            cd.name = n.attribute("name").value();
+            if (cd.name.empty()) doc.Fail(n, "a controller needs a name");
+            const std::string pages = n.attribute("pages").value();
+            const bool count = !pages.empty() && std::all_of(pages.begin(), pages.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
+            if (count) {
+                for (int i = 0, e = std::stoi(pages); i < e; ++i) cd.pages.push_back(std::to_string(i));
+            } else {
+                cd.pages = SplitList(pages);
+            }
+            if (cd.pages.empty()) doc.Fail(n, "controller '" + cd.name + "' has no pages");
+            cd.selected = n.attribute("selected").as_int(0);
+            c.controllers.push_back(std::move(cd));
+        } else if (tag == "transition") {
+            c.transitions.push_back(ReadTransition(doc, n, st));
+        } else if (tag == "set") {
+            const std::string child = n.attribute("child").value();
+            if (child.empty()) doc.Fail(n, "<set> needs child=\"name\"");
+            raw.sets.emplace_back(child, ReadAttrs(doc, n, st, {"child"}));
+        } else if (IsChildKind(tag)) {
+            ChildDef cd = ReadChild(doc, n, st);
+            if (!names.insert(cd.name).second) doc.Fail(n, "two children named '" + cd.name + "'");
+            c.children.push_back(std::move(cd));
+        } else {
+            doc.Fail(n, "unknown element <" + tag + ">");
+        }
+    }
+    return raw;
+}
+
+void ResolveBase(std::map<std::string, RawComponent>& raws, const std::string& name, std::set<std::string>& busy,
+                 std::set<std::string>& done) {
+    if (done.count(name)) return;
+    RawComponent& r = raws.at(name);
+    if (r.def.base.empty()) {
+        done.insert(name);
+        return;
+    }
+    if (!busy.insert(name).second) throw PlainError(r.def.file + ": base components form a loop");
+    auto it = raws.find(r.def.base);
+    if (it == raws.end()) throw PlainError(r.def.file + ": base component '" + r.def.base + "' not found");
+    ResolveBase(raws, r.def.base, busy, done);
+    const ComponentDef& b = it->second.def;
+    ComponentDef merged = b;
+    merged.name = r.def.name;
+    merged.id = r.def.id;
+    merged.file = r.def.file;
+    merged.base = r.def.base;
+    merged.abstract = r.def.abstract;
+    if (r.hasKind) merged.kind = r.def.kind;
+    if (r.hasSize) {
+        merged.width = r.def.width;
+        merged.height = r.def.height;
+    }
+    merged.attrs.MergeFrom(r.def.attrs);
+    for (auto& cd : r.def.controllers) {
+        auto same = std::find_if(merged.controllers.begin(), merged.controllers.end(), [&](auto& x) { return x.name == cd.name; });
+        if (same != merged.controllers.end()) *same = cd; else merged.controllers.push_back(cd);
+    }
+    for (auto& [child, attrs] : r.sets) {
+        auto ch = std::find_if(merged.children.begin(), merged.children.end(), [&](auto& x) { return x.name == child; });
+        if (ch == merged.children.end()) throw PlainError(r.def.file + ": <set child=\"" + child + "\"> names no inherited child");
+        ch->attrs.MergeFrom(attrs);
+    }
+    for (auto& cd : r.def.children) {
+        if (std::any_of(merged.children.begin(), merged.children.end(), [&](auto& x) { return x.name == cd.name; }))
+            throw PlainError(r.def.file + ": child '" + cd.name + "' is already inherited from " + r.def.base);
+        merged.children.push_back(cd);
+    }
+    for (auto& td : r.def.transitions) {
+        auto same = std::find_if(merged.transitions.begin(), merged.transitions.end(), [&](auto& x) { return x.name == td.name; });
+        if (same != merged.transitions.end()) *same = td; else merged.transitions.push_back(td);
+    }
+    r.def = std::move(merged);
+    busy.erase(name);
+    done.insert(name);
+}
+
+}  // namespace
+
+std::string ComponentDef::Url() const { return "ui://" + package + id; }
+
+std::unique_ptr<PackageDef> PackageReader::ReadDir(const std::string& dirPath) {
+    const fs::path dir(dirPath);
+    auto pkg = std::make_unique<PackageDef>();
+    pkg->dir = dir.string();
+    {
+        Doc doc(dir / "package.xml");
+        auto root = doc.xml.child("package");
+        if (!root) doc.Fail(doc.xml.first_child(), "package.xml has <package> at its root");
+        pkg->name = root.attribute("name").value();
+        pkg->id = root.attribute("id").value();
+        pkg->resource = root.attribute("resource").value();
+        if (pkg->name.empty() || pkg->id.empty()) doc.Fail(root, "a package needs a name and an id");
+    }
+    Styles st;
+    if (fs::exists(dir / "_styles.xml")) ReadStyles(dir / "_styles.xml", st);
+
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const auto fn = e.path().filename().string();
+        if (e.is_regular_file() && e.path().extension() == ".xml" && fn != "package.xml" && fn[0] != '_') files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+
+    std::map<std::string, RawComponent> raws;
+    for (const auto& f : files) {
+        RawComponent r = ReadComponent(f, st);
+        r.def.package = pkg->id;
+        pkg->order.push_back(r.def.name);
+        raws.emplace(r.def.name, std::move(r));
+    }
+    std::set<std::string> busy, done;
+    for (auto& [name, r] : raws) ResolveBase(raws, name, busy, done);
+
+    std::map<std::string, std::string> ids;
+    for (auto& [name, r] : raws) {
+        auto [it, fresh] = ids.emplace(r.def.id, name);
+        if (!fresh) throw PlainError(r.def.file + ": item id '" + r.def.id + "' is also used by " + it->second);
+        for (const auto& ch : r.def.children)
+            if (ch.kind == "component" && !raws.count(ch.src))
+                throw PlainError(r.def.file + ":" + std::to_string(ch.line) + ": child '" + ch.name + "' uses unknown component '" + ch.src + "'");
+        pkg->components.emplace(name, std::move(r.def));
+    }
+    return pkg;
+}

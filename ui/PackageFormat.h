@@ -1,0 +1,97 @@
+#pragma once
+// The UI package as read from its XML files: one file per component, plus the package's _styles.xml
+// (palette, type sizes, shared looks) and package.xml (name, id, resource). Looks, "@" references and
+// component inheritance ("base") are resolved while reading, so a definition holds final attribute
+// strings. Used by the toolkit to build objects and by the binding generator; needs only pugixml.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// An element's attributes in document order. Small: a linear search beats a map here.
+class Attrs {
+public:
+    [[nodiscard]] const std::string* Find(std::string_view key) const;
+    [[nodiscard]] std::string Get(std::string_view key, std::string_view fallback = {}) const;
+    [[nodiscard]] bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    void Set(std::string_view key, std::string value);
+    void Erase(std::string_view key);
+    void MergeFrom(const Attrs& other);  // other's values win
+    [[nodiscard]] const std::vector<std::pair<std::string, std::string>>& Items() const { return items_; }
+
+private:
+    std::vector<std::pair<std::string, std::string>> items_;
+};
+
+// One page-dependent look of a child: on these pages of this controller, these attributes apply.
+struct GearDef {
+    std::string controller;
+    std::vector<std::string> pages;  // page names or indices, as written
+    Attrs props;
+};
+
+struct ChildDef {
+    std::string kind;  // graph, image, text, richtext, input, loader, list, group, movieclip, component
+    std::string name;
+    std::string src;   // component a "component" child instantiates (name within the package)
+    Attrs attrs;
+    // pages="c1:0,2" — the child is shown only on those pages (several controllers: all must agree)
+    std::vector<GearDef> display;
+    std::vector<GearDef> gears;  // <on c="c1" page="1" .../>
+    int line = 0;
+};
+
+struct ControllerDef {
+    std::string name;
+    std::vector<std::string> pages;
+    int selected = 0;
+};
+
+struct TransitionItemDef {
+    std::string target;  // child name; empty = the component itself
+    std::string prop;    // xy, size, scale, alpha, color, visible
+    float at = 0, dur = 0;
+    std::string from, to, ease;
+};
+
+struct TransitionDef {
+    std::string name;
+    bool autoPlay = false;
+    int times = 1;  // -1 = forever
+    float delay = 0;
+    std::vector<TransitionItemDef> items;
+};
+
+struct ComponentDef {
+    std::string package, name, id, kind = "component", base, file;
+    bool abstract = false;  // a template other components take as base; never made on its own
+    float width = 0, height = 0;
+    Attrs attrs;  // component-level settings (overflow, opaque, mode, title, ...)
+    std::vector<ControllerDef> controllers;
+    std::vector<ChildDef> children;
+    std::vector<TransitionDef> transitions;
+
+    [[nodiscard]] std::string Url() const;        // ui://<package id><item id>
+    [[nodiscard]] std::string ClassName() const;  // UI_ + name with '-' as '_'
+};
+
+struct PackageDef {
+    std::string name, id, resource, dir;
+    std::map<std::string, ComponentDef> components;
+    std::vector<std::string> order;  // component names in file-name order, for stable output
+    [[nodiscard]] const ComponentDef* Find(std::string_view name) const;
+};
+
+class PackageReader {
+public:
+    // Reads a package folder. Throws PlainError naming the file and line on any malformed input.
+    static std::unique_ptr<PackageDef> ReadDir(const std::string& dir);
+    // Stable short item id from a component name, used when a file gives none.
+    static std::string DefaultItemId(std::string_view name);
+};
+
+// Kind names accepted for components and children, so the checker and generator agree.
+bool IsComponentKind(std::string_view kind);
+bool IsChildKind(std::string_view kind);

@@ -1,0 +1,84 @@
+#pragma once
+// The SDL back end: draws into a window's renderer, or headless into a software renderer on an
+// SDL surface (no display needed), which can then be saved as PNG. Text goes through SDL2_ttf; every
+// drawn run of text becomes a texture kept in a cache. SVG pictures are rasterised at the size they
+// are drawn; shapes are anti-aliased masks generated once per size and tinted.
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/Renderer.h"
+#include "ui/SdlFontLibrary.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+class SdlRenderer : public Renderer {
+public:
+    // Draws into an existing renderer (the app's window); the caller keeps ownership of it.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    // Headless: a software renderer onto a new RGBA surface of this size.
+    static std::unique_ptr<SdlRenderer> CreateSoftware(int width, int height);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // The last frame as PNG (headless surface, or read back from the window).
+    bool SavePNG(const std::string& path);
+    [[nodiscard]] SDL_Renderer* Native() const { return r_; }
+    [[nodiscard]] SDL_Surface* Surface() const { return surface_; }
+    [[nodiscard]] SdlFontLibrary& FontLibrary() { return fonts_; }
+
+    void BeginFrame(Color clear) override;
+    void EndFrame() override;
+    [[nodiscard]] Vec2 OutputSize() const override;
+    void PushClip(const Rect& r) override;
+    void PopClip() override;
+    void FillRect(const Rect& r, Color c) override;
+    void FillRoundRect(const Rect& r, float radius, Color c) override;
+    void StrokeRoundRect(const Rect& r, float radius, float width, Color c) override;
+    void FillEllipse(const Rect& r, Color c) override;
+    void StrokeEllipse(const Rect& r, float width, Color c) override;
+    void DrawShadow(const Rect& r, float radius, float blur, Color c) override;
+    void FillRoundRectGradient(const Rect& r, float radius, Color top, Color bottom) override;
+    void DrawImage(const std::string& path, const Rect& dst, Color tint, bool grey) override;
+    void DrawImageNineSlice(const std::string& path, const Rect& dst, const Insets& grid, float gridScale, Color tint,
+                            bool grey) override;
+    ImageInfo QueryImage(const std::string& path) override;
+    void DrawText(std::string_view utf8, float pixelSize, bool bold, Vec2 pos, Color c) override;
+    FontMetrics& Fonts() override { return fonts_; }
+
+    struct CacheStats {
+        std::size_t textures = 0, pixels = 0, textHits = 0, textMisses = 0;
+    };
+    [[nodiscard]] CacheStats Stats() const;
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    struct Tex {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        std::list<std::string>::iterator lru;
+    };
+    // A cached texture by key; make() builds the surface on a miss (nullptr = nothing to draw).
+    template <class Make>
+    Tex* Cached(const std::string& key, Make&& make);
+    void Evict();
+    void Blit(Tex* t, float sx, float sy, float sw, float sh, const Rect& dst, Color mod);
+    void NineSlice(Tex* t, float border, const Rect& dst, float dstBorder, Color mod);
+    SDL_Surface* LoadPicture(const std::string& path, int w, int h, bool grey);
+
+    SDL_Renderer* r_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // owned when headless
+    bool owns_ = false;
+    SdlFontLibrary fonts_;
+    std::unordered_map<std::string, Tex> cache_;
+    std::list<std::string> lru_;
+    std::size_t pixels_ = 0, textHits_ = 0, textMisses_ = 0;
+    std::vector<Rect> clips_;
+    std::unordered_map<std::string, ImageInfo> infos_;
+};
