@@ -99,9 +99,11 @@ ResearchData DataController::NewResearchData() {
     return data;
 }
 
-ReportData DataController::NewReportData() {
+ReportData DataController::NewReportData() { return NewReportData(getUserData().Cash); }
+
+ReportData DataController::NewReportData(std::int64_t cash) {
     ReportData data;
-    data.TotalAssets = getUserData().Cash;
+    data.TotalAssets = cash;
     return data;
 }
 
@@ -157,22 +159,41 @@ void DataController::ForEachRecord(Visit&& visit) {
 
 // ---- life cycle ----------------------------------------------------------------------------------------
 
+// Builds the new-game records of the kinds `wanted` picks, in set-up order, before anything is written: the
+// configuration is read here, so a configuration that fails to load leaves the store as it was instead of
+// half set up.
+template <class Wanted>
+std::vector<std::pair<std::string_view, std::string>> DataController::NewGameTexts(Wanted&& wanted) {
+    std::vector<std::pair<std::string_view, std::string>> texts;
+    std::optional<std::int64_t> newCash;  // the cash of a player record made in this same set-up
+    ForEachRecord([&]<class R>(std::string_view key) {
+        if (!wanted(key)) return;
+        if constexpr (std::is_same_v<R, UserData>) {
+            const UserData user = NewUserData();
+            newCash = user.Cash;
+            texts.emplace_back(key, RecordCodec::Encode(user));
+        } else if constexpr (std::is_same_v<R, ReportData>) {
+            texts.emplace_back(key, RecordCodec::Encode(newCash ? NewReportData(*newCash) : NewReportData()));
+        } else {
+            texts.emplace_back(key, RecordCodec::Encode(NewRecord<R>()));
+        }
+    });
+    return texts;
+}
+
 void DataController::Start() {
     if (Prefs::HasKey(Prefs::InitStateKey) && Prefs::InitState()) {
         // "InitState" is stored before the records, so a set-up stopped half-way (by an older build that
         // did not write them as one group) leaves it set with records missing: create just those.
-        std::vector<std::string_view> created;
-        {
-            PrefsWriteGroup group;
-            ForEachRecord([&]<class R>(std::string_view key) {
-                if (!Prefs::GetText(key).empty()) return;
-                Write(key, NewRecord<R>());
-                created.push_back(key);
-            });
-        }
-        if (!created.empty()) {
-            Log::Warn("the new-game set-up had not finished; created the missing records: {}",
-                      fmt::join(created, ", "));
+        const auto missing = NewGameTexts([](std::string_view key) { return Prefs::GetText(key).empty(); });
+        if (!missing.empty()) {
+            {
+                PrefsWriteGroup group;
+                for (const auto& [key, text] : missing) Prefs::SetText(key, text);
+            }
+            std::vector<std::string_view> keys;
+            for (const auto& entry : missing) keys.push_back(entry.first);
+            Log::Warn("the new-game set-up had not finished; created the missing records: {}", fmt::join(keys, ", "));
             umengController::instance().UmengEvent("Opening_number");
         }
         // Read every record once now, so that one that cannot be read is mended and reported at launch
@@ -180,10 +201,11 @@ void DataController::Start() {
         ForEachRecord([&]<class R>(std::string_view key) { (void)Read<R>(key); });
         return;
     }
+    const auto records = NewGameTexts([](std::string_view) { return true; });
     {
         PrefsWriteGroup group;
         Prefs::SetInitState(true);
-        ForEachRecord([&]<class R>(std::string_view key) { Write(key, NewRecord<R>()); });
+        for (const auto& [key, text] : records) Prefs::SetText(key, text);
     }
     umengController::instance().UmengEvent("Opening_number");
 }

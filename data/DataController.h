@@ -192,6 +192,7 @@ public:
     static InviteData NewInviteData();        // every configured person, in configuration order
     static ResearchData NewResearchData();    // the initial research rows, locked, grouped by bonus
     ReportData NewReportData();               // TotalAssets = the stored cash
+    static ReportData NewReportData(std::int64_t cash);
     static SettleData NewSettleData();        // every settlement row; StartTime = now
     static GuideData NewGuideData();          // the seven guides, unfinished
 
@@ -211,6 +212,8 @@ private:
     R NewRecord();
     template <class Visit>
     void ForEachRecord(Visit&& visit);
+    template <class Wanted>
+    std::vector<std::pair<std::string_view, std::string>> NewGameTexts(Wanted&& wanted);
     std::string KeepAside(std::string_view key, const std::string& text);
 
     std::array<std::function<void()>, 12> savers_{};

@@ -149,6 +149,8 @@ TEST_F(DataControllerTest, InitStateOtherThanOneRerunsTheSetUpOverEveryRecord) {
     dc().Start();
     EXPECT_EQ(Stored("UserData"), RecordCodec::Encode(UserData{}));
     EXPECT_TRUE(Prefs::InitState());
+    EXPECT_TRUE(dc().Repairs().empty());  // the new report's cash came from the new player record
+    EXPECT_EQ(dc().GetReportData().TotalAssets, 5000);
 }
 
 TEST_F(DataControllerTest, AnInterruptedSetUpIsCompletedWithoutTouchingWhatExists) {
@@ -170,6 +172,22 @@ TEST_F(DataControllerTest, AnInterruptedSetUpIsCompletedWithoutTouchingWhatExist
     EXPECT_EQ(dc().GetInviteData().PersonConfigs.size(), 2u);
     EXPECT_EQ(OpeningNumberEvents(), 1);  // the interrupted set-up never got to send it
     EXPECT_TRUE(dc().Repairs().empty());
+}
+
+TEST_F(DataControllerTest, ASetUpWhoseConfigurationFailsToLoadWritesNothing) {
+    Singletons::ResetAll();  // no configuration given: the shipped one is looked for in an empty folder
+    Paths::SetAssetsFolder(folder.path());
+    EXPECT_THROW(dc().Start(), PlainError);
+    EXPECT_TRUE(PrefsStore::Current().Keys().empty());
+    Paths::SetAssetsFolder(std::nullopt);
+
+    // The same for completing an interrupted set-up: what exists stays, nothing half-written is added.
+    Prefs::SetInitState(true);
+    Prefs::SetUserData("{}");
+    Paths::SetAssetsFolder(folder.path());
+    EXPECT_THROW(dc().Start(), PlainError);
+    EXPECT_EQ(PrefsStore::Current().Keys(), (std::vector<std::string>{"InitState", "UserData"}));
+    Paths::SetAssetsFolder(std::nullopt);
 }
 
 TEST_F(DataControllerTest, PlayerFieldsAreReadModifyWritesOfTheStoredRecord) {
