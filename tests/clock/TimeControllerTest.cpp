@@ -42,8 +42,15 @@ public:
         ClockHooks::GetBuffEffect = [](BuffType) { return 0; };
         ClockHooks::ShopManagerInit = [] {};
         ClockHooks::TransportManagerInit = [] {};
+        for (auto* hook : {&ClockHooks::PersonStrengthenManagerInit, &ClockHooks::SettleManagerInit,
+                           &ClockHooks::StaffManagerInit, &ClockHooks::ProjectManagerInit,
+                           &ClockHooks::CompanyManagerInit, &ClockHooks::QuarterReportManagerInit}) {
+            business_.emplace_back(hook, *hook);
+            *hook = [] {};
+        }
     }
     ~WithoutManagers() {
+        for (auto& [hook, saved] : business_) *hook = saved;
         std::tie(ClockHooks::ResearchManagerInit, ClockHooks::BuffManagerInit, ClockHooks::ItemManagerInit,
                  ClockHooks::GetBuffEffect, ClockHooks::ShopManagerInit, ClockHooks::TransportManagerInit) = saved_;
     }
@@ -54,6 +61,7 @@ private:
     std::tuple<std::function<void()>, std::function<void()>, std::function<void()>, std::function<int(BuffType)>,
                std::function<void()>, std::function<void()>>
         saved_;
+    std::vector<std::pair<std::function<void()>*, std::function<void()>>> business_;
 };
 
 class TimeControllerTest : public ::testing::Test {
