@@ -6,10 +6,10 @@ void BusinessHooks::Reset() {
     AddPersonConfis = [](std::int32_t) {};
     GetInvitePerson = [](InviteType) { return std::optional<std::vector<Person>>(); };
     InvitePeople = [](InviteType, std::int32_t) {};
-    HasItem = [](std::int32_t) { return false; };
-    SubscribeChangeArea = [](std::function<void()>) {};
+    HasItem = [](std::int32_t id) { return ItemManager::Instance().GetItem(id) != nullptr; };
+    SubscribeChangeArea = [](std::function<void()> h) { TransportManager::Instance().ChangeArea += std::move(h); };
     SettleEvents = [] {};
-    SettleItems = [] {};
+    SettleItems = [] { ItemManager::Instance().Settle(); };
     SettleFriends = [] {};
     SettleInvites = [] {};
 }

@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/ConfigEnums.h"
 #include "data/Person.h"
+#include "trade/ItemManager.h"
+#include "trade/TransportManager.h"
 
 struct BusinessHooks {
     // ---- events ------------------------------------------------------------------------------------
@@ -27,17 +30,19 @@ struct BusinessHooks {
     // InviteManager.InvitePeople(type, index): hires that candidate, the others return to the pool.
     static inline std::function<void(InviteType, std::int32_t)> InvitePeople = [](InviteType, std::int32_t) {};
 
-    // ---- items ---------------------------------------------------------------------------------------
+    // ---- items and travel (the real calls; tests may script them) -------------------------------------
     // ItemManager.GetItem(id) != nothing: the player owns the item.
-    static inline std::function<bool(std::int32_t)> HasItem = [](std::int32_t) { return false; };
-
-    // ---- travel --------------------------------------------------------------------------------------
+    static inline std::function<bool(std::int32_t)> HasItem = [](std::int32_t id) {
+        return ItemManager::Instance().GetItem(id) != nullptr;
+    };
     // TransportManager.ChangeArea += handler: the area-change notification of the travel manager.
-    static inline std::function<void(std::function<void()>)> SubscribeChangeArea = [](std::function<void()>) {};
+    static inline std::function<void(std::function<void()>)> SubscribeChangeArea = [](std::function<void()> h) {
+        TransportManager::Instance().ChangeArea += std::move(h);
+    };
 
     // ---- the end of a run: dropping the in-memory state of the other managers --------------------------
     static inline std::function<void()> SettleEvents = [] {};   // EventManager's settle step
-    static inline std::function<void()> SettleItems = [] {};    // ItemManager.Settle
+    static inline std::function<void()> SettleItems = [] { ItemManager::Instance().Settle(); };
     static inline std::function<void()> SettleFriends = [] {};  // FriendManager.Settle
     static inline std::function<void()> SettleInvites = [] {};  // InviteManager.Settle
 

@@ -1,5 +1,6 @@
 #include "trade/TradeActions.h"
 
+#include "business/QuarterReportManager.h"
 #include "core/NoticeText.h"
 #include "core/TimeController.h"
 #include "core/UIEventCenter.h"
@@ -8,7 +9,6 @@
 #include "trade/ItemManager.h"
 #include "trade/ResearchManager.h"
 #include "trade/ShopManager.h"
-#include "trade/TradeHooks.h"
 #include "trade/TransportManager.h"
 
 namespace TradeActions {
@@ -47,7 +47,7 @@ bool IsDoubleSaleOffered(std::int32_t GoodsId) {
     auto& shop = ShopManager::Instance();
     const Goods* stored = shop.GetStoreRoomGoods(GoodsId);
     if (!stored || shop.SellNums < DoubleSaleAfterSellOuts) return false;
-    return TradeHooks::GetTotalAssets() / 10 < static_cast<std::int64_t>(stored->Price) * stored->Num;
+    return QuarterReportManager::Instance().GetTotalAssets() / 10 < static_cast<std::int64_t>(stored->Price) * stored->Num;
 }
 
 ActionResult PutOnDoubleSale(std::int32_t GoodsId) {

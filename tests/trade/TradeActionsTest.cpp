@@ -61,14 +61,15 @@ TEST_F(Actions, PuttingOnSaleNeedsAFreeSlot) {
 }
 
 TEST_F(Actions, TheDoubleSaleIsOfferedAfterFiveSellOutsForABigEnoughBatch) {
-    *shop().StoreRoomGoods = {Goods{0, 100, 30, 3}};  // worth 3000
-    TradeHooks::GetTotalAssets = [] { return std::int64_t{20000}; };
+    SetMarket({Goods{0, 100, 50, 3}});
+    *shop().StoreRoomGoods = {Goods{0, 100, 30, 3}};  // worth 3000 at cost and in this market
+    SetCash(0);
     shop().SellNums = 4;
     Refused(TradeActions::PutOnDoubleSale(0), TradeActions::NoDoubleSaleOffer);
     shop().SellNums = 5;
-    TradeHooks::GetTotalAssets = [] { return std::int64_t{30000}; };  // a tenth is 3000: not below
+    SetCash(27000);  // total assets 30000: a tenth is 3000, not below the batch
     EXPECT_FALSE(TradeActions::IsDoubleSaleOffered(0));
-    TradeHooks::GetTotalAssets = [] { return std::int64_t{29999}; };
+    SetCash(26999);
     EXPECT_TRUE(TradeActions::IsDoubleSaleOffered(0));
     shop().OnSellGoods->at(0) = ::OnSellGoods{};
     Refused(TradeActions::PutOnDoubleSale(0), NoticeText::NoSellSlot);

@@ -43,7 +43,8 @@ protected:
     nlohmann::json Record(const std::string& key) const { return nlohmann::json::parse(Cli("dump " + key).out); }
     struct Listing {
         std::string id;
-        int buyPrice;
+        int buyPrice = 0;
+        int heat = 0;
     };
     // The market's offer as the market command lists it, speciality first.
     std::vector<Listing> Offer() const {
@@ -56,8 +57,8 @@ protected:
             std::istringstream fields(line);
             Listing l;
             std::string name, category;
-            int price = 0;
-            fields >> l.id >> name >> category >> price >> l.buyPrice;
+            int price = 0, stock = 0;
+            fields >> l.id >> name >> category >> price >> l.buyPrice >> stock >> l.heat;
             offer.push_back(l);
         }
         return offer;
@@ -93,10 +94,12 @@ TEST_F(TradeCli, AScriptedTradingRunKeepsItsStateFromCommandToCommand) {
     EXPECT_EQ(full.code, 2);
     EXPECT_EQ(full.err, "售卖槽位已满\n");
 
-    // Three days at the heat of seed 3's speciality (flour, 4 a day; East adds none): 4, 4, then the last 2.
-    const auto advanced = Cli("advance --days 3");
+    // The slot sells the speciality's heat a day (East adds none) until the ten units are gone.
+    ASSERT_GT(offer[0].heat, 0);
+    const int days = (10 + offer[0].heat - 1) / offer[0].heat;
+    const auto advanced = Cli("advance --days " + std::to_string(days));
     ASSERT_EQ(advanced.code, 0) << advanced.err;
-    EXPECT_EQ(advanced.out, "1997年1月4日\n");
+    EXPECT_EQ(advanced.out, "1997年1月" + std::to_string(1 + days) + "日\n");
     const auto afterSales = Record("GoodsData");
     EXPECT_EQ(afterSales["SellNums"], 1);
     EXPECT_TRUE(afterSales["OnSellGoods"][0].is_null());
@@ -106,7 +109,7 @@ TEST_F(TradeCli, AScriptedTradingRunKeepsItsStateFromCommandToCommand) {
     EXPECT_NE(travelled.out.find("in 10 days for a fare of 200"), std::string::npos) << travelled.out;
     const auto user = Record("UserData");
     EXPECT_EQ(user["CurrentArea"], 2);
-    EXPECT_EQ(user["CurrentTime"]["Day"], 14);
+    EXPECT_EQ(user["CurrentTime"]["Day"], 1 + days + 10);
     const auto markets = Record("GoodsData")["AllAreaShopGoods"];
     EXPECT_TRUE(markets.contains("East"));
     EXPECT_TRUE(markets.contains("North"));

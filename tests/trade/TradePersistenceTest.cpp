@@ -78,10 +78,11 @@ TEST_F(TwoProcesses, TheNextProcessLoadsTheTradeStateThisOneSaved) {
     const std::int32_t second = shop.CurrentShopGoods->EntryAt(1).first;
     DataController::inst().setCash(1000000);
     ASSERT_TRUE(TradeActions::BuyGoods(speciality, 3));
-    ASSERT_TRUE(TradeActions::BuyGoods(second, 1));
     shop.SellNums = 5;
-    TradeHooks::GetTotalAssets = [] { return std::int64_t{0}; };
+    DataController::inst().setCash(0);  // the batch is worth more than a tenth of what the player has
     ASSERT_TRUE(TradeActions::PutOnDoubleSale(speciality));
+    DataController::inst().setCash(1000000);
+    ASSERT_TRUE(TradeActions::BuyGoods(second, 1));
     ItemManager::Instance().AddItem(401);
     ItemManager::Instance().AddItem(407);  // a second sale slot from the next Init on
     ResearchManager::Instance().AddLockResearch(1003);
