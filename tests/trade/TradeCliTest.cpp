@@ -40,6 +40,12 @@ protected:
         run.err.assign(std::istreambuf_iterator<char>(err), {});
         return run;
     }
+    // A refusal's notice is the last line on stderr (warnings of the start-up may come before it).
+    static std::string LastLine(const std::string& text) {
+        const std::string trimmed = text.substr(0, text.find_last_not_of('\n') + 1);
+        const auto cut = trimmed.rfind('\n');
+        return cut == std::string::npos ? trimmed : trimmed.substr(cut + 1);
+    }
     nlohmann::json Record(const std::string& key) const { return nlohmann::json::parse(Cli("dump " + key).out); }
     struct Listing {
         std::string id;
@@ -75,7 +81,7 @@ TEST_F(TradeCli, AScriptedTradingRunKeepsItsStateFromCommandToCommand) {
 
     const auto tooMuch = Cli("buy " + rice + " 10000");
     EXPECT_EQ(tooMuch.code, 2);
-    EXPECT_EQ(tooMuch.err, "你当前的现金不足\n");
+    EXPECT_EQ(LastLine(tooMuch.err), "你当前的现金不足");
 
     const auto bought = Cli("buy " + rice + " 10");
     ASSERT_EQ(bought.code, 0) << bought.err;
@@ -92,7 +98,7 @@ TEST_F(TradeCli, AScriptedTradingRunKeepsItsStateFromCommandToCommand) {
     ASSERT_EQ(Cli("buy " + cheapest.id + " 1").code, 0);
     const auto full = Cli("put-on-sale " + cheapest.id);
     EXPECT_EQ(full.code, 2);
-    EXPECT_EQ(full.err, "售卖槽位已满\n");
+    EXPECT_EQ(LastLine(full.err), "售卖槽位已满");
 
     // The slot sells the speciality's heat a day (East adds none) until the ten units are gone.
     ASSERT_GT(offer[0].heat, 0);
@@ -116,7 +122,7 @@ TEST_F(TradeCli, AScriptedTradingRunKeepsItsStateFromCommandToCommand) {
 
     const auto research = Cli("do-research 1001");
     EXPECT_EQ(research.code, 2);
-    EXPECT_EQ(research.err, "时之砂不足\n");
+    EXPECT_EQ(LastLine(research.err), "时之砂不足");
     const auto notOwned = Cli("sell-item 401");
     EXPECT_EQ(notOwned.code, 2);
     const auto unknown = Cli("buy 99 1");

@@ -45,7 +45,6 @@ class TwoProcesses : public ::testing::Test {
 protected:
     void TearDown() override {
         Singletons::ResetAll();
-        TradeHooks::Reset();
         Paths::SetDataFolder(std::nullopt);
         Random::Seed(1);
     }
