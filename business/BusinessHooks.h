@@ -1,45 +1,30 @@
 #pragma once
-// Calls from the business rules into managers that are still being written (events, friends,
-// invitations, items, travel). Each hook does the least harmful thing until its owner replaces it with the real call; tests may set
-// them to record or script what the other side answers.
+// Calls from the business rules into the items and travel managers. They default to the real calls; tests
+// set them to record or script what the other side answers, and Reset() puts the real calls back.
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/ConfigEnums.h"
 #include "data/Person.h"
+#include "trade/ItemManager.h"
+#include "trade/TransportManager.h"
 
 struct BusinessHooks {
-    // ---- events ------------------------------------------------------------------------------------
-    // EventManager.GetProjectEearningBuff(type): a running event's project-earnings percentage, 0 when none.
-    static inline std::function<std::int32_t(ProjectType)> GetProjectEearningBuff = [](ProjectType) { return 0; };
-    // EventManager.GetCompanyEventBuff(type, area): the running events' company-price percentage.
-    static inline std::function<std::int32_t(ProjectType, AreaName)> GetCompanyEventBuff =
-        [](ProjectType, AreaName) { return 0; };
-
-    // ---- invitations ------------------------------------------------------------------------------
-    // InviteManager.AddPersonConfis(id): a dismissed ordinary person goes back to the recruitment pool.
-    static inline std::function<void(std::int32_t)> AddPersonConfis = [](std::int32_t) {};
-    // InviteManager.GetInvitePerson(type): the candidates of a finished recruitment; nothing otherwise.
-    static inline std::function<std::optional<std::vector<Person>>(InviteType)> GetInvitePerson =
-        [](InviteType) { return std::optional<std::vector<Person>>(); };
-    // InviteManager.InvitePeople(type, index): hires that candidate, the others return to the pool.
-    static inline std::function<void(InviteType, std::int32_t)> InvitePeople = [](InviteType, std::int32_t) {};
-
-    // ---- items ---------------------------------------------------------------------------------------
+    // ---- items and travel (the real calls; tests may script them) -------------------------------------
     // ItemManager.GetItem(id) != nothing: the player owns the item.
-    static inline std::function<bool(std::int32_t)> HasItem = [](std::int32_t) { return false; };
-
-    // ---- travel --------------------------------------------------------------------------------------
+    static inline std::function<bool(std::int32_t)> HasItem = [](std::int32_t id) {
+        return ItemManager::Instance().GetItem(id) != nullptr;
+    };
     // TransportManager.ChangeArea += handler: the area-change notification of the travel manager.
-    static inline std::function<void(std::function<void()>)> SubscribeChangeArea = [](std::function<void()>) {};
+    static inline std::function<void(std::function<void()>)> SubscribeChangeArea = [](std::function<void()> h) {
+        TransportManager::Instance().ChangeArea += std::move(h);
+    };
 
     // ---- the end of a run: dropping the in-memory state of the other managers --------------------------
-    static inline std::function<void()> SettleEvents = [] {};   // EventManager's settle step
-    static inline std::function<void()> SettleItems = [] {};    // ItemManager.Settle
-    static inline std::function<void()> SettleFriends = [] {};  // FriendManager.Settle
-    static inline std::function<void()> SettleInvites = [] {};  // InviteManager.Settle
+    static inline std::function<void()> SettleItems = [] { ItemManager::Instance().Settle(); };
 
     // Back to the defaults above (test fixtures).
     static void Reset();

@@ -14,6 +14,7 @@
 #include "core/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "people/EventManager.h"
 #include "trade/BuffManager.h"
 
 namespace {
@@ -111,7 +112,7 @@ void ProjectManager::ReflashProject() {
 void ProjectManager::SetEventBuff(Project* project) {
     if (!project) return;
     if (!project->HasFinish && project->EventBuff == 100) {
-        const std::int32_t buff = BusinessHooks::GetProjectEearningBuff(ConfigManager::GetProjectType(project->Id));
+        const std::int32_t buff = EventManager::Instance().GetProjectEearningBuff(ConfigManager::GetProjectType(project->Id));
         if (buff != 0) project->EventBuff += buff;
     }
     UIEventCenter::Instance().ReflashProject.Raise();

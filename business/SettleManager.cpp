@@ -15,6 +15,9 @@
 #include "data/DataController.h"
 #include "data/DataHooks.h"
 #include "data/DateTime.h"
+#include "people/EventManager.h"
+#include "people/FriendManager.h"
+#include "people/InviteManager.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/umengController.h"
 #include "trade/ShopManager.h"
@@ -185,11 +188,11 @@ void SettleManager::ResetData() {
     }
     auto& data = DataController::inst();
 
-    BusinessHooks::SettleEvents();
+    EventManager::Instance().Settle();
     BusinessHooks::SettleItems();
-    BusinessHooks::SettleFriends();
+    FriendManager::Instance().Settle();
     StaffManager::Instance().Settle();
-    BusinessHooks::SettleInvites();
+    InviteManager::Instance().Settle();
     ProjectManager::Instance().Settle();
     ShopManager::Instance().Settle();
     CompanyManager::Instance().Settle();

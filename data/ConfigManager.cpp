@@ -8,6 +8,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "business/CompanyManager.h"
+#include "business/ProjectManager.h"
+#include "business/StaffManager.h"
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -16,7 +19,6 @@
 #include "data/WeightedWalk.h"
 #include "people/EventManager.h"
 #include "people/FriendManager.h"
-#include "people/PeopleHooks.h"
 #include "trade/ItemManager.h"
 #include "trade/ShopManager.h"
 
@@ -551,6 +553,11 @@ std::optional<std::int32_t> LegendPersonOf(const TriggerEventConfig& event) {
     return rewards.front().RewardId;
 }
 
+std::int32_t StaffCount() {
+    const auto& staff = StaffManager::Instance().MyStaff;
+    return staff ? static_cast<std::int32_t>(staff->size()) : 0;
+}
+
 bool TimeConditionHolds(const TriggerCondition& c, std::int32_t year) {
     return c.IsLess ? year < c.TrigerNum : year > c.TrigerNum;
 }
@@ -599,14 +606,14 @@ bool ConfigManager::IsMeetTheCondition(const TriggerCondition& Condition, EventP
             return Condition.IsLess ? owned < N : owned >= N;
         }
         case TriggerType::CompanyNum: {
-            const std::int32_t held = PeopleHooks::GetTypeOfCompanyNum(static_cast<ProjectType>(target));
+            const std::int32_t held = CompanyManager::Instance().GetTypeOfCompanyNum(static_cast<ProjectType>(target));
             return Condition.IsLess ? held < N : held >= N;
         }
-        case TriggerType::StaffNum: return PeopleHooks::StaffCount() >= N;
-        case TriggerType::LegendStaffNum: return PeopleHooks::GetLegendStaffNum() >= N;
-        case TriggerType::FinishProjectNum: return PeopleHooks::FinishProjectNum() >= N;
+        case TriggerType::StaffNum: return StaffCount() >= N;
+        case TriggerType::LegendStaffNum: return StaffManager::Instance().GetLegendStaffNum() >= N;
+        case TriggerType::FinishProjectNum: return ProjectManager::Instance().FinishProjectNum >= N;
         case TriggerType::NagativeEventNum: return false;
-        case TriggerType::ProjectRisk: return PeopleHooks::GetMyProjectHigestRisk() >= N;
+        case TriggerType::ProjectRisk: return ProjectManager::Instance().GetMyProjectHigestRisk() >= N;
         case TriggerType::Cash: {
             const std::int64_t cash = user().Cash;
             return Condition.IsLess ? cash < N : cash >= N;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "business/ProjectManager.h"
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -12,7 +13,6 @@
 #include "data/WeightedWalk.h"
 #include "people/FriendManager.h"
 #include "people/InviteManager.h"
-#include "people/PeopleHooks.h"
 #include "trade/BuffManager.h"
 #include "trade/ItemManager.h"
 #include "trade/ResearchManager.h"
@@ -161,12 +161,12 @@ void EventManager::ApplyResult(const EventConfig& event, const Result& result) {
             LossGoods = ShopManager::Instance().LossGoods(result.ResultNum);
             center.ReflashShopMyGoods.Raise();
             break;
-        case ResultType::ProjectRisk: PeopleHooks::ClearAllProjectRisk(); break;
+        case ResultType::ProjectRisk: ProjectManager::Instance().ClearAllProjectRisk(); break;
         case ResultType::ProjectTime:
             for (AreaName area : event.AreaList)
-                PeopleHooks::ChangeProjectTime(area, static_cast<ProjectType>(result.ResultId), result.ResultNum);
+                ProjectManager::Instance().ChangeProjectTime(area, static_cast<ProjectType>(result.ResultId), result.ResultNum);
             break;
-        case ResultType::ProjectEarnings: PeopleHooks::ChangeProjectEarnings(); break;
+        case ResultType::ProjectEarnings: ProjectManager::Instance().ChangeProjectEarnings(); break;
         case ResultType::Research:
             if (ResearchManager::Instance().AddLockResearch(result.ResultId))
                 center.ShowAddResearch(result.ResultId);

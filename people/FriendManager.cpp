@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "business/PersonStrengthenManager.h"
+#include "business/ProjectManager.h"
+#include "business/SettleManager.h"
+#include "business/StaffManager.h"
 #include "core/Error.h"
 #include "core/ExtensionFunction.h"
 #include "core/Random.h"
@@ -12,7 +16,6 @@
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "people/GuideManager.h"
-#include "people/PeopleHooks.h"
 #include "people/PeopleText.h"
 #include "trade/BuffManager.h"
 #include "trade/ItemManager.h"
@@ -67,7 +70,7 @@ Friend FriendManager::MakeFriend(const StrengthenPerson& trained) {
 
 Friend FriendManager::MeetFriend(const LegendPersonConfig& config) {
     Friend f = MakeFriend(config);
-    if (const auto trained = PeopleHooks::GetStrengthenPerson(config.Id)) {
+    if (const auto trained = PersonStrengthenManager::Instance().GetPerson(config.Id)) {
         f.Mind = trained->Mind;
         f.WillPower = trained->WillPower;
         f.Management = trained->Management;
@@ -158,12 +161,13 @@ bool FriendManager::AddFriend(Friend friend_) {
     }
     if (IsInFrendList(friend_.Id)) return false;
     // The growth record keeps the person across runs from the first time they are befriended.
-    if (!PeopleHooks::GetStrengthenPerson(friend_.Id)) PeopleHooks::AddStrengthenPerson(friend_.Id);
+    auto& growth = PersonStrengthenManager::Instance();
+    if (!growth.IsPersonExit(friend_.Id)) growth.AddPerson(friend_.Id);
     friend_.RelationShip = BuffOf(BuffType::Increase_FriendInitRelationShip);
     friends.push_back(friend_);
     HasFindFriendList.push_back(friend_.Id);
     HasNewFriend = true;
-    PeopleHooks::AddSettleText(SettleType::Friend, static_cast<std::int64_t>(friends.size()), friend_.Id);
+    SettleManager::Instance().AddSettleText(SettleType::Friend, static_cast<std::int64_t>(friends.size()), friend_.Id);
     auto& center = UIEventCenter::Instance();
     center.CheckRedPoint.Raise();
     center.ReflashFriend.Raise();
@@ -241,7 +245,7 @@ std::optional<InterActionConfig> FriendManager::TalkProject(std::int32_t id) {
         outcome = Refusal(ActionType::Project);
     } else {
         outcome = Outcome(*f, ActionType::Project);
-        if (PeopleHooks::IsOnMyProject(outcome.Reward))
+        if (ProjectManager::Instance().IsOnMyProject(outcome.Reward))
             outcome = Refusal(ActionType::Project);
         else
             AddPower(-1);
@@ -262,7 +266,7 @@ std::optional<InterActionConfig> FriendManager::InviteToStaff(std::int32_t id) {
     outcome = Outcome(*f, ActionType::Invite);
     outcome.Text = FillName(outcome.Text, *f);
     if (outcome.HasReward) {
-        PeopleHooks::HireFriend(*f);
+        StaffManager::Instance().InviteStaff(StaffManager::NewStaff(*f));
         auto& friends = Friends();
         friends.erase(std::ranges::find(friends, id, &Friend::Id));  // the person stays met
     }

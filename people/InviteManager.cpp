@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "business/QuarterReportManager.h"
+#include "business/StaffManager.h"
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -11,10 +13,14 @@
 #include "data/DataController.h"
 #include "people/FriendManager.h"
 #include "people/GuideManager.h"
-#include "people/PeopleHooks.h"
 #include "trade/BuffManager.h"
 
 namespace {
+std::int32_t StaffCount() {
+    const auto& staff = StaffManager::Instance().MyStaff;
+    return staff ? static_cast<std::int32_t>(staff->size()) : 0;
+}
+
 // Random(min, max + 1): the configured ranges are inclusive.
 std::int32_t Draw(std::int32_t min, std::int32_t max) { return Random::Range(min, max + 1); }
 }  // namespace
@@ -96,7 +102,7 @@ void InviteManager::StartInvite(InviteType type) {
     result.FinishDay = channel.CostDay;
     auto& data = DataController::inst();
     data.setCash(data.getUserData().Cash - channel.CostCash);
-    PeopleHooks::AddInviteCost(channel.CostCash);
+    QuarterReportManager::Instance().AddInviteCost(channel.CostCash);
     dic.Set(type, result);
 }
 
@@ -106,7 +112,7 @@ void InviteManager::OnInvite() {
     auto& center = UIEventCenter::Instance();
 
     const Time today = DataController::inst().getUserData().CurrentTime;
-    if (today.Year == 1997 && today.Month == 7 && today.Day == 1 && dic.empty() && PeopleHooks::StaffCount() == 0 &&
+    if (today.Year == 1997 && today.Month == 7 && today.Day == 1 && dic.empty() && StaffCount() == 0 &&
         !GuideManager::Instance().HasFinish(GuideType::Distrubute)) {
         // A first candidate for the player who has not found staff by mid-year; the person stays in the pool.
         const auto& persons = ConfigManager::Instance().config.PersonConfigs;
@@ -167,7 +173,7 @@ void InviteManager::InvitePeople(InviteType type, std::int32_t index) {
         throw PlainError("the recruitment has no candidate at that position");
     for (std::size_t i = 0; i < candidates.size(); ++i)
         if (static_cast<std::int32_t>(i) != index) AddPersonConfis(candidates[i].Id);
-    PeopleHooks::HirePerson(candidates[static_cast<std::size_t>(index)]);
+    StaffManager::Instance().InviteStaff(StaffManager::NewStaff(candidates[static_cast<std::size_t>(index)]));
     dic.Remove(type);
     UIEventCenter::Instance().CheckRedPoint.Raise();
 }
@@ -191,7 +197,7 @@ void InviteManager::InvitePersonFree(std::int32_t n) {
         const auto index = static_cast<std::size_t>(Random::Range(0, static_cast<int>(pool.size())));
         const Person person = MakePerson(pool[index]);
         std::erase_if(pool, [&](const PersonConfig& c) { return c.Id == person.Id; });
-        PeopleHooks::HirePerson(person);
+        StaffManager::Instance().InviteStaff(StaffManager::NewStaff(person));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "business/ProjectManager.h"
 #include "core/ExtensionFunction.h"
 #include "core/Log.h"
 #include "core/NoticeText.h"
@@ -16,7 +17,6 @@
 #include "people/FriendManager.h"
 #include "people/GuideManager.h"
 #include "people/InviteManager.h"
-#include "people/PeopleHooks.h"
 #include "people/PeoplePages.h"
 #include "people/PeopleText.h"
 #include "people/RumorManager.h"
@@ -141,7 +141,7 @@ void GetFillEventReward(PeoplePages::Visit& visit) {
                 center.ReflashFriend.Raise();
             }
             break;
-        case RewardType::ProjectRisk: PeopleHooks::AddRisk(n); break;
+        case RewardType::ProjectRisk: ProjectManager::Instance().AddRisk(n); break;
         default: break;
     }
 }
@@ -150,16 +150,16 @@ void GetFillEventReward(PeoplePages::Visit& visit) {
 std::optional<Project> OfferedProject(std::int32_t projectId) {
     Project project;
     if (ConfigManager::IsSpecialProject(projectId)) {
-        project = PeopleHooks::MakeSpecialProject(ConfigManager::GetSpecialProjectConfig(projectId));
+        project = ProjectManager::MakeProject(ConfigManager::GetSpecialProjectConfig(projectId));
     } else {
         const ProjectConfig* row = ConfigManager::GetProjectConfig(3, ProjectType::Business);
         if (!row) {
             Log::Warn("the configuration has no level-3 Business project to offer");
             return std::nullopt;
         }
-        project = PeopleHooks::MakeProject(*row);
+        project = ProjectManager::MakeProject(*row);
     }
-    PeopleHooks::ProjectBuffAdd(project);
+    ProjectManager::Instance().ProjectBuffAdd(&project);
     return project;
 }
 
@@ -244,7 +244,7 @@ ActionResult AcceptProjectOffer() {
     PeoplePages::Visit* visit = CurrentVisit();
     if (!visit || visit->Page != Page::ProjectOffer || !visit->Offer) return ActionResult::Refuse(NoOffer);
     if (Cash() < visit->Offer->Price) return ActionResult::Refuse(NoticeText::InsufficientBalance);
-    if (!PeopleHooks::InvestProject(*visit->Offer)) return ActionResult::Refuse(NoticeText::MaxProjectNum);
+    if (!ProjectManager::Instance().InvestProject(*visit->Offer)) return ActionResult::Refuse(NoticeText::MaxProjectNum);
     Center().OpenWindow("UI_UISuccessInverst");
     EventManager::Instance().AddNeverAgain(visit->Event->Id);
     visit->Page = Page::Result;
@@ -332,15 +332,15 @@ ActionResult TalkProject(std::int32_t friendId) {
         if (outcome.RewardType == ActionRewardType::NormalProject) {
             const std::int32_t level = Random::Range(2, 5);
             if (const ProjectConfig* row = ConfigManager::GetProjectConfig(level, static_cast<ProjectType>(outcome.Reward)))
-                pages.TalkOffer = PeopleHooks::MakeProject(*row);
+                pages.TalkOffer = ProjectManager::MakeProject(*row);
             else
                 Log::Warn("the configuration has no level-{} project of type {} to offer", level, outcome.Reward);
             pages.TalkOfferSpecial = false;
         } else {
-            pages.TalkOffer = PeopleHooks::MakeSpecialProject(ConfigManager::GetSpecialProjectConfig(outcome.Reward));
+            pages.TalkOffer = ProjectManager::MakeProject(ConfigManager::GetSpecialProjectConfig(outcome.Reward));
             pages.TalkOfferSpecial = true;
         }
-        if (pages.TalkOffer) PeopleHooks::ProjectBuffAdd(*pages.TalkOffer);
+        if (pages.TalkOffer) ProjectManager::Instance().ProjectBuffAdd(&*pages.TalkOffer);
     }
     ReportOutcome(ProjectLabel, outcome);
     Center().ReflashPower.Raise();
@@ -353,8 +353,8 @@ ActionResult InvestTalkProject() {
     const Project project = *pages.TalkOffer;
     pages.TalkOffer.reset();  // the window closes whatever the answer
     if (Cash() < project.Price) return ActionResult::Refuse(NoticeText::InsufficientBalance);
-    if (!PeopleHooks::InvestProject(project))
-        return ActionResult::Refuse(PeopleHooks::IsOnMyProject(project.Id) ? AlreadyInvested
+    if (!ProjectManager::Instance().InvestProject(project))
+        return ActionResult::Refuse(ProjectManager::Instance().IsOnMyProject(project.Id) ? AlreadyInvested
                                                                           : NoticeText::MaxProjectNum);
     Center().OpenWindow("UI_UISuccessInverst");
     Center().ReflashDistrubute.Raise();

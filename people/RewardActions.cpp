@@ -5,12 +5,13 @@
 #include <cmath>
 #include <functional>
 
+#include "business/BusinessActions.h"
+#include "business/StaffManager.h"
 #include "core/UIEventCenter.h"
 #include "data/DataController.h"
 #include "data/DateTime.h"
 #include "people/InviteManager.h"
 #include "people/PeopleActions.h"
-#include "people/PeopleHooks.h"
 #include "people/RumorManager.h"
 #include "platform/rules/adController.h"
 #include "platform/rules/umengController.h"
@@ -136,7 +137,7 @@ ActionResult WatchSpeedUp() {
 ActionResult WatchStruggle() {
     RequestReward([] {
         Analytics("Struggle");
-        PeopleHooks::FreePaidOneYear();
+        StaffManager::Instance().FreePaidOneYear();
         Center().ReflashDistrubute.Raise();
     });
     return ActionResult::Ok();
@@ -183,6 +184,25 @@ ActionResult WatchDoubleSell(std::int32_t goodsId) {
         result = TradeActions::PutOnDoubleSale(goodsId);
     });
     return result;
+}
+
+// These three rewards send their analytics events from the business actions they run.
+ActionResult WatchDoubleProject(std::int32_t slot) {
+    ActionResult result = ActionResult::Ok();
+    RequestReward([&] { result = BusinessActions::CollectProject(slot, true); });
+    return result;
+}
+
+ActionResult WatchExtraYear() {
+    if (!BusinessActions::ExtendOfferPending()) return ActionResult::Refuse(BusinessActions::NoExtendOffer);
+    ActionResult result = ActionResult::Ok();
+    RequestReward([&] { result = BusinessActions::AcceptExtension(); });
+    return result;
+}
+
+ActionResult WatchDoubleSettleTimeSand(std::int32_t reward) {
+    RequestReward([&] { BusinessActions::DoubleSettleReward(reward); });
+    return ActionResult::Ok();
 }
 
 }  // namespace RewardActions

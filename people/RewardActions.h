@@ -39,4 +39,10 @@ ActionResult WatchLegendPerson();
 ActionResult ClaimLegendPerson(std::int32_t* personId = nullptr);
 ActionResult WatchRumor();  // the rumor's plainest line
 ActionResult WatchDoubleSell(std::int32_t goodsId);
+// The project in this slot collected with doubled cash and fame.
+ActionResult WatchDoubleProject(std::int32_t slot);
+// One more year before the run ends, when the extension is on offer.
+ActionResult WatchExtraYear();
+// The settlement's time sand granted a second time.
+ActionResult WatchDoubleSettleTimeSand(std::int32_t reward);
 }  // namespace RewardActions
