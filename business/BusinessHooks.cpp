@@ -6,10 +6,7 @@ void BusinessHooks::Reset() {
     AddPersonConfis = [](std::int32_t) {};
     GetInvitePerson = [](InviteType) { return std::optional<std::vector<Person>>(); };
     InvitePeople = [](InviteType, std::int32_t) {};
-    HasItem = [](std::int32_t) { return false; };
-    SubscribeChangeArea = [](std::function<void()>) {};
     SettleEvents = [] {};
-    SettleItems = [] {};
     SettleFriends = [] {};
     SettleInvites = [] {};
 }

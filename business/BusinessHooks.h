@@ -1,6 +1,6 @@
 #pragma once
 // Calls from the business rules into managers that are still being written (events, friends,
-// invitations, items, travel). Each hook does the least harmful thing until its owner replaces it with the real call; tests may set
+// invitations). Each hook does the least harmful thing until its owner replaces it with the real call; tests may set
 // them to record or script what the other side answers.
 #include <cstdint>
 #include <functional>
@@ -27,17 +27,8 @@ struct BusinessHooks {
     // InviteManager.InvitePeople(type, index): hires that candidate, the others return to the pool.
     static inline std::function<void(InviteType, std::int32_t)> InvitePeople = [](InviteType, std::int32_t) {};
 
-    // ---- items ---------------------------------------------------------------------------------------
-    // ItemManager.GetItem(id) != nothing: the player owns the item.
-    static inline std::function<bool(std::int32_t)> HasItem = [](std::int32_t) { return false; };
-
-    // ---- travel --------------------------------------------------------------------------------------
-    // TransportManager.ChangeArea += handler: the area-change notification of the travel manager.
-    static inline std::function<void(std::function<void()>)> SubscribeChangeArea = [](std::function<void()>) {};
-
     // ---- the end of a run: dropping the in-memory state of the other managers --------------------------
     static inline std::function<void()> SettleEvents = [] {};   // EventManager's settle step
-    static inline std::function<void()> SettleItems = [] {};    // ItemManager.Settle
     static inline std::function<void()> SettleFriends = [] {};  // FriendManager.Settle
     static inline std::function<void()> SettleInvites = [] {};  // InviteManager.Settle
 

@@ -17,6 +17,7 @@
 #include "data/DateTime.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/umengController.h"
+#include "trade/ItemManager.h"
 #include "trade/ShopManager.h"
 
 namespace {
@@ -186,7 +187,7 @@ void SettleManager::ResetData() {
     auto& data = DataController::inst();
 
     BusinessHooks::SettleEvents();
-    BusinessHooks::SettleItems();
+    ItemManager::Instance().Settle();
     BusinessHooks::SettleFriends();
     StaffManager::Instance().Settle();
     BusinessHooks::SettleInvites();

@@ -10,6 +10,7 @@
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "trade/BuffManager.h"
+#include "trade/ItemManager.h"
 
 Staff StaffManager::Numbered(Staff staff) {
     auto& data = DataController::inst();
@@ -164,7 +165,7 @@ std::int32_t StaffManager::GetAllStaffWages() {
         }
         a += s.Salary;
     }
-    if (BusinessHooks::HasItem(WageDiscountItem)) a -= a * 3 / 10;
+    if (ItemManager::Instance().GetItem(WageDiscountItem)) a -= a * 3 / 10;
     return static_cast<std::int32_t>(a);
 }
 

@@ -1,37 +1,53 @@
 #pragma once
-// Calls from the trade rules into managers other engineers are still writing (staff, quarter report,
-// settlement, events). Each hook does what a fresh game would answer until its owner points it at the
-// real call (one line where that manager lands) and deletes it here. Tests set them to script or record
-// what the other side answers; Reset() puts the defaults back.
+// Calls from the trade rules into managers of other engineers. The events manager is still being written:
+// its hooks answer what a fresh game would until its owner points them at the real call and deletes them
+// here. The staff, quarter-report and settlement hooks are the real calls; they stay hooks so that trade
+// tests can record what the trade rules tell them. Tests set hooks to script or record; Reset() puts the
+// defaults back.
 #include <cstdint>
 #include <functional>
 #include <optional>
 
+#include "business/QuarterReportManager.h"
+#include "business/SettleManager.h"
+#include "business/StaffManager.h"
 #include "data/ConfigEnums.h"
 
 namespace TradeHooks {
 // ---- staff ------------------------------------------------------------------------------------------
 // StaffManager::Instance().GetManagerStaff(number)->Mind: the mind of the staff member in charge of a
 // management number (sale slot k -> k + 1); nothing when nobody is.
-inline std::function<std::optional<std::int32_t>(std::int32_t)> GetManagerStaffMind =
-    [](std::int32_t) { return std::optional<std::int32_t>(); };
+inline std::optional<std::int32_t> ManagerStaffMind(std::int32_t number) {
+    const Staff* manager = StaffManager::Instance().GetManagerStaff(number);
+    return manager ? std::optional<std::int32_t>(manager->Mind) : std::nullopt;
+}
+inline std::function<std::optional<std::int32_t>(std::int32_t)> GetManagerStaffMind = ManagerStaffMind;
 // StaffManager::Instance().OnStruggleBuff: the struggle period is running.
-inline std::function<bool()> OnStruggleBuff = [] { return false; };
+inline bool StruggleBuff() { return StaffManager::Instance().OnStruggleBuff; }
+inline std::function<bool()> OnStruggleBuff = StruggleBuff;
 
 // ---- quarter report -----------------------------------------------------------------------------------
 // QuarterReportManager::Instance().BuyGoods / SellGoods(goodsId, units, total) and AddTransCash(cash).
-inline std::function<void(std::int32_t, std::int32_t, std::int32_t)> ReportBuyGoods = [](std::int32_t, std::int32_t,
-                                                                                        std::int32_t) {};
-inline std::function<void(std::int32_t, std::int32_t, std::int32_t)> ReportSellGoods = [](std::int32_t, std::int32_t,
-                                                                                         std::int32_t) {};
-inline std::function<void(std::int32_t)> AddTransCash = [](std::int32_t) {};
+inline void BookBuyGoods(std::int32_t id, std::int32_t num, std::int32_t total) {
+    QuarterReportManager::Instance().BuyGoods(id, num, total);
+}
+inline void BookSellGoods(std::int32_t id, std::int32_t num, std::int32_t total) {
+    QuarterReportManager::Instance().SellGoods(id, num, total);
+}
+inline void BookTransCash(std::int32_t cash) { QuarterReportManager::Instance().AddTransCash(cash); }
+inline std::function<void(std::int32_t, std::int32_t, std::int32_t)> ReportBuyGoods = BookBuyGoods;
+inline std::function<void(std::int32_t, std::int32_t, std::int32_t)> ReportSellGoods = BookSellGoods;
+inline std::function<void(std::int32_t)> AddTransCash = BookTransCash;
 // QuarterReportManager::Instance().GetTotalAssets(): what the double-sale offer compares a batch with.
-inline std::function<std::int64_t()> GetTotalAssets = [] { return std::int64_t{0}; };
+inline std::int64_t TotalAssets() { return QuarterReportManager::Instance().GetTotalAssets(); }
+inline std::function<std::int64_t()> GetTotalAssets = TotalAssets;
 
 // ---- settlement ---------------------------------------------------------------------------------------
 // SettleManager::Instance().AddSettleText(type, num, id): an item was gained (num = items owned).
-inline std::function<void(SettleType, std::int64_t, std::int32_t)> AddSettleText = [](SettleType, std::int64_t,
-                                                                                     std::int32_t) {};
+inline void SettleText(SettleType type, std::int64_t num, std::int32_t id) {
+    SettleManager::Instance().AddSettleText(type, num, id);
+}
+inline std::function<void(SettleType, std::int64_t, std::int32_t)> AddSettleText = SettleText;
 
 // ---- events -----------------------------------------------------------------------------------------
 // EventManager::Instance().GetGoodsPriceBuff(type) / GetGoodsReddegreeBuff(type): the running events'
@@ -40,13 +56,13 @@ inline std::function<std::int32_t(GoodsType)> GetGoodsPriceBuff = [](GoodsType) 
 inline std::function<std::int32_t(GoodsType)> GetGoodsReddegreeBuff = [](GoodsType) { return 0; };
 
 inline void Reset() {
-    GetManagerStaffMind = [](std::int32_t) { return std::optional<std::int32_t>(); };
-    OnStruggleBuff = [] { return false; };
-    ReportBuyGoods = [](std::int32_t, std::int32_t, std::int32_t) {};
-    ReportSellGoods = [](std::int32_t, std::int32_t, std::int32_t) {};
-    AddTransCash = [](std::int32_t) {};
-    GetTotalAssets = [] { return std::int64_t{0}; };
-    AddSettleText = [](SettleType, std::int64_t, std::int32_t) {};
+    GetManagerStaffMind = ManagerStaffMind;
+    OnStruggleBuff = StruggleBuff;
+    ReportBuyGoods = BookBuyGoods;
+    ReportSellGoods = BookSellGoods;
+    AddTransCash = BookTransCash;
+    GetTotalAssets = TotalAssets;
+    AddSettleText = SettleText;
     GetGoodsPriceBuff = [](GoodsType) { return 0; };
     GetGoodsReddegreeBuff = [](GoodsType) { return 0; };
 }
