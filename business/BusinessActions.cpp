@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "business/BusinessDate.h"
-#include "business/BusinessHooks.h"
 #include "business/CompanyManager.h"
 #include "business/PersonStrengthenManager.h"
 #include "business/ProjectManager.h"
@@ -13,6 +12,7 @@
 #include "core/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "people/InviteManager.h"
 #include "platform/rules/umengController.h"
 #include "trade/ShopManager.h"
 
@@ -146,10 +146,11 @@ ActionResult SellShares(std::int32_t companyId, std::int64_t num) {
 // ---- staff -----------------------------------------------------------------------------------------------
 
 ActionResult HireCandidate(InviteType kind, std::int32_t index) {
-    const auto candidates = BusinessHooks::GetInvitePerson(kind);
+    auto& invites = InviteManager::Instance();
+    const auto* candidates = invites.GetInvitePerson(kind);
     if (!candidates || candidates->empty()) return ActionResult::Refuse(NoCandidates);
     if (index < 0 || index >= static_cast<std::int32_t>(candidates->size())) return ActionResult::Refuse(NoSuchCandidate);
-    BusinessHooks::InvitePeople(kind, index);
+    invites.InvitePeople(kind, index);
     Ui().ReflashPlace.Raise();
     Ui().ReflashDistrubute.Raise();
     const auto guides = DataController::inst().GetGuideData();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "business/BusinessDate.h"
-#include "business/BusinessHooks.h"
 #include "business/QuarterReportManager.h"
 #include "business/SettleManager.h"
 #include "business/StaffManager.h"
@@ -12,6 +11,7 @@
 #include "core/TimeController.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "people/EventManager.h"
 #include "trade/BuffManager.h"
 #include "trade/TransportManager.h"
 
@@ -163,7 +163,7 @@ void CompanyManager::AddCompanyBuff(Company& company, AreaName area) {
     const std::int32_t m = Random::Range(config.MinFloatingRate, config.MaxFloatingRate + 1);
     const std::int64_t base = config.BasePrice;
     const std::int64_t change = r < u ? (m + GetCompanyBuffEffect()) * base : -(m * base);
-    const std::int64_t e = BusinessHooks::GetCompanyEventBuff(config.Type, area);
+    const std::int64_t e = EventManager::Instance().GetCompanyEventBuff(config.Type, area);
     const std::int64_t price = company.Price + change / 100 + base * e / 100;
     company.Price = static_cast<std::int32_t>(std::max(price, base * 3 / 10));
 }

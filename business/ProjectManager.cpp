@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "business/BusinessDate.h"
-#include "business/BusinessHooks.h"
 #include "business/QuarterReportManager.h"
 #include "business/SettleManager.h"
 #include "business/StaffManager.h"
@@ -14,6 +13,7 @@
 #include "core/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "people/EventManager.h"
 #include "trade/BuffManager.h"
 
 namespace {
@@ -111,7 +111,7 @@ void ProjectManager::ReflashProject() {
 void ProjectManager::SetEventBuff(Project* project) {
     if (!project) return;
     if (!project->HasFinish && project->EventBuff == 100) {
-        const std::int32_t buff = BusinessHooks::GetProjectEearningBuff(ConfigManager::GetProjectType(project->Id));
+        const std::int32_t buff = EventManager::Instance().GetProjectEearningBuff(ConfigManager::GetProjectType(project->Id));
         if (buff != 0) project->EventBuff += buff;
     }
     UIEventCenter::Instance().ReflashProject.Raise();

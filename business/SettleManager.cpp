@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "business/BusinessDate.h"
-#include "business/BusinessHooks.h"
 #include "business/CompanyManager.h"
 #include "business/ProjectManager.h"
 #include "business/QuarterReportManager.h"
@@ -15,6 +14,9 @@
 #include "data/DataController.h"
 #include "data/DataHooks.h"
 #include "data/DateTime.h"
+#include "people/EventManager.h"
+#include "people/FriendManager.h"
+#include "people/InviteManager.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/umengController.h"
 #include "trade/ItemManager.h"
@@ -186,11 +188,11 @@ void SettleManager::ResetData() {
     }
     auto& data = DataController::inst();
 
-    BusinessHooks::SettleEvents();
+    EventManager::Instance().Settle();
     ItemManager::Instance().Settle();
-    BusinessHooks::SettleFriends();
+    FriendManager::Instance().Settle();
     StaffManager::Instance().Settle();
-    BusinessHooks::SettleInvites();
+    InviteManager::Instance().Settle();
     ProjectManager::Instance().Settle();
     ShopManager::Instance().Settle();
     CompanyManager::Instance().Settle();

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "business/BusinessHooks.h"
 #include "business/QuarterReportManager.h"
 #include "core/Log.h"
 #include "core/TimeController.h"
 #include "core/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "people/InviteManager.h"
 #include "trade/BuffManager.h"
 #include "trade/ItemManager.h"
 
@@ -145,7 +145,7 @@ void StaffManager::FireStaff(std::int32_t Id) {
     if (!MyStaff) return;
     auto it = std::find_if(MyStaff->begin(), MyStaff->end(), [Id](const Staff& s) { return s.Id == Id; });
     if (it == MyStaff->end()) return;
-    if (!ConfigManager::IsLegendPerson(Id)) BusinessHooks::AddPersonConfis(Id);
+    if (!ConfigManager::IsLegendPerson(Id)) InviteManager::Instance().AddPersonConfis(Id);
     MyStaff->erase(it);
 }
 

@@ -11,6 +11,7 @@
 #include "core/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "people/EventManager.h"
 #include "trade/BuffManager.h"
 #include "trade/TradeHooks.h"
 #include "trade/TransportManager.h"
@@ -175,10 +176,10 @@ void ShopManager::AddBuff(Goods& goods) const {
     const GoodsType type = ConfigManager::GetGoodsType(goods.Id);
     goods.Reddegree += ConfigManager::GetAreaReddegree(goods.Id);
     goods.Price = AddAreaRate(goods.Price, ConfigManager::GetPriceFluctuationRate(goods.Id));
-    goods.Price = AddPercent(goods.Price, TradeHooks::GetGoodsPriceBuff(type));
+    goods.Price = AddPercent(goods.Price, EventManager::Instance().GetGoodsPriceBuff(type));
     goods.Num = AddPercent(goods.Num, BuffManager::Instance().GetBuffEffect(BuffType::Increase_GoodsReflashNum));
     goods.Reddegree = std::max(1, goods.Reddegree + BuffManager::Instance().GetGoodsRedDegreeBuffEffect(goods.Id) +
-                                      TradeHooks::GetGoodsReddegreeBuff(type));
+                                      EventManager::Instance().GetGoodsReddegreeBuff(type));
 }
 
 // ---- prices ------------------------------------------------------------------------------------------------
@@ -243,6 +244,7 @@ void ShopManager::AddToHeld(std::int32_t goodId, std::int32_t Num, std::int32_t 
         held->Num = Clamp32(units);
         return;
     }
+    if (!StoreRoomGoods) throw PlainError("the goods record is not loaded");
     StoreRoomGoods->push_back(Goods{goodId, unitCost, Num, ConfigManager::GetGoodsConfig(goodId).Reddegree});
 }
 

@@ -1,9 +1,7 @@
 #pragma once
-// Calls from the trade rules into managers of other engineers. The events manager is still being written:
-// its hooks answer what a fresh game would until its owner points them at the real call and deletes them
-// here. The staff, quarter-report and settlement hooks are the real calls; they stay hooks so that trade
-// tests can record what the trade rules tell them. Tests set hooks to script or record; Reset() puts the
-// defaults back.
+// Calls from the trade rules into the business managers: the staff member in charge of a sale slot, the
+// quarter report's bookings and totals, the settlement's milestones. Each is the real call; they stay
+// hooks so that trade tests can record what the trade rules tell them. Reset() puts the real calls back.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -49,12 +47,6 @@ inline void SettleText(SettleType type, std::int64_t num, std::int32_t id) {
 }
 inline std::function<void(SettleType, std::int64_t, std::int32_t)> AddSettleText = SettleText;
 
-// ---- events -----------------------------------------------------------------------------------------
-// EventManager::Instance().GetGoodsPriceBuff(type) / GetGoodsReddegreeBuff(type): the running events'
-// price percentage and heat amount for a goods category in the player's area.
-inline std::function<std::int32_t(GoodsType)> GetGoodsPriceBuff = [](GoodsType) { return 0; };
-inline std::function<std::int32_t(GoodsType)> GetGoodsReddegreeBuff = [](GoodsType) { return 0; };
-
 inline void Reset() {
     GetManagerStaffMind = ManagerStaffMind;
     OnStruggleBuff = StruggleBuff;
@@ -63,7 +55,5 @@ inline void Reset() {
     AddTransCash = BookTransCash;
     GetTotalAssets = TotalAssets;
     AddSettleText = SettleText;
-    GetGoodsPriceBuff = [](GoodsType) { return 0; };
-    GetGoodsReddegreeBuff = [](GoodsType) { return 0; };
 }
 }  // namespace TradeHooks

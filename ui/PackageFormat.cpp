@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -439,6 +440,18 @@ std::unique_ptr<PackageDef> PackageReader::ReadDir(const std::string& dirPath) {
     }
     std::set<std::string> busy, done;
     for (auto& [name, r] : raws) ResolveBase(raws, name, busy, done);
+
+    // A component may not contain itself, however deep: building it would never end.
+    std::map<std::string, int> state;  // 1 visiting, 2 done
+    std::function<void(const std::string&)> visit = [&](const std::string& n) {
+        if (state[n] == 2) return;
+        if (state[n] == 1) throw PlainError(raws.at(n).def.file + ": component " + n + " contains itself");
+        state[n] = 1;
+        for (const auto& ch : raws.at(n).def.children)
+            if (ch.kind == "component" && raws.count(ch.src)) visit(ch.src);
+        state[n] = 2;
+    };
+    for (auto& [name, r] : raws) visit(name);
 
     std::map<std::string, std::string> ids;
     for (auto& [name, r] : raws) {

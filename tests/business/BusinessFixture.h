@@ -5,10 +5,10 @@
 // what the rules open.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
-#include "business/BusinessHooks.h"
 #include "core/Random.h"
 #include "core/Singleton.h"
 #include "core/TimeController.h"
@@ -17,6 +17,7 @@
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "data/DataHooks.h"
+#include "people/EventManager.h"
 #include "tests/trade/RecordingWindowFactory.h"
 #include "trade/Buff.h"
 #include "trade/BuffManager.h"
@@ -29,7 +30,6 @@ class BusinessTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
-        BusinessHooks::Reset();
         DataHooks::Reset();
         Random::Seed(7);
 
@@ -44,7 +44,6 @@ protected:
         TimeController::Instance().EndYear = 2002;
     }
     void TearDown() override {
-        BusinessHooks::Reset();
         DataHooks::Reset();
         Singletons::ResetAll();
     }
@@ -64,6 +63,18 @@ protected:
         buff->Type = type;
         buff->BuffEffect = effect;
         BuffManager::Instance().AddBuff(std::move(buff));
+    }
+    // The news events in effect are exactly these results, in every area (none: no event runs).
+    static void RunningEvents(std::initializer_list<Result> results) {
+        auto& events = EventManager::Instance();
+        if (!events.IsLoaded()) events.Init();
+        events.EffectiveEvent->clear();
+        if (results.size() == 0) return;
+        EventConfig event;
+        event.AreaList = {AreaName::None};
+        event.DurationTime = 1;
+        event.Results = results;
+        events.EffectiveEvent->push_back(event);
     }
     // Windows the rules asked for, by class, in order.
     int Created(const std::string& windowClass) const {

@@ -2,9 +2,7 @@
 // one hire, five years of days, the extension declined, the settlement, and a fresh run that keeps what
 // carries over. Each command runs as its own process would: every singleton is dropped in between, so
 // all state crosses from one command to the next through the saved store only.
-//
-// The recruitment manager is not written yet; until it is, a stand-in fills the recruitment seam with
-// one finished online recruitment whose only candidate is the first configured person.
+// The hire is the free first candidate a new player finds on 1 July 1997.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -17,8 +15,6 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "business/BusinessHooks.h"
-#include "business/StaffManager.h"
 #include "core/Paths.h"
 #include "core/Singleton.h"
 #include "data/ConfigManager.h"
@@ -39,37 +35,12 @@ struct Outcome {
 
 class CliRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Singletons::ResetAll();
-        BusinessHooks::Reset();
-        BusinessHooks::GetInvitePerson = [this](InviteType kind) -> std::optional<std::vector<Person>> {
-            if (kind != InviteType::Net || hired) return std::nullopt;
-            return std::vector<Person>{Candidate()};
-        };
-        BusinessHooks::InvitePeople = [this](InviteType, std::int32_t) {
-            StaffManager::Instance().InviteStaff(StaffManager::NewStaff(Candidate()));
-            hired = true;
-        };
-    }
+    void SetUp() override { Singletons::ResetAll(); }
     void TearDown() override {
-        BusinessHooks::Reset();
         Singletons::ResetAll();
         Paths::SetDataFolder(std::nullopt);
         Paths::SetAssetsFolder(std::nullopt);
     }
-    static Person Candidate() {
-        const PersonConfig& config = ConfigManager::Instance().config.PersonConfigs.front();
-        Person p;
-        p.Id = config.Id;
-        p.Name = config.Name;
-        p.Position = config.Position;
-        p.Salary = config.Salary;
-        p.Mind = config.MinMind;
-        p.WillPower = config.MinWillPower;
-        p.Management = config.MinManagement;
-        return p;
-    }
-
     // One command, as a process of its own.
     Outcome Command(const std::string& args) {
         std::vector<std::string> words{"veltrane-cli"};
@@ -112,7 +83,6 @@ protected:
     }
 
     TempDir dir;
-    bool hired = false;
 };
 
 TEST_F(CliRunTest, FiveYearsEndInASettlementAndAFreshRunKeepsWhatCarriesOver) {
@@ -139,14 +109,17 @@ TEST_F(CliRunTest, FiveYearsEndInASettlementAndAFreshRunKeepsWhatCarriesOver) {
     EXPECT_NE(tooMany.code, 0);
     EXPECT_EQ(tooMany.err, "veltrane-cli: 持有股数不足\n");
 
-    // one hire, put in charge of the holding
-    Ok("staff-hire Net 0");
-    const std::int32_t person = 10;  // the fixture's first person
+    // one hire, put in charge of the holding: the free candidate of 1 July
+    EXPECT_EQ(Command("staff-hire Advitise 0").err, "veltrane-cli: 没有可招聘的人选\n");
+    EXPECT_EQ(Ok("advance --days 150").out, "1997年7月1日\n");
+    EXPECT_NE(Ok("staff-list").out.find("candidate Advitise 0: 53 小赵"), std::string::npos);
+    Ok("staff-hire Advitise 0");
+    const std::int32_t person = 53;
     Ok("staff-assign " + std::to_string(person) + " --company " + std::to_string(company));
     EXPECT_NE(Ok("staff-list").out.find("公司" + std::to_string(company)), std::string::npos);
 
     // to the first day of 2002: five years from the run's start
-    const Outcome years = Ok("advance --days 1795");
+    const Outcome years = Ok("advance --days 1645");
     EXPECT_EQ(years.out, "2002年1月1日\n");
     EXPECT_NE(years.err.find("run-decline"), std::string::npos);  // the extension offer
     const Outcome report = Ok("report");

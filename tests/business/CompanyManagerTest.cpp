@@ -80,7 +80,7 @@ TEST_F(CompanyTest, TheRiseChanceFollowsThePriceAgainstItsBaseAndTheManager) {
 
 TEST_F(CompanyTest, APriceMovesByItsDrawsAndNeverBelowThreeTenthsOfItsBase) {
     AddBuff(BuffType::Increase_CompanyPrice, 10);
-    BusinessHooks::GetCompanyEventBuff = [](ProjectType, AreaName) { return 5; };
+    RunningEvents({{ResultType::CompanyPrice, EnumValue(ProjectType::None), 5}});
     Company& c = Listed(101);  // base 20
     c.Price = 100;
     Random::Script({59, 5});  // rises: (5 + 10) x 20 / 100 = 3, event + 1
@@ -89,13 +89,13 @@ TEST_F(CompanyTest, APriceMovesByItsDrawsAndNeverBelowThreeTenthsOfItsBase) {
     Random::Script({60, 5});  // falls: -(5 x 20) / 100 = -1, event + 1
     Companies().AddCompanyBuff(c, AreaName::East);
     EXPECT_EQ(c.Price, 104);
-    BusinessHooks::GetCompanyEventBuff = [](ProjectType, AreaName) { return -500; };
+    RunningEvents({{ResultType::CompanyPrice, EnumValue(ProjectType::None), -500}});
     Random::Script({60, 5});
     Companies().AddCompanyBuff(c, AreaName::East);
     EXPECT_EQ(c.Price, 6);  // 20 x 3 / 10
     // below half the base it always rises
     Random::Script({99, 5});
-    BusinessHooks::GetCompanyEventBuff = [](ProjectType, AreaName) { return 0; };
+    RunningEvents({});
     Companies().AddCompanyBuff(c, AreaName::East);
     EXPECT_EQ(c.Price, 9);
 }

@@ -297,7 +297,7 @@ TEST_F(ProjectTest, AnEventCanShortenAProjectToItsEnd) {
 }
 
 TEST_F(ProjectTest, EventEarningsRaiseAnOfferOnceAndNeverAFinishedProject) {
-    BusinessHooks::GetProjectEearningBuff = [](ProjectType t) { return t == ProjectType::Food ? 15 : 0; };
+    RunningEvents({{ResultType::ProjectEarnings, EnumValue(ProjectType::Food), 15}});
     Project& done = Place(1, 25000, 1);
     Projects().CheckMyProject();
     Projects().ChangeProjectEarnings();

@@ -6,6 +6,7 @@
 #include "business/QuarterReportManager.h"
 #include "business/SettleManager.h"
 #include "business/StaffManager.h"
+#include "people/InviteManager.h"
 #include "tests/business/BusinessFixture.h"
 #include "trade/ItemManager.h"
 
@@ -139,8 +140,9 @@ TEST_F(StaffTest, LegendStaffGetARaiseOfTheirStartingSalaryEveryYear) {
 }
 
 TEST_F(StaffTest, DismissingAnOrdinaryMemberReturnsThePersonToRecruitmentALegendNot) {
-    std::vector<std::int32_t> returned;
-    BusinessHooks::AddPersonConfis = [&](std::int32_t id) { returned.push_back(id); };
+    auto& invites = InviteManager::Instance();
+    invites.Init();
+    invites.PersonConfigs->clear();
     Friend legend;
     legend.Id = 200;
     Staffs().InviteStaff(StaffManager::NewStaff(legend));
@@ -148,7 +150,8 @@ TEST_F(StaffTest, DismissingAnOrdinaryMemberReturnsThePersonToRecruitmentALegend
     Staffs().AppointStaff(1, 10);
     ASSERT_TRUE(BusinessActions::DismissStaff(10).ok);
     ASSERT_TRUE(BusinessActions::DismissStaff(200).ok);
-    EXPECT_EQ(returned, std::vector<std::int32_t>{10});
+    ASSERT_EQ(invites.PersonConfigs->size(), 1u);  // back in the recruitment pool
+    EXPECT_EQ(invites.PersonConfigs->front().Id, 10);
     EXPECT_FALSE(Staffs().GetManagerStaff(1));
     EXPECT_EQ(BusinessActions::DismissStaff(10).notice, BusinessActions::NoSuchStaff);
 }
@@ -175,17 +178,18 @@ TEST_F(StaffTest, AssigningChecksTheMemberAndWhatItIsPutInChargeOf) {
 
 TEST_F(StaffTest, HiringGoesThroughTheCandidateList) {
     EXPECT_EQ(BusinessActions::HireCandidate(InviteType::Net, 0).notice, BusinessActions::NoCandidates);
-    std::vector<Person> candidates(2);
-    candidates[0].Id = 10;
-    candidates[1].Id = 11;
-    std::vector<std::int32_t> hired;
-    BusinessHooks::GetInvitePerson = [&](InviteType t) {
-        return t == InviteType::Net ? std::optional<std::vector<Person>>(candidates) : std::nullopt;
-    };
-    BusinessHooks::InvitePeople = [&](InviteType, std::int32_t i) { hired.push_back(candidates[i].Id); };
+    auto& invites = InviteManager::Instance();
+    invites.Init();
+    InviteResult found;
+    found.InvitePerson = std::vector<Person>{InviteManager::MakePerson(10), InviteManager::MakePerson(11)};
+    invites.InviteDic->Set(InviteType::Net, found);
+    EXPECT_EQ(BusinessActions::HireCandidate(InviteType::Advitise, 0).notice, BusinessActions::NoCandidates);
     EXPECT_EQ(BusinessActions::HireCandidate(InviteType::Net, 2).notice, BusinessActions::NoSuchCandidate);
     ASSERT_TRUE(BusinessActions::HireCandidate(InviteType::Net, 1).ok);
-    EXPECT_EQ(hired, std::vector<std::int32_t>{11});
+    ASSERT_TRUE(Staffs().MyStaff);
+    ASSERT_EQ(Staffs().MyStaff->size(), 1u);
+    EXPECT_EQ(Staffs().MyStaff->front().Id, 11);
+    EXPECT_FALSE(invites.InviteDic->ContainsKey(InviteType::Net));
 }
 
 }  // namespace

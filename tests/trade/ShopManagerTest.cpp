@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "people/EventManager.h"
 #include "trade/TradeActions.h"
 #include "tests/trade/TradeWorld.h"
 
@@ -65,8 +66,12 @@ TEST_F(Market, LocalAdjustmentsOfTheAreaEventsAndBonuses) {
     EXPECT_EQ(rice.Reddegree, 1);  // 3 - 5, never below 1
 
     data().setArea(AreaName::North);  // food +50 %, food heat +2
-    TradeHooks::GetGoodsPriceBuff = [](GoodsType t) { return t == GoodsType::Food ? 10 : 0; };
-    TradeHooks::GetGoodsReddegreeBuff = [](GoodsType t) { return t == GoodsType::Food ? -1 : 0; };
+    EventConfig harvest;  // a running news event: food +10 % and heat -1 everywhere
+    harvest.AreaList = {AreaName::None};
+    harvest.DurationTime = 1;
+    harvest.Results = {{ResultType::GoodsPrice, EnumValue(GoodsType::Food), 10},
+                       {ResultType::GoodsReddegree, EnumValue(GoodsType::Food), -1}};
+    EventManager::Instance().EffectiveEvent->push_back(harvest);
     AddBuff(BuffType::Increase_GoodsReflashNum, 50);
     AddBuff(BuffType::Increase_FoodReddegree, 4);
     Goods flour{1, 25, 15, 4};
@@ -259,10 +264,11 @@ TEST_F(Market, InitOpensEveryUnlockedSaleSlot) {
     EXPECT_EQ(shop().UnLockItemNum, 1);
     items().AddItem(407);  // +1 sale slot
     items().SaveData();
+    const auto handlers = clock().SpendOneDay.Count();
     clock().Init();
     EXPECT_EQ(shop().UnLockItemNum, 2);
     EXPECT_EQ(shop().OnSellGoods->size(), 2u);
-    EXPECT_EQ(clock().SpendOneDay.Count(), 1u);  // subscribed once
+    EXPECT_EQ(clock().SpendOneDay.Count(), handlers);  // subscribed once
 }
 
 }  // namespace

@@ -23,7 +23,6 @@
 #include "business/QuarterReportManager.h"
 #include "business/SettleManager.h"
 #include "business/StaffManager.h"
-#include "business/BusinessHooks.h"
 #include "core/Error.h"
 #include "core/ExtensionFunction.h"
 #include "core/Paths.h"
@@ -31,6 +30,7 @@
 #include "core/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "people/InviteManager.h"
 #include "tools/cli/Cli.h"
 
 namespace {
@@ -214,7 +214,7 @@ int StaffList(const Cli& cli) {
     if (staffs.Unpaid) fmt::print("wages owed: {}\n", staffs.GetContinueWages());
     if (staffs.OnStruggleBuff) fmt::print("struggle period: {} days left\n", staffs.BuffRemainDay);
     for (const InviteType kind : {InviteType::Net, InviteType::Advitise}) {
-        const auto candidates = BusinessHooks::GetInvitePerson(kind);
+        const auto* candidates = InviteManager::Instance().GetInvitePerson(kind);
         if (!candidates) continue;
         for (std::size_t i = 0; i < candidates->size(); ++i) {
             const Person& p = (*candidates)[i];

@@ -50,11 +50,12 @@ void SelectPage(GComponent& top, const std::string& spec) {
 int main(int argc, char** argv) {
     CLI::App app{"Renders a UI component to PNG without a display"};
     std::string component, out, size, assets, play;
-    std::vector<std::string> pages;
+    std::vector<std::string> pages, texts;
     float at = 10;
     app.add_option("component", component, "component name, or Package/Component")->required();
     app.add_option("-o,--output", out, "PNG file (default: COMPONENT.png)");
     app.add_option("--page", pages, "select a page: SWITCH=N, or PATH/SWITCH=N for a child's switch");
+    app.add_option("--set", texts, "set a text: PATH=TEXT (PATH as n83/n24; TEXT may hold [color] tags)");
     app.add_option("--size", size, "window size WxH in pixels (default: the design size, or the component's own)");
     app.add_option("--assets", assets, "assets folder");
     app.add_option("--play", play, "play this animation of the component before drawing");
@@ -98,6 +99,12 @@ int main(int argc, char** argv) {
             obj->SetXY(kPad, kPad);
         }
         for (const auto& p : pages) SelectPage(*obj, p);
+        for (const auto& t : texts) {
+            const auto eq = t.find('=');
+            GObject* target = eq == std::string::npos ? nullptr : obj->FindPath(t.substr(0, eq));
+            if (!target) throw PlainError("--set wants PATH=TEXT with PATH a child of " + component);
+            target->SetText(t.substr(eq + 1));
+        }
         root.Update(0);
         if (!play.empty()) {
             Transition* t = obj->GetTransition(play);
