@@ -58,7 +58,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
         display_ = Display::OpenHeadless();
     } else {
         display_ = Display::OpenWindow(BuildSettings::kDisplayName, options_.windowed);
-        SDL_StartTextInput();
+        // Text input (and the IME) runs only while a text field has the focus; the scene switches it.
+        SDL_StopTextInput();
     }
 
     Prefs::OpenDataFolder();
@@ -172,6 +173,8 @@ void App::Pause() {
     if (paused_) return;
     paused_ = true;
     Log::Info("paused");
+    musicWasPlaying_ = sound_->MusicPlaying();
+    sound_->StopBGM();
     Guarded("saving", [] { DataController::inst().OnApplicationPause(true); });
 }
 
@@ -179,6 +182,7 @@ void App::Resume() {
     if (!paused_) return;
     paused_ = false;
     Log::Info("resumed");
+    if (musicWasPlaying_) sound_->PlayBGM();
     DataController::inst().OnApplicationPause(false);
 }
 
