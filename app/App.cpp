@@ -162,6 +162,13 @@ void App::HandleEvent(const SDL_Event& event) {
                 display_->ToggleFullscreen();
                 return;
             }
+            // M mutes, unless the player is typing (then it is a letter).
+            if (event.key.keysym.sym == SDLK_m && !event.key.repeat && !SDL_IsTextInputActive() &&
+                (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+                sound_->SetMuted(!sound_->Muted());
+                Log::Info("sound {}", sound_->Muted() ? "off" : "on");
+                return;
+            }
             break;
         default:
             break;
@@ -174,7 +181,7 @@ void App::Pause() {
     paused_ = true;
     Log::Info("paused");
     musicWasPlaying_ = sound_->MusicPlaying();
-    sound_->StopBGM();
+    if (musicWasPlaying_) sound_->StopBGM();
     Guarded("saving", [] { DataController::inst().OnApplicationPause(true); });
 }
 
