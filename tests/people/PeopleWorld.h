@@ -87,8 +87,10 @@ protected:
         Singletons::ResetAll();
         Paths::SetDataFolder(folder.path());
         // 2021-03-04 12:00:00 UTC, shown at +08:00
-        DeviceClock::Use(std::make_unique<ManualDeviceClock>(
-            DeviceTime{std::chrono::system_clock::time_point(std::chrono::seconds(1614859200)), 480}));
+        auto manual = std::make_unique<ManualDeviceClock>(
+            DeviceTime{std::chrono::system_clock::time_point(std::chrono::seconds(1614859200)), 480});
+        deviceClock = manual.get();
+        DeviceClock::Use(std::move(manual));
         ConfigManager::UseConfig(Configure(PeopleConfig()));
         Random::Seed(7);
         windows = std::make_shared<Windows>();
@@ -111,6 +113,7 @@ protected:
 
     TempFolder folder;
     std::shared_ptr<Windows> windows;
+    ManualDeviceClock* deviceClock = nullptr;  // owned by DeviceClock
 
     static DataController& data() { return DataController::inst(); }
     static TimeController& clock() { return TimeController::Instance(); }
