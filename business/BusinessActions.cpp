@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "business/BusinessDate.h"
-#include "business/BusinessHooks.h"
 #include "business/CompanyManager.h"
 #include "business/PersonStrengthenManager.h"
 #include "business/ProjectManager.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "business/BusinessDate.h"
-#include "business/BusinessHooks.h"
 #include "business/QuarterReportManager.h"
 #include "business/SettleManager.h"
 #include "business/StaffManager.h"
@@ -14,6 +13,7 @@
 #include "data/DataController.h"
 #include "people/EventManager.h"
 #include "trade/BuffManager.h"
+#include "trade/TransportManager.h"
 
 namespace {
 // A configuration with too few companies of the types an area draws would otherwise redraw forever.
@@ -46,7 +46,7 @@ void CompanyManager::Init() {
         auto& clock = TimeController::Instance();
         clock.SpendOneMonth += [] { CompanyManager::Instance().GetDividends(); };
         clock.SpendOneMonth += [] { CompanyManager::Instance().ReflashCompany(); };
-        BusinessHooks::SubscribeChangeArea([] { CompanyManager::Instance().ChangetArea(); });
+        TransportManager::Instance().ChangeArea += [] { CompanyManager::Instance().ChangetArea(); };
         HasBlendTimeEvent = true;
     }
 }

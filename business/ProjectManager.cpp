@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "business/BusinessDate.h"
-#include "business/BusinessHooks.h"
 #include "business/QuarterReportManager.h"
 #include "business/SettleManager.h"
 #include "business/StaffManager.h"

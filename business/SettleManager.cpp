@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "business/BusinessDate.h"
-#include "business/BusinessHooks.h"
 #include "business/CompanyManager.h"
 #include "business/ProjectManager.h"
 #include "business/QuarterReportManager.h"
@@ -20,6 +19,7 @@
 #include "people/InviteManager.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/umengController.h"
+#include "trade/ItemManager.h"
 #include "trade/ShopManager.h"
 
 namespace {
@@ -189,7 +189,7 @@ void SettleManager::ResetData() {
     auto& data = DataController::inst();
 
     EventManager::Instance().Settle();
-    BusinessHooks::SettleItems();
+    ItemManager::Instance().Settle();
     FriendManager::Instance().Settle();
     StaffManager::Instance().Settle();
     InviteManager::Instance().Settle();

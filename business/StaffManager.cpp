@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "business/BusinessHooks.h"
 #include "business/QuarterReportManager.h"
 #include "core/Log.h"
 #include "core/TimeController.h"
@@ -11,6 +10,7 @@
 #include "data/DataController.h"
 #include "people/InviteManager.h"
 #include "trade/BuffManager.h"
+#include "trade/ItemManager.h"
 
 Staff StaffManager::Numbered(Staff staff) {
     auto& data = DataController::inst();
@@ -165,7 +165,7 @@ std::int32_t StaffManager::GetAllStaffWages() {
         }
         a += s.Salary;
     }
-    if (BusinessHooks::HasItem(WageDiscountItem)) a -= a * 3 / 10;
+    if (ItemManager::Instance().GetItem(WageDiscountItem)) a -= a * 3 / 10;
     return static_cast<std::int32_t>(a);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "business/QuarterReportManager.h"
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -13,7 +14,6 @@
 #include "data/DataController.h"
 #include "people/EventManager.h"
 #include "trade/BuffManager.h"
-#include "trade/TradeHooks.h"
 #include "trade/TransportManager.h"
 
 namespace {
@@ -261,14 +261,14 @@ void ShopManager::BuyGoods(std::int32_t goodId, std::int32_t Num) {
 void ShopManager::BuyGoods(std::int32_t goodsId, float price, std::int32_t Num) {
     (*GoodsSummary)[ConfigManager::GetGoodsType(goodsId)] += Num;
     const std::int64_t total = Total(Num, price);
-    TradeHooks::ReportBuyGoods(goodsId, Num, Clamp32(total));
+    QuarterReportManager::Instance().BuyGoods(goodsId, Num, Clamp32(total));
     auto& data = DataController::inst();
     data.setCash(data.getUserData().Cash - total);
 }
 
 void ShopManager::SellGoods(std::int32_t goodsId, float price, std::int32_t Num) {
     const std::int64_t total = Total(Num, price);
-    TradeHooks::ReportSellGoods(goodsId, Num, Clamp32(total));
+    QuarterReportManager::Instance().SellGoods(goodsId, Num, Clamp32(total));
     auto& data = DataController::inst();
     data.setCash(data.getUserData().Cash + total);
 }

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "business/BusinessHooks.h"
 #include "core/Random.h"
 #include "core/Singleton.h"
 #include "core/TimeController.h"
@@ -31,7 +30,6 @@ class BusinessTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
-        BusinessHooks::Reset();
         DataHooks::Reset();
         Random::Seed(7);
 
@@ -46,7 +44,6 @@ protected:
         TimeController::Instance().EndYear = 2002;
     }
     void TearDown() override {
-        BusinessHooks::Reset();
         DataHooks::Reset();
         Singletons::ResetAll();
     }

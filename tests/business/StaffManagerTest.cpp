@@ -8,6 +8,7 @@
 #include "business/StaffManager.h"
 #include "people/InviteManager.h"
 #include "tests/business/BusinessFixture.h"
+#include "trade/ItemManager.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ TEST_F(StaffTest, WagesTheCashCannotCoverStayUnpaidAndDropEveryAssignment) {
 }
 
 TEST_F(StaffTest, TheWageDiscountItemTakesThirtyPercentOff) {
-    BusinessHooks::HasItem = [](std::int32_t id) { return id == StaffManager::WageDiscountItem; };
+    ItemManager::Instance().Init();
+    ASSERT_TRUE(ItemManager::Instance().AddItem(StaffManager::WageDiscountItem));
     Member(10, 10000);
     SetCash(10000);
     Staffs().PayOutWages();

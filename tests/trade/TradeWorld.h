@@ -25,7 +25,6 @@
 #include "trade/ItemManager.h"
 #include "trade/ResearchManager.h"
 #include "trade/ShopManager.h"
-#include "trade/TradeHooks.h"
 #include "trade/TransportManager.h"
 #include "tests/save/TempFolder.h"
 
@@ -37,7 +36,6 @@ class TradeWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
-        TradeHooks::Reset();
         DataHooks::Reset();
         // The business managers have tests of their own; a trade run goes without them.
         for (auto* hook : {&ClockHooks::SettleManagerInit, &ClockHooks::StaffManagerInit,
@@ -56,7 +54,6 @@ protected:
     }
     void TearDown() override {
         Singletons::ResetAll();
-        TradeHooks::Reset();
         DataHooks::Reset();
         for (auto& [hook, saved] : business_) *hook = saved;
         business_.clear();

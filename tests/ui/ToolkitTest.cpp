@@ -12,8 +12,10 @@
 #include "ui/GGraph.h"
 #include "ui/GGroup.h"
 #include "ui/GList.h"
+#include "ui/GMovieClip.h"
 #include "ui/GProgressBar.h"
 #include "ui/GRoot.h"
+#include "ui/GScrollBar.h"
 #include "ui/GSlider.h"
 #include "ui/GTextField.h"
 #include "ui/GTextInput.h"
@@ -404,4 +406,61 @@ TEST_F(Toolkit, BrokenPackageFilesAreReportedWithFileAndLine) {
     EXPECT_THROW(PackageReader::ReadDir(dir), PlainError);
     write("A.xml", "<component size=\"10,10\"><graph name=\"n0\"/><oops</component>");
     EXPECT_THROW(PackageReader::ReadDir(dir), PlainError);
+}
+
+TEST_F(Toolkit, MovieClipStepsThroughItsFramesOnFrameTime) {
+    // Pictures resolve against the assets folder; the test package keeps its own.
+    const std::string assets = UIPackage::AssetsRoot();
+    UIPackage::SetAssetsRoot(std::string(VELTRANE_TEST_DATA) + "/ui/TestPackage");
+    auto* mc = dynamic_cast<GComponent*>(UIPackage::CreateObject("TestPackage", "Panel"))->GetChild("n12")->As<GMovieClip>();
+    UIPackage::SetAssetsRoot(assets);
+    ASSERT_NE(mc, nullptr);
+    GRoot::inst().AddChild(mc->Parent());
+    EXPECT_EQ(mc->FrameCount(), 2);
+    EXPECT_EQ(mc->Size(), (Vec2{30, 20}));  // the first picture's own size
+    Frame(0.4f);
+    EXPECT_EQ(mc->Frame(), 0);
+    Frame(0.2f);
+    EXPECT_EQ(mc->Frame(), 1);
+    Frame(0.5f);
+    EXPECT_EQ(mc->Frame(), 0);  // loops
+    mc->SetPlaying(false);
+    Frame(2);
+    EXPECT_EQ(mc->Frame(), 0);
+}
+
+TEST_F(Toolkit, PageLooksKeepWhatRelationsMoved) {
+    auto* n13 = Child<GGraph>("n13");
+    panel->SetSize(500, 600);  // 100 wider: n13 keeps its distance to the right edge
+    EXPECT_FLOAT_EQ(n13->X(), 200.f);
+    panel->GetController("c1")->SetSelectedPage("c");
+    EXPECT_FLOAT_EQ(n13->X(), 220.f);
+    panel->GetController("c1")->SetSelectedPage("a");
+    EXPECT_FLOAT_EQ(n13->X(), 200.f);
+}
+
+TEST_F(Toolkit, ScrollBarFollowsTheListAndItsGripScrollsIt) {
+    auto* list = Child<GList>("n3");
+    ScrollPane* pane = list->GetScrollPane();
+    GScrollBar* bar = pane->ScrollBar();
+    ASSERT_NE(bar, nullptr);
+    list->SetNumItems(3);  // 140 high in a 200 view: nothing to scroll, no bar
+    Frame();
+    EXPECT_FALSE(bar->Visible());
+    list->SetNumItems(10);
+    Frame();
+    EXPECT_TRUE(bar->Visible());
+    GObject* grip = bar->GetChild("grip");
+    EXPECT_NEAR(grip->Height(), 200 * 200 / 490.f, 0.5);
+    pane->SetPercY(1);
+    EXPECT_NEAR(grip->Y() + grip->Height(), 200, 0.5);  // at the bottom of the track
+    pane->ScrollTop();
+    // Dragging the grip down by half the free track scrolls half way.
+    const Rect g = grip->RootRect();
+    GRoot& root = GRoot::inst();
+    const float room = 200 - grip->Height();
+    root.TouchDown({g.x + 5, g.y + 5});
+    root.TouchMove({g.x + 5, g.y + 5 + room / 2});
+    root.TouchUp({g.x + 5, g.y + 5 + room / 2});
+    EXPECT_NEAR(pane->PercY(), 0.5f, 0.01);
 }
