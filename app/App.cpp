@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <exception>
+#include <thread>
 
 #include "data/DataController.h"
 #include "data/Prefs.h"
@@ -103,8 +105,13 @@ void App::Launch() {
 
 void App::Step(double seconds) {
     if (paused_) return;
-    if (virtualClock_)
-        virtualClock_->Advance(std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0 + 0.5)));
+    if (virtualClock_) {
+        // From the running total, so that frames of 1/60 s add up to whole seconds without drift.
+        virtualSeconds_ += seconds;
+        DeviceTime now = VirtualStart();
+        now.utc += std::chrono::milliseconds(static_cast<long long>(std::llround(virtualSeconds_ * 1000.0)));
+        virtualClock_->Set(now);
+    }
     Guarded("a timer", [&] { Scheduler::Instance().Advance(seconds); });
     Guarded("the game clock", [&] { TimeController::Instance().Update(static_cast<float>(seconds)); });
     Guarded("the animations", [&] { scene_->Update(seconds); });
@@ -112,7 +119,6 @@ void App::Step(double seconds) {
 }
 
 void App::Draw(const std::filesystem::path* screenshot) {
-    display_->BeginFrame();
     Guarded("drawing", [this] { scene_->Draw(*display_); });
     if (screenshot) display_->SavePng(*screenshot);  // a failed screenshot is the caller's failure
     display_->Present();
@@ -190,16 +196,18 @@ void App::Save() {
 
 int App::RunWindowed() {
     using Clock = std::chrono::steady_clock;
-    const auto frame = std::chrono::duration<double>(1.0 / kFramesPerSecond);
+    auto frame = [this] {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate_));
+    };
     auto last = Clock::now();
-    auto next = last + frame;
+    auto next = last + frame();
     while (!quit_) {
         SDL_Event event;
         if (paused_) {
             // Nothing moves while paused: sleep until the window comes back.
             if (SDL_WaitEventTimeout(&event, 250)) HandleEvent(event);
             last = Clock::now();
-            next = last + frame;
+            next = last + frame();
             continue;
         }
         while (SDL_PollEvent(&event)) HandleEvent(event);
@@ -212,10 +220,10 @@ int App::RunWindowed() {
 
         const auto after = Clock::now();
         if (after < next) {
-            SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(next - after).count()));
-            next += std::chrono::duration_cast<Clock::duration>(frame);
+            std::this_thread::sleep_until(next);
+            next += frame();
         } else {
-            next = after + std::chrono::duration_cast<Clock::duration>(frame);  // late: don't try to catch up
+            next = after + frame();  // late: don't try to catch up
         }
     }
     return 0;

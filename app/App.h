@@ -19,6 +19,7 @@ class taptapController;
 
 class App {
 public:
+    // Frames a second until the game asks for its own rate; headless runs step in frames of this length.
     static constexpr int kFramesPerSecond = 60;
 
     // Builds the display and the components; throws PlainError when the display cannot be opened.
@@ -39,6 +40,8 @@ public:
     void Draw(const std::filesystem::path* screenshot = nullptr);
     void HandleEvent(const union SDL_Event& event);
 
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : kFramesPerSecond; }
+
     void Pause();   // saves; the frame loop stops running game time until Resume
     void Resume();
     void RequestQuit();
@@ -57,11 +60,13 @@ private:
     AppOptions options_;
     std::unique_ptr<Display> display_;
     ManualDeviceClock* virtualClock_ = nullptr;  // headless: owned by DeviceClock
+    double virtualSeconds_ = 0;                  // headless: virtual time since launch
     std::unique_ptr<soundController> sound_;
     std::unique_ptr<adController> ads_;
     std::unique_ptr<taptapController> signIn_;
     std::unique_ptr<rateController> rating_;
     std::unique_ptr<AppScene> scene_;
+    int targetFrameRate_ = kFramesPerSecond;
     bool paused_ = false;
     bool exposed_ = false;  // the window has been on screen once
     bool quit_ = false;

@@ -9,8 +9,7 @@
 #include "core/Log.h"
 
 namespace {
-constexpr SDL_Color kBars{18, 22, 30, 255};      // around the design area
-constexpr SDL_Color kBackdrop{244, 240, 232, 255};  // the design area before anything is drawn
+constexpr SDL_Color kBars{0x20, 0x24, 0x2C, 255};  // around the design area (the UI root's letter-box)
 }  // namespace
 
 std::unique_ptr<Display> Display::OpenWindow(const char* title, std::optional<std::pair<int, int>> size) {
@@ -40,8 +39,6 @@ std::unique_ptr<Display> Display::OpenWindow(const char* title, std::optional<st
         d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!d->renderer_) throw PlainError(std::string("cannot draw into the window: ") + SDL_GetError());
-    // Letter-boxed fit of the design area; SDL maps mouse positions back into design units for us.
-    SDL_RenderSetLogicalSize(d->renderer_, kDesignWidth, kDesignHeight);
     SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
     return d;
 }
@@ -67,10 +64,7 @@ Display::~Display() {
 
 void Display::BeginFrame() {
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(renderer_);  // with a logical size this clears the bars too
-    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-    const SDL_Rect area{0, 0, kDesignWidth, kDesignHeight};
-    SDL_RenderFillRect(renderer_, &area);
+    SDL_RenderClear(renderer_);
 }
 
 void Display::Present() { SDL_RenderPresent(renderer_); }
@@ -82,23 +76,31 @@ void Display::ToggleFullscreen() {
         Log::Warn("cannot switch full screen: {}", SDL_GetError());
 }
 
-float Display::Scale() const {
-    if (!window_) return 1.0f;
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    return std::min(sx, sy);
+std::pair<int, int> Display::PixelSize() const {
+    int w = kDesignWidth, h = kDesignHeight;
+    if (window_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {w, h};
+}
+
+std::pair<float, float> Display::PixelsPerPoint() const {
+    if (!window_) return {1.0f, 1.0f};
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (ww <= 0 || wh <= 0) return {1.0f, 1.0f};
+    return {static_cast<float>(pw) / static_cast<float>(ww), static_cast<float>(ph) / static_cast<float>(wh)};
 }
 
 void Display::SavePng(const std::filesystem::path& file) const {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    SDL_RenderFlush(renderer_);
     if (surface_) {
         if (IMG_SavePNG(surface_, file.string().c_str()) != 0)
             throw PlainError("cannot save " + file.string() + ": " + IMG_GetError());
         return;
     }
-    // Read the whole output, bars included, as the player sees it: drop the logical size for the read.
-    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    // The whole output, bars included, as the player sees it.
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -107,6 +109,5 @@ void Display::SavePng(const std::filesystem::path& file) const {
         saved = IMG_SavePNG(shot, file.string().c_str());
     const std::string why = SDL_GetError();
     if (shot) SDL_FreeSurface(shot);
-    SDL_RenderSetLogicalSize(renderer_, kDesignWidth, kDesignHeight);
     if (saved != 0) throw PlainError("cannot save " + file.string() + ": " + why);
 }

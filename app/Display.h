@@ -1,7 +1,7 @@
 #pragma once
-// Where frames are drawn: a resizable, high-DPI aware window that shows the 720 x 1280 design area
-// scaled to fit and letter-boxed, or (headless) a software renderer drawing into a memory surface of the
-// design size. Both can save what was last drawn as a PNG.
+// Where frames are drawn: a resizable, high-DPI aware window (the UI root scales the 720 x 1280 design
+// area to its pixels and letter-boxes it), or (headless) a software renderer drawing into a memory
+// surface of the design size. Both can save the frame being drawn as a PNG.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,14 +29,16 @@ public:
     [[nodiscard]] SDL_Window* Window() const { return window_; }
     [[nodiscard]] bool Headless() const { return window_ == nullptr; }
 
-    void BeginFrame();  // clears the letter-box bars and the design area
+    void BeginFrame();  // clears the whole output
     void Present();
     void ToggleFullscreen();
     // Saves the frame being drawn, at the size it is drawn in; call it after drawing and before Present
     // (a window's buffer is undefined once presented). Throws PlainError on failure.
     void SavePng(const std::filesystem::path& file) const;
-    // Design-area pixels per design unit as drawn now (the window's scale; 1 headless).
-    [[nodiscard]] float Scale() const;
+    // The output's size in pixels (on a high-DPI screen more than the window's size in points).
+    [[nodiscard]] std::pair<int, int> PixelSize() const;
+    // Output pixels per window point, to bring mouse positions into pixels (1 headless).
+    [[nodiscard]] std::pair<float, float> PixelsPerPoint() const;
 
 private:
     Display() = default;

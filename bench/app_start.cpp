@@ -1,6 +1,5 @@
 // Cold start of the whole game process, headless with the software renderer: from exec to exit after
-// the first drawn frame (a script with no steps), on a fresh data folder each time. Also reports the
-// process's peak resident memory.
+// the first drawn frame (a script with no steps). Also reports the process's peak resident memory.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -41,20 +40,28 @@ Run RunGame(const std::vector<std::string>& args) {
     return {WIFEXITED(status) && WEXITSTATUS(status) == 0, usage.ru_maxrss};
 }
 
-void BM_ColdStartToFirstFrame(benchmark::State& state) {
+// fresh: every run on a new data folder (the very first launch: the store file and the new game's
+// records are created); otherwise the store of an earlier launch is opened, as on every later start.
+void ColdStart(benchmark::State& state, bool fresh) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto dir = std::filesystem::temp_directory_path() / "veltrane-bench-start";
     std::filesystem::create_directories(dir);
     const auto script = dir / "first-frame.txt";
     std::ofstream(script) << "# nothing but the first frame\n";
+    const auto data = dir / (fresh ? "fresh" : "kept");
+    const std::vector<std::string> args{VELTRANE_GAME, "--headless", "--script", script.string(), "--data-dir",
+                                        data.string()};
+    std::filesystem::remove_all(data);
+    if (!fresh && !RunGame(args).ok) state.SkipWithError("the game did not start and exit cleanly");
     long peak = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        std::filesystem::remove_all(dir / "data");
-        state.ResumeTiming();
-        const Run run = RunGame({VELTRANE_GAME, "--headless", "--script", script.string(), "--data-dir",
-                                 (dir / "data").string()});
+        if (fresh) {
+            state.PauseTiming();
+            std::filesystem::remove_all(data);
+            state.ResumeTiming();
+        }
+        const Run run = RunGame(args);
         if (!run.ok) {
             state.SkipWithError("the game did not start and exit cleanly");
             break;
@@ -63,6 +70,10 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
     }
     state.counters["peak_rss_MiB"] = static_cast<double>(peak) / 1024.0;
 }
-BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+void BM_ColdStartFirstLaunch(benchmark::State& state) { ColdStart(state, true); }
+void BM_ColdStartLaterLaunch(benchmark::State& state) { ColdStart(state, false); }
+BENCHMARK(BM_ColdStartFirstLaunch)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_ColdStartLaterLaunch)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace

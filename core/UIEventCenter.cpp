@@ -4,7 +4,7 @@
 
 #include "core/Log.h"
 #include "core/TimeController.h"
-#include "core/UIEventCenterHooks.h"
+#include "people/GuideManager.h"
 
 UIEventCenter::~UIEventCenter() {
     if (pendingStep_ != 0 && Scheduler::Exists()) Scheduler::Instance().Cancel(pendingStep_);
@@ -111,7 +111,7 @@ void UIEventCenter::ShowWindow() {
         ReadyToShow = false;
         return;
     }
-    if (!UIEventCenterHooks::IsOnGuiding(GuideType::Shop)) TimeController::Instance().TempPause = true;
+    if (!GuideManager::Instance().IsOnGuiding(GuideType::Shop)) TimeController::Instance().TempPause = true;
     for (auto& [type, windows] : WindowDic) {  // std::map: ascending type, the queue's priority
         if (windows.empty()) continue;
         if (windows.front() != onScreen_) {
@@ -132,7 +132,7 @@ void UIEventCenter::CloseWindowCallBack(UIWindowType Type) {
         return;
     }
     ReadyToShow = false;
-    if (!UIEventCenterHooks::IsOnGuiding(GuideType::Research)) TimeController::Instance().TempPause = false;
+    if (!GuideManager::Instance().IsOnGuiding(GuideType::Research)) TimeController::Instance().TempPause = false;
 }
 
 bool UIEventCenter::HasNextUIToShow() const {

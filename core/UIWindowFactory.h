@@ -4,7 +4,9 @@
 // its turn comes and forget it when it is closed. Tests register a recording factory.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A window built and set up by the factory, not yet necessarily on screen.
@@ -13,6 +15,17 @@ public:
     virtual ~UIWindow() = default;
     // Puts the window on the screen root at full size.
     virtual void ShowUI() = 0;
+    // Takes the window off the screen and disposes of it (a window the rules close themselves, such as a
+    // guide page).
+    virtual void RemoveUI() {}
+
+    // A page switch of the window ("c1"): how many pages it has and which one is selected.
+    struct Pages {
+        int count = 0;
+        int selected = 0;
+    };
+    // Nothing when the window has no switch of that name.
+    [[nodiscard]] virtual std::optional<Pages> PageSwitch(std::string_view /*name*/) const { return std::nullopt; }
 };
 
 // The set-up arguments of a window, in the order its Init takes them (a bool as 0 or 1, an enumeration

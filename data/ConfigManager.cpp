@@ -2,17 +2,25 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <type_traits>
 #include <utility>
 
+#include "business/CompanyManager.h"
+#include "business/ProjectManager.h"
+#include "business/StaffManager.h"
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "data/ConfigLoader.h"
 #include "data/DataController.h"
 #include "data/WeightedWalk.h"
+#include "people/EventManager.h"
+#include "people/FriendManager.h"
+#include "trade/ItemManager.h"
+#include "trade/ShopManager.h"
 
 namespace {
 
@@ -527,4 +535,99 @@ InviteConfig ConfigManager::GetInviteConfig(InviteType type) {
     rows.push_back({InviteType::Net, "网络招聘", 50000, 60, 0});
     return Found(FindFirst(rows, [&](const InviteConfig& r) { return r.Type == type; }),
                  [&] { return fmt::format("recruitment channel of Type {}", EnumValue(type)); });
+}
+
+// ---- trigger events at the places ------------------------------------------------------------------------
+
+namespace {
+
+bool AllConditionsHold(const TriggerEventConfig& event, EventPlace Place) {
+    return std::ranges::all_of(event.Conditions,
+                               [&](const TriggerCondition& c) { return ConfigManager::IsMeetTheCondition(c, Place); });
+}
+
+// The person an event with a choice leads to, when its second choice is to befriend them.
+std::optional<std::int32_t> LegendPersonOf(const TriggerEventConfig& event) {
+    const auto& rewards = event.SecondResults.Rewards;
+    if (rewards.empty() || rewards.front().Type != RewardType::Friend) return std::nullopt;
+    return rewards.front().RewardId;
+}
+
+std::int32_t StaffCount() {
+    const auto& staff = StaffManager::Instance().MyStaff;
+    return staff ? static_cast<std::int32_t>(staff->size()) : 0;
+}
+
+bool TimeConditionHolds(const TriggerCondition& c, std::int32_t year) {
+    return c.IsLess ? year < c.TrigerNum : year > c.TrigerNum;
+}
+
+}  // namespace
+
+const TriggerEventConfig* ConfigManager::GetTriggerEvent(EventPlace Place) {
+    const auto& events = EventManager::Instance();
+    const auto& friends = FriendManager::Instance();
+    std::vector<const TriggerEventConfig*> candidates;
+    for (const auto& event : Instance().config.TriggerEventConfigs) {
+        if (!event.HasAction || events.IsNeverAgain(event.Id)) continue;
+        if (const auto person = LegendPersonOf(event); person && friends.HasMet(*person)) continue;
+        if (AllConditionsHold(event, Place)) candidates.push_back(&event);
+    }
+    if (candidates.empty()) return GetFillTriggerEvent(Place);
+    return &UniformPick(candidates, "trigger event");
+}
+
+const TriggerEventConfig* ConfigManager::GetFillTriggerEvent(EventPlace Place) {
+    std::vector<const TriggerEventConfig*> candidates;
+    for (const auto& event : Instance().config.TriggerEventConfigs) {
+        if (event.HasAction) break;  // the filler events come first
+        if (AllConditionsHold(event, Place)) candidates.push_back(&event);
+    }
+    if (candidates.empty()) return nullptr;
+    const auto index = WeightedWalk(candidates, [](const TriggerEventConfig* e) { return e->EventProbability; });
+    return candidates[index ? static_cast<std::size_t>(*index) : candidates.size() - 1];
+}
+
+bool ConfigManager::IsMeetTheCondition(const TriggerCondition& Condition, EventPlace Place) {
+    const std::int32_t target = Condition.TriggerTargetID;
+    const std::int32_t N = Condition.TrigerNum;
+    const auto user = [] { return DataController::inst().getUserData(); };
+    switch (Condition.Type) {
+        case TriggerType::Place: return EnumValue(Place) == target;
+        case TriggerType::Area: return target == EnumValue(AreaName::None) || target == EnumValue(CurrentArea());
+        case TriggerType::Time: return TimeConditionHolds(Condition, user().CurrentTime.Year);
+        case TriggerType::Fame: return user().Fame >= N;
+        case TriggerType::SellGoodsNum:
+            return ShopManager::Instance().GetTypeOfGoodsNum(static_cast<GoodsType>(target)) >= N;
+        case TriggerType::Item: return ItemManager::Instance().GetItem(target) != nullptr;
+        case TriggerType::ItemNum: {
+            const auto& items = ItemManager::Instance().ItemList;
+            const auto owned = static_cast<std::int64_t>(items ? items->size() : 0);
+            return Condition.IsLess ? owned < N : owned >= N;
+        }
+        case TriggerType::CompanyNum: {
+            const std::int32_t held = CompanyManager::Instance().GetTypeOfCompanyNum(static_cast<ProjectType>(target));
+            return Condition.IsLess ? held < N : held >= N;
+        }
+        case TriggerType::StaffNum: return StaffCount() >= N;
+        case TriggerType::LegendStaffNum: return StaffManager::Instance().GetLegendStaffNum() >= N;
+        case TriggerType::FinishProjectNum: return ProjectManager::Instance().FinishProjectNum >= N;
+        case TriggerType::NagativeEventNum: return false;
+        case TriggerType::ProjectRisk: return ProjectManager::Instance().GetMyProjectHigestRisk() >= N;
+        case TriggerType::Cash: {
+            const std::int64_t cash = user().Cash;
+            return Condition.IsLess ? cash < N : cash >= N;
+        }
+    }
+    return false;
+}
+
+std::vector<const TriggerEventConfig*> ConfigManager::GetSuitableTrigerEvent() {
+    const std::int32_t year = DataController::inst().getUserData().CurrentTime.Year;
+    return FindAll(Instance().config.TriggerEventConfigs, [&](const TriggerEventConfig& event) {
+        if (!event.HasAction || !LegendPersonOf(event)) return false;
+        return std::ranges::all_of(event.Conditions, [&](const TriggerCondition& c) {
+            return c.Type != TriggerType::Time || TimeConditionHolds(c, year);
+        });
+    });
 }

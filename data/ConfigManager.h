@@ -116,6 +116,17 @@ public:
     // Rebuilds InviteConfigs as the two fixed channels and returns (a copy of) the one of this type.
     static InviteConfig GetInviteConfig(InviteType type);
 
+    // ---- trigger events at the places ------------------------------------------------------------------
+    // Unlike the queries above these read the game state: the player record, the events that must not
+    // come again, the persons met, and the goods, items, holdings, staff and projects a condition names.
+    // The event met at a place: a qualifying event with a choice, drawn uniformly, or else a filler event.
+    // Null when not even a filler event qualifies there.
+    static const TriggerEventConfig* GetTriggerEvent(EventPlace Place);
+    static const TriggerEventConfig* GetFillTriggerEvent(EventPlace Place);
+    static bool IsMeetTheCondition(const TriggerCondition& Condition, EventPlace Place);
+    // The events with a choice that lead to a legend person and whose date conditions hold this year.
+    static std::vector<const TriggerEventConfig*> GetSuitableTrigerEvent();
+
 private:
     static Config& Mutable();
     Config config_;

@@ -8,6 +8,8 @@
 #include "data/ConfigManager.h"
 #include "data/Prefs.h"
 #include "data/RecordCodec.h"
+#include "people/FriendManager.h"
+#include "people/GuideManager.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/umengController.h"
 
@@ -483,14 +485,8 @@ void DataController::setPower(std::int32_t Power) {
 
 void DataController::CheckGuideCondition() {
     const UserData u = getUserData();
-    std::optional<GuideData> saved;  // read at most once, and only when the guide manager does not answer
-    auto finished = [&saved](GuideType type) {
-        if (DataHooks::HasFinish) return DataHooks::HasFinish(type);
-        if (!saved) saved = DataController::inst().GetGuideData();
-        const Guide* guide = saved->GuideDicData.TryGet(type);
-        return guide && guide->HasFinish;
-    };
+    auto finished = [](GuideType type) { return GuideManager::Instance().HasFinish(type); };
     if ((!finished(GuideType::Project) && u.Cash >= 50000) || (!finished(GuideType::Company) && u.Cash >= 500000))
         UIEventCenter::Instance().CheckRedPoint.Raise();
-    if (!finished(GuideType::Friend) && u.Fame >= 100) DataHooks::GetFreeFriend();
+    if (!finished(GuideType::Friend) && u.Fame >= 100) FriendManager::Instance().GetFreeFriend();
 }

@@ -20,11 +20,6 @@ namespace DataHooks {
 // SettleManager::Instance().AddSettleText(type, num, id): after every setCash.
 inline std::function<void(SettleType, std::int64_t, std::int32_t)> AddSettleText = [](SettleType, std::int64_t,
                                                                                      std::int32_t) {};
-// FriendManager::Instance().GetFreeFriend(): fame reached 100 while the friend guide is unfinished.
-inline std::function<void()> GetFreeFriend = [] {};
-// GuideManager::Instance().HasFinish(type). Left empty, the saved guide record answers (the guide manager
-// writes it whenever a guide finishes, so the two agree).
-inline std::function<bool(GuideType)> HasFinish;
 // A record was unreadable or missing and has been replaced (the UI shows the player a notice). It has
 // already been logged.
 inline std::function<void(const RecordRepair&)> RecordRepaired = [](const RecordRepair&) {};
@@ -32,8 +27,6 @@ inline std::function<void(const RecordRepair&)> RecordRepaired = [](const Record
 // Back to the defaults above (tests).
 inline void Reset() {
     AddSettleText = [](SettleType, std::int64_t, std::int32_t) {};
-    GetFreeFriend = [] {};
-    HasFinish = nullptr;
     RecordRepaired = [](const RecordRepair&) {};
 }
 }  // namespace DataHooks

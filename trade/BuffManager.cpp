@@ -7,7 +7,7 @@
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "trade/ResearchManager.h"
-#include "trade/TradeHooks.h"
+#include "business/StaffManager.h"
 #include "trade/TransportManager.h"
 
 namespace {
@@ -95,8 +95,9 @@ std::int32_t BuffManager::GetBuffEffect(BuffType Type) const {
 
 std::int32_t BuffManager::GetSellGoodsBuffEffect(std::int32_t GoodsId, std::int32_t Index) const {
     std::int32_t effect = GetBuffEffect(BuffType::Increase_SellPrice);
-    if (const auto mind = TradeHooks::GetManagerStaffMind(Index))
-        effect += TradeHooks::OnStruggleBuff() ? *mind / 2 : *mind / 4;
+    const auto& staff = StaffManager::Instance();
+    if (const Staff* manager = staff.GetManagerStaff(Index))
+        effect += staff.OnStruggleBuff ? manager->Mind / 2 : manager->Mind / 4;
     return effect + GetBuffEffect(GetSellGoodsBuffType(ConfigManager::GetGoodsType(GoodsId)));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "business/SettleManager.h"
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -10,7 +11,6 @@
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "trade/BuffManager.h"
-#include "trade/TradeHooks.h"
 
 std::vector<Item>& ItemManager::Items() {
     if (!ItemList) throw PlainError("the item record is not loaded");
@@ -43,7 +43,7 @@ bool ItemManager::AddItem(std::int32_t ItemId) {
     HasNewItem = true;
     items.push_back(Item{ItemId});
     BuffManager::Instance().AddItemBuff(ItemId);
-    TradeHooks::AddSettleText(SettleType::Item, static_cast<std::int64_t>(items.size()), ItemId);
+    SettleManager::Instance().AddSettleText(SettleType::Item, static_cast<std::int64_t>(items.size()), ItemId);
     UIEventCenter::Instance().ReflashItem.Raise();
     UIEventCenter::Instance().CheckRedPoint.Raise();
     return true;

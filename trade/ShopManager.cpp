@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "business/QuarterReportManager.h"
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -11,8 +12,8 @@
 #include "core/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "people/EventManager.h"
 #include "trade/BuffManager.h"
-#include "trade/TradeHooks.h"
 #include "trade/TransportManager.h"
 
 namespace {
@@ -175,10 +176,10 @@ void ShopManager::AddBuff(Goods& goods) const {
     const GoodsType type = ConfigManager::GetGoodsType(goods.Id);
     goods.Reddegree += ConfigManager::GetAreaReddegree(goods.Id);
     goods.Price = AddAreaRate(goods.Price, ConfigManager::GetPriceFluctuationRate(goods.Id));
-    goods.Price = AddPercent(goods.Price, TradeHooks::GetGoodsPriceBuff(type));
+    goods.Price = AddPercent(goods.Price, EventManager::Instance().GetGoodsPriceBuff(type));
     goods.Num = AddPercent(goods.Num, BuffManager::Instance().GetBuffEffect(BuffType::Increase_GoodsReflashNum));
     goods.Reddegree = std::max(1, goods.Reddegree + BuffManager::Instance().GetGoodsRedDegreeBuffEffect(goods.Id) +
-                                      TradeHooks::GetGoodsReddegreeBuff(type));
+                                      EventManager::Instance().GetGoodsReddegreeBuff(type));
 }
 
 // ---- prices ------------------------------------------------------------------------------------------------
@@ -243,6 +244,7 @@ void ShopManager::AddToHeld(std::int32_t goodId, std::int32_t Num, std::int32_t 
         held->Num = Clamp32(units);
         return;
     }
+    if (!StoreRoomGoods) throw PlainError("the goods record is not loaded");
     StoreRoomGoods->push_back(Goods{goodId, unitCost, Num, ConfigManager::GetGoodsConfig(goodId).Reddegree});
 }
 
@@ -259,14 +261,14 @@ void ShopManager::BuyGoods(std::int32_t goodId, std::int32_t Num) {
 void ShopManager::BuyGoods(std::int32_t goodsId, float price, std::int32_t Num) {
     (*GoodsSummary)[ConfigManager::GetGoodsType(goodsId)] += Num;
     const std::int64_t total = Total(Num, price);
-    TradeHooks::ReportBuyGoods(goodsId, Num, Clamp32(total));
+    QuarterReportManager::Instance().BuyGoods(goodsId, Num, Clamp32(total));
     auto& data = DataController::inst();
     data.setCash(data.getUserData().Cash - total);
 }
 
 void ShopManager::SellGoods(std::int32_t goodsId, float price, std::int32_t Num) {
     const std::int64_t total = Total(Num, price);
-    TradeHooks::ReportSellGoods(goodsId, Num, Clamp32(total));
+    QuarterReportManager::Instance().SellGoods(goodsId, Num, Clamp32(total));
     auto& data = DataController::inst();
     data.setCash(data.getUserData().Cash + total);
 }

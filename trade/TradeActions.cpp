@@ -1,5 +1,6 @@
 #include "trade/TradeActions.h"
 
+#include "business/QuarterReportManager.h"
 #include "core/NoticeText.h"
 #include "core/TimeController.h"
 #include "core/UIEventCenter.h"
@@ -8,7 +9,6 @@
 #include "trade/ItemManager.h"
 #include "trade/ResearchManager.h"
 #include "trade/ShopManager.h"
-#include "trade/TradeHooks.h"
 #include "trade/TransportManager.h"
 
 namespace TradeActions {
@@ -22,12 +22,12 @@ ActionResult BuyGoods(std::int32_t GoodsId, std::int32_t Num) {
     const Goods* listing = shop.GetListing(GoodsId);
     if (!listing) return ActionResult::Refuse(NotInMarket);
     if (Num <= 0) return ActionResult::Refuse(NothingToBuy);
-    if (Num > listing->Num) return ActionResult::Refuse(NotEnoughStock);
-    // The buy window's slider goes up to what the cash pays for; nothing is affordable at a unit price of
-    // 0, as the window has it.
+    // The buy window's slider goes up to what the cash pays for and the stock holds; nothing is
+    // affordable at a unit price of 0, as the window has it.
     const std::int64_t unit = shop.GetBuyPrice(GoodsId);
     const std::int64_t affordable = unit > 0 ? DataController::inst().getUserData().Cash / unit : 0;
     if (Num > affordable) return ActionResult::Refuse(NoticeText::InsufficientBalance);
+    if (Num > listing->Num) return ActionResult::Refuse(NotEnoughStock);
     shop.BuyGoods(GoodsId, Num);
     UIEventCenter::Instance().ReflashUserResource.Raise();
     UIEventCenter::Instance().ReflashShop.Raise();
@@ -47,7 +47,7 @@ bool IsDoubleSaleOffered(std::int32_t GoodsId) {
     auto& shop = ShopManager::Instance();
     const Goods* stored = shop.GetStoreRoomGoods(GoodsId);
     if (!stored || shop.SellNums < DoubleSaleAfterSellOuts) return false;
-    return TradeHooks::GetTotalAssets() / 10 < static_cast<std::int64_t>(stored->Price) * stored->Num;
+    return QuarterReportManager::Instance().GetTotalAssets() / 10 < static_cast<std::int64_t>(stored->Price) * stored->Num;
 }
 
 ActionResult PutOnDoubleSale(std::int32_t GoodsId) {

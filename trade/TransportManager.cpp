@@ -1,5 +1,6 @@
 #include "trade/TransportManager.h"
 
+#include "business/QuarterReportManager.h"
 #include "core/ExtensionFunction.h"
 #include "core/Log.h"
 #include "core/TimeController.h"
@@ -7,7 +8,6 @@
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "trade/BuffManager.h"
-#include "trade/TradeHooks.h"
 
 namespace {
 // The summed size of the owned UnLockTransport items, read as a code: each of the item-only transports
@@ -97,7 +97,7 @@ void TransportManager::StartMove() {
     auto& data = DataController::inst();
     const std::int32_t cash = GetTransCostCash();
     data.setCash(data.getUserData().Cash - cash);
-    TradeHooks::AddTransCash(cash);
+    QuarterReportManager::Instance().AddTransCash(cash);
     OnMoving = true;
     auto& clock = TimeController::Instance();
     State = clock.CurrentState;

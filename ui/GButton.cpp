@@ -94,10 +94,18 @@ void GButton::UpdateState() {
         buttonController_->SetSelectedIndexQuiet(page);
     } else if (scaleOnDown_) {
         // Without authored states a press shrinks the button around its centre.
-        if (down_) {
+        // The pivot and scale it had are put back on release.
+        if (down_ && !pressed_) {
+            pressed_ = true;
+            basePx_ = px_;
+            basePy_ = py_;
+            baseSx_ = sx_;
+            baseSy_ = sy_;
             SetPivot(0.5f, 0.5f);
             SetScale(baseSx_ * 0.95f, baseSy_ * 0.95f);
-        } else {
+        } else if (!down_ && pressed_) {
+            pressed_ = false;
+            SetPivot(basePx_, basePy_);
             SetScale(baseSx_, baseSy_);
         }
     }
@@ -130,8 +138,6 @@ void GButton::ConstructExtension(const ComponentDef& xml) {
     } catch (const PlainError& e) {
         throw PlainError(xml.file + ": " + e.what());
     }
-    baseSx_ = sx_;
-    baseSy_ = sy_;
     UpdateState();
 }
 
@@ -145,8 +151,6 @@ void GButton::SetupExtension(const ChildDef& def) {
     if (auto* v = a.Find("titleColor"); v && titleObj_) titleObj_->SetColor(ParseColor(*v));
     if (auto* v = a.Find("titleSize"))
         if (auto* t = dynamic_cast<GTextField*>(titleObj_)) t->SetFontSize(ParseFloat(*v));
-    baseSx_ = sx_;
-    baseSy_ = sy_;
     if (auto* v = a.Find("select")) {  // select="c1:2": a tab of the parent's page switch c1
         const auto colon = v->find(':');
         GComponent* owner = Parent();

@@ -52,5 +52,6 @@ private:
     Signal<Controller&>::Connection relatedConn_ = 0;
     std::string title_, icon_, selectedTitle_;
     bool selected_ = false, down_ = false, over_ = false, scaleOnDown_ = true;
-    float baseSx_ = 1, baseSy_ = 1;
+    float baseSx_ = 1, baseSy_ = 1, basePx_ = 0, basePy_ = 0;
+    bool pressed_ = false;
 };

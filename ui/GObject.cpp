@@ -126,6 +126,10 @@ void GObject::ApplyRelation(const Relation& r, float dx, float dy, float dw, flo
     if (t & RelBottom) y += dy + dh - ((t & RelHeight) ? dh : 0);
     else if (t & RelMiddle) y += dy + dh / 2 - ((t & RelHeight) ? dh / 2 : 0);
     else y += dy;
+    relShift_.x += x - x_;
+    relShift_.y += y - y_;
+    relGrow_.x += w - w_;
+    relGrow_.y += h - h_;
     SetXY(x, y);
     SetSize(w, h);
 }
@@ -180,7 +184,10 @@ void GObject::Dispose() {
 std::string GObject::Path() const {
     std::vector<std::string> parts;
     for (const GObject* o = this; o; o = o->parent_)
-        if (o->parent_ || !o->IsStageRoot()) parts.push_back(o->name.empty() ? "?" : o->name);
+        if (o->parent_ || !o->IsStageRoot()) {
+            const auto* comp = dynamic_cast<const GComponent*>(o);
+            parts.push_back(!o->name.empty() ? o->name : comp && comp->Def() ? comp->Def()->name : "?");
+        }
     std::string out;
     for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
         if (!out.empty()) out += '/';

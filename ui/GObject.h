@@ -146,6 +146,10 @@ public:
     virtual void Setup(const ChildDef& def, GComponent& owner);
 
     GearSet* Gears() const { return gears_.get(); }
+    // How far relations have moved and grown the object since it was authored: page looks and
+    // animations give authored positions and sizes, and add this so they keep to the resized layout.
+    [[nodiscard]] Vec2 RelationShift() const { return relShift_; }
+    [[nodiscard]] Vec2 RelationGrowth() const { return relGrow_; }
     // Helpers that live as long as the object (gestures).
     void AddAttachment(std::unique_ptr<Tickable> a) { attachments_.push_back(std::move(a)); }
     GearSet& EnsureGears();
@@ -166,6 +170,7 @@ protected:
     bool visible_ = true, touchable_ = true, grayed_ = false, disposed_ = false;
     bool gearVisible_ = true;  // set by page switches
     int sortingOrder_ = 0;
+    Vec2 relShift_, relGrow_;
     GComponent* parent_ = nullptr;
     GGroup* group_ = nullptr;
     std::unique_ptr<GearSet> gears_;

@@ -305,16 +305,13 @@ void GRoot::DrawFrame(Renderer& r) {
     dc.clip = Rect{offset_.x, offset_.y, w_ * scale_, h_ * scale_}.Intersect({0, 0, out.x, out.y});
     r.PushClip(dc.clip);
     // The modal layer goes right under the topmost modal window.
+    const auto& order = DrawOrder();
     int lastModal = -1;
-    for (int i = 0; i < NumChildren(); ++i)
-        if (auto* c = dynamic_cast<GComponent*>(GetChildAt(i)); c && c->modal && c->Shown()) lastModal = i;
-    if (lastModal < 0) {
-        DrawChildren(dc, dc.clip);
-    } else {
-        for (int i = 0; i < NumChildren(); ++i) {
-            if (i == lastModal) r.FillRect(dc.clip, UIConfig::modalLayerColor);
-            GetChildAt(i)->Draw(dc);
-        }
+    for (int i = 0; i < static_cast<int>(order.size()); ++i)
+        if (auto* c = dynamic_cast<GComponent*>(order[static_cast<std::size_t>(i)]); c && c->modal && c->Shown()) lastModal = i;
+    for (int i = 0; i < static_cast<int>(order.size()); ++i) {
+        if (i == lastModal) r.FillRect(dc.clip, UIConfig::modalLayerColor);
+        order[static_cast<std::size_t>(i)]->Draw(dc);
     }
     r.PopClip();
 }

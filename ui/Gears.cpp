@@ -41,8 +41,8 @@ void GearSet::AddDisplay(Controller* c, std::vector<int> pages) { display_.push_
 
 void GearSet::AddEntry(GObject& o, Controller* c, std::vector<int> pages, PageProps props) {
     // The first page look that touches a property remembers the child's own value of it.
-    if (props.xy && !defaults_.xy) defaults_.xy = o.XY();
-    if (props.size && !defaults_.size) defaults_.size = o.Size();
+    if (props.xy && !defaults_.xy) defaults_.xy = Vec2{o.X() - o.RelationShift().x, o.Y() - o.RelationShift().y};
+    if (props.size && !defaults_.size) defaults_.size = Vec2{o.Width() - o.RelationGrowth().x, o.Height() - o.RelationGrowth().y};
     if (props.scale && !defaults_.scale) defaults_.scale = Vec2{o.ScaleX(), o.ScaleY()};
     if (props.alpha && !defaults_.alpha) defaults_.alpha = o.Alpha();
     if (props.color && !defaults_.color) defaults_.color = o.GetColor();
@@ -65,8 +65,8 @@ void GearSet::Apply(GObject& o) const {
     PageProps p = defaults_;
     for (const auto& e : entries_)
         if (std::find(e.pages.begin(), e.pages.end(), e.controller->SelectedIndex()) != e.pages.end()) p.Override(e.props);
-    if (p.xy) o.SetXY(p.xy->x, p.xy->y);
-    if (p.size) o.SetSize(p.size->x, p.size->y);
+    if (p.xy) o.SetXY(p.xy->x + o.RelationShift().x, p.xy->y + o.RelationShift().y);
+    if (p.size) o.SetSize(p.size->x + o.RelationGrowth().x, p.size->y + o.RelationGrowth().y);
     if (p.scale) o.SetScale(p.scale->x, p.scale->y);
     if (p.alpha) o.SetAlpha(*p.alpha);
     if (p.color) o.SetColor(*p.color);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -235,12 +236,45 @@ std::vector<GearDef> ReadDisplay(const Doc& doc, const pugi::xml_node& n, const 
     return out;
 }
 
+// The looks' attributes (already checked to exist), then the element's own.
+Attrs Compose(const Styles& st, const std::string& looks, const Attrs& own, int depth = 0) {
+    Attrs out;
+    std::istringstream ss(looks);
+    std::string name;
+    while (ss >> name) {
+        auto it = st.looks.find(name);
+        if (it == st.looks.end() || depth > 16) continue;
+        if (const std::string* inner = it->second.Find("look")) out.MergeFrom(Compose(st, *inner, {}, depth + 1));
+        for (const auto& [k, v] : it->second.Items())
+            if (k != "look") out.Set(k, v);
+    }
+    out.MergeFrom(own);
+    return out;
+}
+
+// An element's own attributes, without look and the skipped ones; "@" references resolved.
+Attrs ReadOwn(const Doc& doc, const pugi::xml_node& n, const Styles& st, std::initializer_list<std::string_view> skip) {
+    Attrs out;
+    for (auto a : n.attributes()) {
+        const std::string_view k = a.name();
+        if (k == "look" || std::find(skip.begin(), skip.end(), k) != skip.end()) continue;
+        out.Set(k, Resolve(doc, n, st, a.value()));
+    }
+    if (auto look = n.attribute("look")) {
+        Attrs check;
+        ApplyLooks(doc, n, st, look.value(), check);  // fails on an unknown look, with file and line
+    }
+    return out;
+}
+
 ChildDef ReadChild(const Doc& doc, const pugi::xml_node& n, const Styles& st) {
     ChildDef c;
     c.kind = n.name();
     c.line = doc.LineOf(n);
     // A component child's src names what it instantiates; on a picture it is an ordinary attribute.
-    c.attrs = c.kind == "component" ? ReadAttrs(doc, n, st, {"name", "src", "pages"}) : ReadAttrs(doc, n, st, {"name", "pages"});
+    c.own = c.kind == "component" ? ReadOwn(doc, n, st, {"name", "src", "pages"}) : ReadOwn(doc, n, st, {"name", "pages"});
+    c.looks = n.attribute("look").value();
+    c.attrs = Compose(st, c.looks, c.own);
     c.name = n.attribute("name").value();
     c.src = n.attribute("src").value();
     if (c.name.empty()) doc.Fail(n, "a child needs a name");
@@ -293,7 +327,11 @@ void ParseSize(const Doc& doc, const pugi::xml_node& n, const std::string& s, fl
 
 struct RawComponent {
     ComponentDef def;
-    std::vector<std::pair<std::string, Attrs>> sets;  // <set child=...> overrides of inherited children
+    struct Set {
+        std::string child, looks;
+        Attrs own;
+    };
+    std::vector<Set> sets;  // <set child=...> overrides of inherited children
     bool hasKind = false, hasSize = false;
 };
 
@@ -343,7 +381,7 @@ RawComponent ReadComponent(const fs::path& file, const Styles& st) {
         } else if (tag == "set") {
             const std::string child = n.attribute("child").value();
             if (child.empty()) doc.Fail(n, "<set> needs child=\"name\"");
-            raw.sets.emplace_back(child, ReadAttrs(doc, n, st, {"child"}));
+            raw.sets.push_back({child, n.attribute("look").value(), ReadOwn(doc, n, st, {"child"})});
         } else if (IsChildKind(tag)) {
             ChildDef cd = ReadChild(doc, n, st);
             if (!names.insert(cd.name).second) doc.Fail(n, "two children named '" + cd.name + "'");
@@ -356,7 +394,7 @@ RawComponent ReadComponent(const fs::path& file, const Styles& st) {
 }
 
 void ResolveBase(std::map<std::string, RawComponent>& raws, const std::string& name, std::set<std::string>& busy,
-                 std::set<std::string>& done) {
+                 std::set<std::string>& done, const Styles& st) {
     if (done.count(name)) return;
     RawComponent& r = raws.at(name);
     if (r.def.base.empty()) {
@@ -366,7 +404,7 @@ void ResolveBase(std::map<std::string, RawComponent>& raws, const std::string& n
     if (!busy.insert(name).second) throw PlainError(r.def.file + ": base components form a loop");
     auto it = raws.find(r.def.base);
     if (it == raws.end()) throw PlainError(r.def.file + ": base component '" + r.def.base + "' not found");
-    ResolveBase(raws, r.def.base, busy, done);
+    ResolveBase(raws, r.def.base, busy, done, st);
     const ComponentDef& b = it->second.def;
     ComponentDef merged = b;
     merged.name = r.def.name;
@@ -384,10 +422,13 @@ void ResolveBase(std::map<std::string, RawComponent>& raws, const std::string& n
         auto same = std::find_if(merged.controllers.begin(), merged.controllers.end(), [&](auto& x) { return x.name == cd.name; });
         if (same != merged.controllers.end()) *same = cd; else merged.controllers.push_back(cd);
     }
-    for (auto& [child, attrs] : r.sets) {
-        auto ch = std::find_if(merged.children.begin(), merged.children.end(), [&](auto& x) { return x.name == child; });
-        if (ch == merged.children.end()) throw PlainError(r.def.file + ": <set child=\"" + child + "\"> names no inherited child");
-        ch->attrs.MergeFrom(attrs);
+    for (const auto& set : r.sets) {
+        auto ch = std::find_if(merged.children.begin(), merged.children.end(), [&](auto& x) { return x.name == set.child; });
+        if (ch == merged.children.end()) throw PlainError(r.def.file + ": <set child=\"" + set.child + "\"> names no inherited child");
+        // A new look replaces the inherited child's looks; attributes add to or override its own.
+        if (!set.looks.empty()) ch->looks = set.looks;
+        ch->own.MergeFrom(set.own);
+        ch->attrs = Compose(st, ch->looks, ch->own);
     }
     for (auto& cd : r.def.children) {
         if (std::any_of(merged.children.begin(), merged.children.end(), [&](auto& x) { return x.name == cd.name; }))
@@ -438,7 +479,19 @@ std::unique_ptr<PackageDef> PackageReader::ReadDir(const std::string& dirPath) {
         raws.emplace(r.def.name, std::move(r));
     }
     std::set<std::string> busy, done;
-    for (auto& [name, r] : raws) ResolveBase(raws, name, busy, done);
+    for (auto& [name, r] : raws) ResolveBase(raws, name, busy, done, st);
+
+    // A component may not contain itself, however deep: building it would never end.
+    std::map<std::string, int> state;  // 1 visiting, 2 done
+    std::function<void(const std::string&)> visit = [&](const std::string& n) {
+        if (state[n] == 2) return;
+        if (state[n] == 1) throw PlainError(raws.at(n).def.file + ": component " + n + " contains itself");
+        state[n] = 1;
+        for (const auto& ch : raws.at(n).def.children)
+            if (ch.kind == "component" && raws.count(ch.src)) visit(ch.src);
+        state[n] = 2;
+    };
+    for (auto& [name, r] : raws) visit(name);
 
     std::map<std::string, std::string> ids;
     for (auto& [name, r] : raws) {

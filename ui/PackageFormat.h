@@ -36,7 +36,9 @@ struct ChildDef {
     std::string kind;  // graph, image, text, richtext, input, loader, list, group, movieclip, component
     std::string name;
     std::string src;   // component a "component" child instantiates (name within the package)
-    Attrs attrs;
+    Attrs attrs;         // final: the looks' attributes, then the element's own
+    std::string looks;   // as written (look="a b"), so a derived component can swap them
+    Attrs own;           // the element's own attributes, "@" references resolved
     // pages="c1:0,2" — the child is shown only on those pages (several controllers: all must agree)
     std::vector<GearDef> display;
     std::vector<GearDef> gears;  // <on c="c1" page="1" .../>

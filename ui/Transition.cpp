@@ -45,8 +45,8 @@ Transition::Transition(GComponent* owner, const TransitionDef& def)
 
 void Transition::Read(GObject& t, Prop p, float* out) const {
     switch (p) {
-        case Prop::XY: out[0] = t.X(); out[1] = t.Y(); break;
-        case Prop::Size: out[0] = t.Width(); out[1] = t.Height(); break;
+        case Prop::XY: out[0] = t.X() - t.RelationShift().x; out[1] = t.Y() - t.RelationShift().y; break;
+        case Prop::Size: out[0] = t.Width() - t.RelationGrowth().x; out[1] = t.Height() - t.RelationGrowth().y; break;
         case Prop::Scale: out[0] = t.ScaleX(); out[1] = t.ScaleY(); break;
         case Prop::Alpha: out[0] = t.Alpha(); break;
         case Prop::Visible: out[0] = t.Visible() ? 1.f : 0.f; break;
@@ -57,8 +57,8 @@ void Transition::Read(GObject& t, Prop p, float* out) const {
 void Transition::Write(GObject& t, Prop p, const float* v) const {
     auto byte = [](float f) { return static_cast<std::uint8_t>(std::clamp(f, 0.f, 255.f) + 0.5f); };
     switch (p) {
-        case Prop::XY: t.SetXY(v[0], v[1]); break;
-        case Prop::Size: t.SetSize(v[0], v[1]); break;
+        case Prop::XY: t.SetXY(v[0] + t.RelationShift().x, v[1] + t.RelationShift().y); break;
+        case Prop::Size: t.SetSize(v[0] + t.RelationGrowth().x, v[1] + t.RelationGrowth().y); break;
         case Prop::Scale: t.SetScale(v[0], v[1]); break;
         case Prop::Alpha: t.SetAlpha(v[0]); break;
         case Prop::Visible: t.SetVisible(v[0] > 0.5f); break;

@@ -17,6 +17,15 @@ void ResumeMusic() {
 
 }  // namespace
 
+void adController::request_jili(const std::function<void()>& action) {
+    if (action) action();
+}
+
+void adController::request_jili(AdRewardType type) {
+    RewardType = type;
+    request_video();
+}
+
 void adController::request_loadAD() { AndroidBridge::CallActivity("request_android_loadAD"); }
 
 void adController::request_video() {

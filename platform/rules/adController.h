@@ -26,6 +26,13 @@ public:
     std::function<void()> RewardCallBack;
     int mAdTimes = 0;
 
+    // Every reward of the game is requested here with its grant as the completion action. This build shows
+    // no advertisement: the request completes at once and the action runs now.
+    void request_jili(const std::function<void()>& action);
+    // The rewarded-video path (no game code takes it): keeps the kind and starts a video, whose success
+    // callback runs RewardCallBack.
+    void request_jili(AdRewardType type);
+
     void request_loadAD();
     void request_video();
     void request_quanping();

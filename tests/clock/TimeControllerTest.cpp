@@ -34,26 +34,32 @@ struct Seen {
 // without them (they would need a saved game and a configuration).
 class WithoutManagers {
 public:
-    WithoutManagers()
-        : saved_(ClockHooks::ResearchManagerInit, ClockHooks::BuffManagerInit, ClockHooks::ItemManagerInit,
-                 ClockHooks::GetBuffEffect, ClockHooks::ShopManagerInit, ClockHooks::TransportManagerInit) {
-        std::tie(ClockHooks::ResearchManagerInit, ClockHooks::BuffManagerInit, ClockHooks::ItemManagerInit) =
-            std::make_tuple([] {}, [] {}, [] {});
+    WithoutManagers() {
+        for (auto* init : Inits()) {
+            saved_.push_back(*init);
+            *init = [] {};
+        }
+        savedBuff_ = ClockHooks::GetBuffEffect;
         ClockHooks::GetBuffEffect = [](BuffType) { return 0; };
-        ClockHooks::ShopManagerInit = [] {};
-        ClockHooks::TransportManagerInit = [] {};
     }
     ~WithoutManagers() {
-        std::tie(ClockHooks::ResearchManagerInit, ClockHooks::BuffManagerInit, ClockHooks::ItemManagerInit,
-                 ClockHooks::GetBuffEffect, ClockHooks::ShopManagerInit, ClockHooks::TransportManagerInit) = saved_;
+        auto inits = Inits();
+        for (std::size_t i = 0; i < inits.size(); ++i) *inits[i] = saved_[i];
+        ClockHooks::GetBuffEffect = savedBuff_;
     }
     WithoutManagers(const WithoutManagers&) = delete;
     WithoutManagers& operator=(const WithoutManagers&) = delete;
 
 private:
-    std::tuple<std::function<void()>, std::function<void()>, std::function<void()>, std::function<int(BuffType)>,
-               std::function<void()>, std::function<void()>>
-        saved_;
+    static std::vector<std::function<void()>*> Inits() {
+        using namespace ClockHooks;
+        return {&ResearchManagerInit, &PersonStrengthenManagerInit, &GuideManagerInit, &EventManagerInit,
+                &BuffManagerInit,     &SettleManagerInit,           &ItemManagerInit,  &FriendManagerInit,
+                &StaffManagerInit,    &InviteManagerInit,           &ProjectManagerInit, &ShopManagerInit,
+                &CompanyManagerInit,  &RumorManagerInit,            &TransportManagerInit, &QuarterReportManagerInit};
+    }
+    std::vector<std::function<void()>> saved_;
+    std::function<int(BuffType)> savedBuff_;
 };
 
 class TimeControllerTest : public ::testing::Test {

@@ -15,6 +15,7 @@
 #include "data/DataHooks.h"
 #include "data/Prefs.h"
 #include "data/RecordCodec.h"
+#include "people/FriendManager.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/umengController.h"
 #include "tests/save/TempFolder.h"
@@ -232,10 +233,10 @@ TEST_F(DataControllerTest, PlayerFieldsAreReadModifyWritesOfTheStoredRecord) {
 
 TEST_F(DataControllerTest, CashAndFameWritesRaiseTheGuideTriggers) {
     dc().Start();
-    int redPoints = 0, freeFriends = 0;
+    FriendManager::Instance().Init();  // the free friend is granted to a run in play
+    int redPoints = 0;
     std::vector<std::pair<std::int64_t, std::int32_t>> cashMilestones;
     UIEventCenter::Instance().CheckRedPoint.Add([&] { ++redPoints; });
-    DataHooks::GetFreeFriend = [&] { ++freeFriends; };
     DataHooks::AddSettleText = [&](SettleType type, std::int64_t num, std::int32_t id) {
         EXPECT_EQ(type, SettleType::Money);
         cashMilestones.emplace_back(num, id);
@@ -259,20 +260,17 @@ TEST_F(DataControllerTest, CashAndFameWritesRaiseTheGuideTriggers) {
     }
     EXPECT_EQ(cashMilestones.size(), std::size(cases));
     EXPECT_EQ(cashMilestones.back(), (std::pair<std::int64_t, std::int32_t>{600000, 0}));
-    EXPECT_EQ(freeFriends, 0);
+    const auto& friends = FriendManager::Instance();
+    EXPECT_FALSE(friends.FreeFriend);
 
-    dc().setFame(99);
-    EXPECT_EQ(freeFriends, 0);
-    dc().setFame(100);
-    EXPECT_EQ(freeFriends, 1);
     dc().SetGuideData(GuideType::Friend, true);
     dc().setFame(200);
-    EXPECT_EQ(freeFriends, 1);
-
-    // Once the guide manager answers, its answer counts, not the saved record's.
-    DataHooks::HasFinish = [](GuideType) { return false; };
-    dc().setFame(200);
-    EXPECT_EQ(freeFriends, 2);
+    EXPECT_FALSE(friends.FreeFriend);  // the friend guide is done: no free friend
+    dc().SetGuideData(GuideType::Friend, false);
+    dc().setFame(99);
+    EXPECT_FALSE(friends.FreeFriend);
+    dc().setFame(100);
+    EXPECT_TRUE(friends.FreeFriend);
 }
 
 TEST_F(DataControllerTest, FieldWritesChangeOnlyTheirFields) {

@@ -2,6 +2,7 @@
 // rebuilt from research and the advertisement flag, and item bonuses coming and going.
 #include <gtest/gtest.h>
 
+#include "business/StaffManager.h"
 #include "core/Error.h"
 #include "tests/trade/TradeWorld.h"
 
@@ -26,14 +27,12 @@ TEST_F(Buffs, SellBonusAddsTheSlotManagersMind) {
     AddBuff(BuffType::Increase_SellPrice, 20);
     AddBuff(BuffType::Increase_SellFoodPrice, 5);
     AddBuff(BuffType::Increase_SellElectronicPrice, 50);  // another category: not counted for food
-    std::int32_t asked = 0;
-    TradeHooks::GetManagerStaffMind = [&](std::int32_t number) {
-        asked = number;
-        return number == 2 ? std::optional<std::int32_t>(30) : std::nullopt;
-    };
+    Staff manager;
+    manager.Mind = 30;
+    manager.ManagerId = StaffManager::SellSlotNumber(1);  // in charge of the second sale slot
+    StaffManager::Instance().MyStaff = std::vector<Staff>{manager};
     EXPECT_EQ(buffs().GetSellGoodsBuffEffect(0, 2), 20 + 7 + 5);
-    EXPECT_EQ(asked, 2);
-    TradeHooks::OnStruggleBuff = [] { return true; };
+    StaffManager::Instance().OnStruggleBuff = true;
     EXPECT_EQ(buffs().GetSellGoodsBuffEffect(0, 2), 20 + 15 + 5);
     EXPECT_EQ(buffs().GetSellGoodsBuffEffect(0, 1), 20 + 5);  // nobody in charge of slot 1
 }

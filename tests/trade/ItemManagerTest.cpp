@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "business/SettleManager.h"
 #include "core/Error.h"
 #include "tests/trade/RecordingWindowFactory.h"
 #include "tests/trade/TradeWorld.h"
@@ -16,11 +17,9 @@ using trade_test::TradeWorld;
 class Items : public TradeWorld {};
 
 TEST_F(Items, AnItemIsOwnedOnceWithItsBonus) {
-    std::vector<std::int64_t> noted;
-    TradeHooks::AddSettleText = [&](SettleType t, std::int64_t n, std::int32_t id) {
-        EXPECT_EQ(t, SettleType::Item);
-        noted.push_back(n * 1000 + id);
-    };
+    auto& settle = SettleManager::Instance();  // a run's chronicle with a line for the second item
+    settle.SettleText.emplace();
+    settle.SettlementConfigs = std::vector<SettlementConfig>{SettlementConfig{SettleType::Item, 2, "集齐xx"}};
     int itemRefreshes = 0;
     center().ReflashItem += [&] { ++itemRefreshes; };
     EXPECT_TRUE(items().AddItem(401));
@@ -29,7 +28,7 @@ TEST_F(Items, AnItemIsOwnedOnceWithItsBonus) {
     EXPECT_FALSE(items().HasNewItem);
     EXPECT_EQ(buffs().GetBuffEffect(BuffType::Increase_SellPrice), 10);
     EXPECT_TRUE(items().AddItem(408));
-    EXPECT_EQ(noted, (std::vector<std::int64_t>{1401, 2408}));
+    EXPECT_EQ(*settle.SettleText, (std::vector<std::string>{"1997集齐粮票"}));
     EXPECT_EQ(itemRefreshes, 2);
     EXPECT_THROW(items().AddItem(999), PlainError);
     EXPECT_EQ(items().ItemList->size(), 2u);

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "business/QuarterReportManager.h"
 #include "core/Error.h"
+#include "people/EventManager.h"
 #include "trade/TradeActions.h"
 #include "tests/trade/TradeWorld.h"
 
@@ -65,8 +67,12 @@ TEST_F(Market, LocalAdjustmentsOfTheAreaEventsAndBonuses) {
     EXPECT_EQ(rice.Reddegree, 1);  // 3 - 5, never below 1
 
     data().setArea(AreaName::North);  // food +50 %, food heat +2
-    TradeHooks::GetGoodsPriceBuff = [](GoodsType t) { return t == GoodsType::Food ? 10 : 0; };
-    TradeHooks::GetGoodsReddegreeBuff = [](GoodsType t) { return t == GoodsType::Food ? -1 : 0; };
+    EventConfig harvest;  // a running news event: food +10 % and heat -1 everywhere
+    harvest.AreaList = {AreaName::None};
+    harvest.DurationTime = 1;
+    harvest.Results = {{ResultType::GoodsPrice, EnumValue(GoodsType::Food), 10},
+                       {ResultType::GoodsReddegree, EnumValue(GoodsType::Food), -1}};
+    EventManager::Instance().EffectiveEvent->push_back(harvest);
     AddBuff(BuffType::Increase_GoodsReflashNum, 50);
     AddBuff(BuffType::Increase_FoodReddegree, 4);
     Goods flour{1, 25, 15, 4};
@@ -134,13 +140,14 @@ TEST_F(Market, AMarketKeepsItsStockForTheMonthAcrossVisitsAndTheMonthDropsThemAl
 TEST_F(Market, BuyingAveragesTheCostOfWhatIsHeldAndBooksIt) {
     SetMarket({Goods{0, 100, 50, 3}});
     Store({Goods{0, 50, 10, 3}});
-    std::vector<std::int32_t> booked;
-    TradeHooks::ReportBuyGoods = [&](std::int32_t id, std::int32_t n, std::int32_t total) { booked = {id, n, total}; };
+    auto& report = QuarterReportManager::Instance();
+    report.GoodsReports.emplace();
     shop().BuyGoods(0, 10);
     EXPECT_EQ(shop().StoreRoomGoods->at(0), (Goods{0, 75, 20, 3}));
     EXPECT_EQ(shop().CurrentShopGoods->at(0).Num, 40);
     EXPECT_EQ(Cash(), 4000);
-    EXPECT_EQ(booked, (std::vector<std::int32_t>{0, 10, 1000}));
+    EXPECT_EQ(report.GoodsReports->at(0).BuyNum, 10);
+    EXPECT_EQ(report.GoodsReports->at(0).BuyPrice, 1000);
     EXPECT_EQ(shop().GetTypeOfGoodsNum(GoodsType::Food), 10);
 
     shop().BuyGoods(0, 0);  // nothing
@@ -190,20 +197,19 @@ TEST_F(Market, SaleSlotsTakeStoreroomGoodsAndGiveThemBack) {
 TEST_F(Market, ASlotSellsAsManyUnitsADayAsTheHeatAllows) {
     SetMarket({Goods{0, 100, 50, 3}});
     PutInSlot(0, Goods{0, 60, 7, 3});
-    std::vector<std::int32_t> sold;
-    TradeHooks::ReportSellGoods = [&](std::int32_t, std::int32_t n, std::int32_t total) {
-        sold.push_back(n);
-        EXPECT_EQ(total, n * 100);
-    };
-    clock().PassOneDay();
-    clock().PassOneDay();
-    EXPECT_EQ(Slot(0).Num, 1);
-    EXPECT_EQ(shop().SellNums, 0);
-    clock().PassOneDay();
-    EXPECT_EQ(sold, (std::vector<std::int32_t>{3, 3, 1}));
+    auto& report = QuarterReportManager::Instance();
+    report.GoodsReports.emplace();
+    std::vector<std::int64_t> cash;
+    for (int day = 0; day < 3; ++day) {
+        EXPECT_EQ(shop().SellNums, 0);
+        clock().PassOneDay();
+        cash.push_back(Cash());
+    }
+    EXPECT_EQ(cash, (std::vector<std::int64_t>{5300, 5600, 5700}));  // 3, 3, then the last 1 at 100
     EXPECT_FALSE(shop().OnSellGoods->at(0).has_value());
     EXPECT_EQ(shop().SellNums, 1);
-    EXPECT_EQ(Cash(), 5000 + 700);
+    EXPECT_EQ(report.GoodsReports->at(0).SellNum, 7);
+    EXPECT_EQ(report.GoodsReports->at(0).SellPrice, 700);
     EXPECT_EQ(shop().CurrentShopGoods->at(0).Num, 50);  // sales leave the market's stock alone
 }
 
@@ -259,10 +265,11 @@ TEST_F(Market, InitOpensEveryUnlockedSaleSlot) {
     EXPECT_EQ(shop().UnLockItemNum, 1);
     items().AddItem(407);  // +1 sale slot
     items().SaveData();
+    const auto handlers = clock().SpendOneDay.Count();
     clock().Init();
     EXPECT_EQ(shop().UnLockItemNum, 2);
     EXPECT_EQ(shop().OnSellGoods->size(), 2u);
-    EXPECT_EQ(clock().SpendOneDay.Count(), 1u);  // subscribed once
+    EXPECT_EQ(clock().SpendOneDay.Count(), handlers);  // subscribed once
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/ClockHooks.h"
 #include "core/Paths.h"
@@ -23,7 +25,6 @@
 #include "trade/ItemManager.h"
 #include "trade/ResearchManager.h"
 #include "trade/ShopManager.h"
-#include "trade/TradeHooks.h"
 #include "trade/TransportManager.h"
 #include "tests/save/TempFolder.h"
 
@@ -35,8 +36,14 @@ class TradeWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
-        TradeHooks::Reset();
         DataHooks::Reset();
+        // The business managers have tests of their own; a trade run goes without them.
+        for (auto* hook : {&ClockHooks::SettleManagerInit, &ClockHooks::StaffManagerInit,
+                           &ClockHooks::ProjectManagerInit, &ClockHooks::CompanyManagerInit,
+                           &ClockHooks::QuarterReportManagerInit}) {
+            business_.emplace_back(hook, *hook);
+            *hook = [] {};
+        }
         Paths::SetDataFolder(folder.path());
         ConfigManager::UseConfigFile(ConfigFile);
         Random::Seed(7);
@@ -47,13 +54,15 @@ protected:
     }
     void TearDown() override {
         Singletons::ResetAll();
-        TradeHooks::Reset();
         DataHooks::Reset();
+        for (auto& [hook, saved] : business_) *hook = saved;
+        business_.clear();
         Random::Seed(1);
         Paths::SetDataFolder(std::nullopt);
     }
 
     TempFolder folder;
+    std::vector<std::pair<std::function<void()>*, std::function<void()>>> business_;
 
     static DataController& data() { return DataController::inst(); }
     static ShopManager& shop() { return ShopManager::Instance(); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "business/QuarterReportManager.h"
 #include "core/ExtensionFunction.h"
 #include "tests/trade/TradeWorld.h"
 
@@ -105,12 +106,10 @@ TEST_F(Travel, AJourneyOfNoDaysPassesNone) {
 }
 
 TEST_F(Travel, JourneyCashIsBookedForTheQuarter) {
-    std::int32_t booked = -1;
-    TradeHooks::AddTransCash = [&](std::int32_t cash) { booked = cash; };
     travel().ChangeTransport(3);
     travel().ChangeDestination(AreaName::SouthWest);  // distance 6
     travel().StartMove();
-    EXPECT_EQ(booked, 1800);
+    EXPECT_EQ(QuarterReportManager::Instance().TransportCash, 1800);
     EXPECT_EQ(Cash(), 3200);
 }
 

@@ -9,7 +9,7 @@
 #include "core/Singleton.h"
 #include "core/TimeController.h"
 #include "core/UIEventCenter.h"
-#include "core/UIEventCenterHooks.h"
+#include "people/GuideManager.h"
 #include "tests/trade/RecordingWindowFactory.h"
 
 namespace {
@@ -22,10 +22,8 @@ protected:
         Singletons::ResetAll();
         factory = std::make_shared<RecordingWindowFactory>();
         center().SetWindowFactory(factory);
-        UIEventCenterHooks::IsOnGuiding = [this](GuideType t) { return guiding && *guiding == t; };
     }
     void TearDown() override {
-        UIEventCenterHooks::IsOnGuiding = [](GuideType) { return false; };
         Singletons::ResetAll();
     }
     static UIEventCenter& center() { return UIEventCenter::Instance(); }
@@ -39,7 +37,12 @@ protected:
     }
 
     std::shared_ptr<RecordingWindowFactory> factory;
-    std::optional<GuideType> guiding;
+    // A guide running, as the guide manager keeps it.
+    static void Guiding(GuideType type) {
+        auto& guides = GuideManager::Instance().GuideDic;
+        guides.clear();
+        guides[type] = true;
+    }
 };
 
 TEST_F(PopupQueue, ShowsByPriorityOneAtATimeAndHoldsTheClockUntilEmpty) {
@@ -111,14 +114,14 @@ TEST_F(PopupQueue, GuideTypeWithoutAWindowQueuesNothing) {
 }
 
 TEST_F(PopupQueue, GuidesInProgressChangeWhoHoldsTheClock) {
-    guiding = GuideType::Shop;  // the shop guide runs the clock itself
+    Guiding(GuideType::Shop);  // the shop guide runs the clock itself
     center().ShowNewsPaper();
     wait(50);
     EXPECT_EQ(shown().size(), 1u);
     EXPECT_FALSE(paused());
     center().CloseWindowCallBack(UIWindowType::NewPaper);
 
-    guiding = GuideType::Research;  // closing the last window keeps the research guide's pause
+    Guiding(GuideType::Research);  // closing the last window keeps the research guide's pause
     center().ShowAddResearch(1002);
     wait(50);
     EXPECT_TRUE(paused());

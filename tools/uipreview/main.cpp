@@ -1,13 +1,15 @@
-// veltrane-ui-preview: renders one component of the UI packages to PNG, headless (SDL software
+// veltrane-ui-preview: renders components of the UI packages to PNG, headless (SDL software
 // renderer, no display), so a layout can be checked by eye.
 //
 //   veltrane-ui-preview UIMain -o main.png --page c1=9 --size 720x1280
 //   veltrane-ui-preview RulesFit/UIAgeFit
-//   veltrane-ui-preview UITop --page n83/c1=1 --play CashChange --at 0.2
+//   veltrane-ui-preview UITop --set n20=12345 --play CashChange --at 0.2
+//   veltrane-ui-preview --all previews/          (every component, one PNG each)
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -17,14 +19,22 @@
 #include "VeltranePackage/VeltranePackageBinder.h"
 #include "core/Error.h"
 #include "core/Log.h"
+#include "core/Singleton.h"
 #include "ui/GComponent.h"
 #include "ui/GRoot.h"
+#include "ui/GTween.h"
 #include "ui/SdlRenderer.h"
 #include "ui/TextLayout.h"
 #include "ui/UIConfig.h"
 #include "ui/UIPackage.h"
 
 namespace {
+
+struct Request {
+    std::string pkg = "VeltranePackage", name, out, size, play;
+    std::vector<std::string> pages, texts;
+    float at = 10;
+};
 
 void SelectPage(GComponent& top, const std::string& spec) {
     const auto eq = spec.find('=');
@@ -45,76 +55,111 @@ void SelectPage(GComponent& top, const std::string& spec) {
     c->SetSelectedIndex(idx);
 }
 
+void Render(const Request& q) {
+    Singletons::ResetAll();
+    GRoot& root = GRoot::inst();
+    auto* obj = dynamic_cast<GComponent*>(UIPackage::CreateObject(q.pkg, q.name));
+    if (!obj) throw PlainError(q.name + " is not a component");
+    const bool window = obj->Width() >= UIConfig::designWidth && obj->Height() >= UIConfig::designHeight * 0.9f;
+    int w = static_cast<int>(UIConfig::designWidth), h = static_cast<int>(UIConfig::designHeight);
+    constexpr int kPad = 24;
+    if (!window) {
+        w = static_cast<int>(obj->Width()) + 2 * kPad;
+        h = static_cast<int>(obj->Height()) + 2 * kPad;
+    }
+    if (!q.size.empty() && std::sscanf(q.size.c_str(), "%dx%d", &w, &h) != 2) throw PlainError("--size wants WxH");
+
+    auto renderer = SdlRenderer::CreateSoftware(w, h);
+    if (!renderer) throw PlainError("no software renderer");
+    SetUIFonts(&renderer->FontLibrary());
+    if (window) {
+        root.SetWindowSize(w, h);
+        obj->ShowUI();
+    } else {
+        // A part (a button, a list item) is shown at its own size on a neutral backdrop.
+        root.SetWindowSizeScaled(w, h, 1);
+        root.AddChild(obj);
+        obj->SetXY(kPad, kPad);
+    }
+    for (const auto& p : q.pages) SelectPage(*obj, p);
+    for (const auto& t : q.texts) {
+        const auto eq = t.find('=');
+        GObject* target = eq == std::string::npos ? nullptr : obj->FindPath(t.substr(0, eq));
+        if (!target) throw PlainError("--set wants PATH=TEXT with PATH a child of " + q.name);
+        target->SetText(t.substr(eq + 1));
+    }
+    root.Update(0);
+    if (!q.play.empty()) {
+        Transition* t = obj->GetTransition(q.play);
+        if (!t) throw PlainError(q.name + " has no animation " + q.play);
+        t->Play();
+        for (float done = 0; done < q.at && t->Playing(); done += 1.f / 60) root.Update(1.f / 60);
+    }
+    root.Layout();
+    renderer->BeginFrame(window ? Color{0x20, 0x24, 0x2C, 0xFF} : Color{0xD8, 0xD2, 0xC8, 0xFF});
+    root.DrawFrame(*renderer);
+    renderer->EndFrame();
+    if (!renderer->SavePNG(q.out)) throw PlainError("cannot write " + q.out + ": " + SDL_GetError());
+    GTween::KillAll();
+    Singletons::ResetAll();
+    SetUIFonts(nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Renders a UI component to PNG without a display"};
-    std::string component, out, size, assets, play;
-    std::vector<std::string> pages;
-    float at = 10;
-    app.add_option("component", component, "component name, or Package/Component")->required();
-    app.add_option("-o,--output", out, "PNG file (default: COMPONENT.png)");
-    app.add_option("--page", pages, "select a page: SWITCH=N, or PATH/SWITCH=N for a child's switch");
-    app.add_option("--size", size, "window size WxH in pixels (default: the design size, or the component's own)");
+    CLI::App app{"Renders UI components to PNG without a display"};
+    Request q;
+    std::string component, assets, all;
+    app.add_option("component", component, "component name, or Package/Component");
+    app.add_option("-o,--output", q.out, "PNG file (default: COMPONENT.png)");
+    app.add_option("--page", q.pages, "select a page: SWITCH=N, or PATH/SWITCH=N for a child's switch");
+    app.add_option("--set", q.texts, "set a text: PATH=TEXT (PATH as n83/n24; TEXT may hold [color] tags)");
+    app.add_option("--size", q.size, "window size WxH in pixels (default: the design size, or the component's own)");
     app.add_option("--assets", assets, "assets folder");
-    app.add_option("--play", play, "play this animation of the component before drawing");
-    app.add_option("--at", at, "seconds of the animation to play (default: to its end)");
+    app.add_option("--play", q.play, "play this animation of the component before drawing");
+    app.add_option("--at", q.at, "seconds of the animation to play (default: to its end)");
+    app.add_option("--all", all, "render every component of both packages into this folder");
     CLI11_PARSE(app, argc, argv);
-
+    if (component.empty() == all.empty()) {
+        std::cerr << "veltrane-ui-preview: give a COMPONENT or --all DIR\n";
+        return 2;
+    }
     try {
         if (!assets.empty()) UIPackage::SetAssetsRoot(assets);
-        std::string pkg = "VeltranePackage", name = component;
-        if (const auto sep = component.find_first_of("/:"); sep != std::string::npos) {
-            pkg = component.substr(0, sep);
-            name = component.substr(sep + 1);
-        }
         UIPackage::AddPackage("VeltranePackage");
         UIPackage::AddPackage("RulesFit");
         VeltranePackageBinder::BindAll();
         RulesFitBinder::BindAll();
-
-        GRoot& root = GRoot::inst();
-        auto* obj = dynamic_cast<GComponent*>(UIPackage::CreateObject(pkg, name));
-        if (!obj) throw PlainError(component + " is not a component");
-        const bool window = obj->Width() >= UIConfig::designWidth && obj->Height() >= UIConfig::designHeight * 0.9f;
-        int w = static_cast<int>(UIConfig::designWidth), h = static_cast<int>(UIConfig::designHeight);
-        constexpr int kPad = 24;
-        if (!window) {
-            w = static_cast<int>(obj->Width()) + 2 * kPad;
-            h = static_cast<int>(obj->Height()) + 2 * kPad;
+        if (!all.empty()) {
+            std::filesystem::create_directories(all);
+            int failed = 0;
+            for (const auto& p : UIPackage::Packages())
+                for (const auto& n : p->Def().order) {
+                    if (p->Find(n)->abstract) continue;
+                    Request one;
+                    one.pkg = p->Name();
+                    one.name = n;
+                    one.out = (std::filesystem::path(all) / (p->Name() == "VeltranePackage" ? n : p->Name() + "_" + n)).string() + ".png";
+                    try {
+                        Render(one);
+                        std::cout << one.out << "\n";
+                    } catch (const std::exception& e) {
+                        std::cerr << p->Name() << "/" << n << ": " << e.what() << "\n";
+                        ++failed;
+                    }
+                }
+            return failed ? 1 : 0;
         }
-        if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2) throw PlainError("--size wants WxH");
-
-        auto renderer = SdlRenderer::CreateSoftware(w, h);
-        if (!renderer) return 1;
-        SetUIFonts(&renderer->FontLibrary());
-        if (window) {
-            root.SetWindowSize(w, h);
-            obj->ShowUI();
+        if (const auto sep = component.find_first_of("/:"); sep != std::string::npos) {
+            q.pkg = component.substr(0, sep);
+            q.name = component.substr(sep + 1);
         } else {
-            // A part (a button, a list item) is shown at its own size on a neutral backdrop.
-            root.SetWindowSizeScaled(w, h, 1);
-            root.AddChild(obj);
-            obj->SetXY(kPad, kPad);
+            q.name = component;
         }
-        for (const auto& p : pages) SelectPage(*obj, p);
-        root.Update(0);
-        if (!play.empty()) {
-            Transition* t = obj->GetTransition(play);
-            if (!t) throw PlainError(component + " has no animation " + play);
-            t->Play();
-            for (float done = 0; done < at && t->Playing(); done += 1.f / 60) root.Update(1.f / 60);
-        }
-        root.Layout();
-        renderer->BeginFrame(window ? Color{0x20, 0x24, 0x2C, 0xFF} : Color{0xD8, 0xD2, 0xC8, 0xFF});
-        root.DrawFrame(*renderer);
-        renderer->EndFrame();
-        if (out.empty()) out = name + ".png";
-        if (!renderer->SavePNG(out)) throw PlainError("cannot write " + out + ": " + SDL_GetError());
-        std::cout << out << "\n";
-        SetUIFonts(nullptr);
-        Singletons::ResetAll();
-        renderer.reset();
+        if (q.out.empty()) q.out = q.name + ".png";
+        Render(q);
+        std::cout << q.out << "\n";
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "veltrane-ui-preview: " << e.what() << "\n";

@@ -1,0 +1,78 @@
+// One game day of the clock on the real SQLite store: the date's rollover, the player record's read and
+// write (setTime every day, setAge at the year's end) and the signals. Measured bare (the clock and the
+// store alone) and with every manager that runs from the clock's Init today, on the trade tests'
+// configuration; and once more with the per-frame sync the frame loop does after a day.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "core/ClockHooks.h"
+#include "core/Random.h"
+#include "core/Singleton.h"
+#include "core/TimeController.h"
+#include "data/ConfigManager.h"
+#include "data/DataController.h"
+#include "data/Prefs.h"
+#include "platform/rules/PrefsStore.h"
+#include "platform/rules/SqlitePrefsStore.h"
+
+namespace {
+
+// A run in progress in East on the real store file, with the clock initialised.
+class Run {
+public:
+    explicit Run(bool withManagers) : dir_(std::filesystem::temp_directory_path() /
+                                           ("veltrane-bench-daystep-" + std::to_string(::getpid()))) {
+        Singletons::ResetAll();
+        if (!withManagers) Bare();
+        std::filesystem::create_directories(dir_);
+        ConfigManager::UseConfigFile(VELTRANE_TEST_DATA "/trade/config/Config.json");
+        Random::Seed(7);
+        PrefsStore::Use(SqlitePrefsStore::OpenFile(dir_ / Prefs::StoreFileName));
+        DataController::inst().Start();
+        DataController::inst().setArea(AreaName::East);
+        TimeController::Instance().Start();
+        TimeController::Instance().Init();
+    }
+    ~Run() {
+        PrefsStore::Use(nullptr);
+        Singletons::ResetAll();
+        std::filesystem::remove_all(dir_);
+    }
+
+private:
+    static void Bare() {
+        for (auto* hook : {&ClockHooks::ResearchManagerInit, &ClockHooks::PersonStrengthenManagerInit,
+                           &ClockHooks::GuideManagerInit, &ClockHooks::EventManagerInit, &ClockHooks::BuffManagerInit,
+                           &ClockHooks::SettleManagerInit, &ClockHooks::ItemManagerInit, &ClockHooks::FriendManagerInit,
+                           &ClockHooks::StaffManagerInit, &ClockHooks::InviteManagerInit,
+                           &ClockHooks::ProjectManagerInit, &ClockHooks::ShopManagerInit,
+                           &ClockHooks::CompanyManagerInit, &ClockHooks::RumorManagerInit,
+                           &ClockHooks::TransportManagerInit, &ClockHooks::QuarterReportManagerInit})
+            *hook = [] {};
+        ClockHooks::GetBuffEffect = [](BuffType) { return 0; };
+    }
+    std::filesystem::path dir_;
+};
+
+void DaySteps(benchmark::State& state, bool withManagers, bool flush) {
+    Run run(withManagers);
+    auto& clock = TimeController::Instance();
+    for (auto _ : state) {
+        clock.PassOneDay();
+        if (flush) Prefs::Flush();
+    }
+    state.SetLabel(clock.CurrentTime.ToString());
+}
+
+void BM_DayStep(benchmark::State& state) { DaySteps(state, false, false); }
+void BM_DayStep_WithManagers(benchmark::State& state) { DaySteps(state, true, false); }
+void BM_DayStep_WithFrameSync(benchmark::State& state) { DaySteps(state, false, true); }
+
+BENCHMARK(BM_DayStep)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DayStep_WithManagers)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DayStep_WithFrameSync)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "people/RumorManager.h"
+
+#include <algorithm>
+
+#include "core/Log.h"
+#include "core/Random.h"
+#include "core/TimeController.h"
+#include "data/ConfigManager.h"
+#include "data/DataController.h"
+#include "people/FriendManager.h"
+
+void RumorManager::Init() {
+    ReflashRumor();
+    RumorData = DataController::inst().GetRumorData();
+    if (!HasBlendTimeEvent) {
+        auto& clock = TimeController::Instance();
+        clock.SpendOneDay += [] { RumorManager::Instance().ReduceDay(); };
+        clock.SpendOneYear += [] { RumorManager::Instance().ReflashRumor(); };
+        HasBlendTimeEvent = true;
+    }
+}
+
+void RumorManager::ReflashRumor() {
+    SuitableRumor.clear();
+    const auto& friends = FriendManager::Instance();
+    for (const TriggerEventConfig* event : ConfigManager::GetSuitableTrigerEvent()) {
+        const std::int32_t id = event->SecondResults.Rewards.front().RewardId;
+        if (friends.IsInFrendList(id)) continue;
+        const auto& rumors = ConfigManager::Instance().config.RumorConfigs;
+        const auto rumor = std::ranges::find(rumors, id, &RumorConfig::RumorID);
+        if (rumor == rumors.end()) {
+            // A hint missing from the configuration costs the player one rumor, not the run.
+            Log::Warn("the configuration has no rumor with RumorID {} (trigger event {})", id, event->Id);
+            continue;
+        }
+        SuitableRumor.push_back(*rumor);
+    }
+}
+
+void RumorManager::ReduceDay() {
+    if (RumorData.RemainTime <= 0) return;
+    if (--RumorData.RemainTime == 0) GetRumor();
+}
+
+void RumorManager::GetRumor() {
+    if (!SuitableRumor.empty()) {
+        const auto index = Random::Range(0, static_cast<int>(SuitableRumor.size()));
+        RumorData.Rumor = SuitableRumor[static_cast<std::size_t>(index)];
+    }
+    RumorData.Index = 0;
+    RumorData.RemainTime = RumorDays;
+}
+
+void RumorManager::GetNewRumor() { RumorData.Index = RevealedLine; }
+
+bool RumorManager::InSuitableRumor(std::int32_t id) const {
+    return std::ranges::any_of(SuitableRumor, [&](const RumorConfig& r) { return r.RumorID == id; });
+}
+
+const std::string* RumorManager::CurrentLine() const {
+    if (!RumorData.Rumor) return nullptr;
+    const auto& lines = RumorData.Rumor->RumorText;
+    if (RumorData.Index < 0 || RumorData.Index >= static_cast<std::int32_t>(lines.size())) return nullptr;
+    return &lines[static_cast<std::size_t>(RumorData.Index)];
+}

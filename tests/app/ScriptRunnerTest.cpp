@@ -1,0 +1,86 @@
+// The harness on the real app, headless: what a failing step reports.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/App.h"
+#include "app/ScriptParser.h"
+#include "app/ScriptRunner.h"
+#include "core/Paths.h"
+#include "core/Singleton.h"
+
+namespace {
+
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Singletons::ResetAll();
+        dir_ = std::filesystem::temp_directory_path() /
+               (std::string("vt-runner-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+    }
+    void TearDown() override {
+        Paths::SetDataFolder(std::nullopt);
+        Singletons::ResetAll();
+        std::filesystem::remove_all(dir_);
+    }
+    // Runs a script on a fresh app; returns the exit status, the report in `out`.
+    int Run(const std::string& text, std::string& out) {
+        AppOptions options;
+        options.headless = true;
+        options.dataDir = dir_;
+        options.script = dir_ / "script.txt";
+        std::ostringstream report;
+        int status = 0;
+        {
+            App app(options);
+            app.Launch();
+            status = ScriptRunner(app, report).Run(ParseScript(text));
+        }
+        out = report.str();
+        return status;
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(ScriptRunnerTest, AFailingStepSaysWhereWhatAndWhatWasThere) {
+    struct Case {
+        const char* script;
+        const char* report;  // a part of what must be printed
+    };
+    const Case cases[] = {
+        {"advance 0.5\nexpect-text m_UI_UILogo/m_LabelVersionNumber v 9\n",
+         "line 2: expect-text m_UI_UILogo/m_LabelVersionNumber v 9\n  expected: text \"v 9\"\n  found:    text \"v " VELTRANE_VERSION "\""},
+        {"click m_UI_UILogo/m_nope\n", "found:    no child m_nope in m_UI_UILogo"},
+        {"expect-visible m_UI_UIMain\n", "found:    no screen m_UI_UIMain (the screens are: m_UI_UILogo)"},
+        {"expect-record UserData /NoSuchField 1\n", "found:    no /NoSuchField in the record"},
+        {"expect-quit\n", "found:    the app still running"},
+        {"advance 2.1\nclick m_UI_UILogo/m_btnCADPA\n", "no screen m_UI_UILogo"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        EXPECT_EQ(Run(c.script, out), 1) << c.script;
+        EXPECT_NE(out.find(c.report), std::string::npos) << c.script << "\n" << out;
+        std::filesystem::remove_all(dir_);
+    }
+}
+
+TEST_F(ScriptRunnerTest, AMalformedScriptRunsNothing) {
+    std::string out;
+    EXPECT_EQ(Run("advance 1\nadvance soon\n", out), 2);
+    EXPECT_NE(out.find("line 2: advance soon"), std::string::npos) << out;
+}
+
+TEST_F(ScriptRunnerTest, ScreenshotsAreWrittenAsPng) {
+    std::string out;
+    const auto shot = dir_ / "shots" / "logo.png";
+    ASSERT_EQ(Run("screenshot " + shot.string() + "\n", out), 0) << out;
+    std::ifstream in(shot, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// A whole run through veltrane-cli's commands on a temporary store: a project, shares bought and sold,
+// one hire, five years of days, the extension declined, the settlement, and a fresh run that keeps what
+// carries over. Each command runs as its own process would: every singleton is dropped in between, so
+// all state crosses from one command to the next through the saved store only.
+// The hire is the free first candidate a new player finds on 1 July 1997.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "core/Paths.h"
+#include "core/Singleton.h"
+#include "data/ConfigManager.h"
+#include "data/DataController.h"
+#include "data/Prefs.h"
+#include "tests/clock/TempDir.h"
+#include "tools/cli/Cli.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class CliRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { Singletons::ResetAll(); }
+    void TearDown() override {
+        Singletons::ResetAll();
+        Paths::SetDataFolder(std::nullopt);
+        Paths::SetAssetsFolder(std::nullopt);
+    }
+    // One command, as a process of its own.
+    Outcome Command(const std::string& args) {
+        std::vector<std::string> words{"veltrane-cli"};
+        std::istringstream in(args);
+        for (std::string w; in >> w;) words.push_back(w);
+        for (const char* common : {"--data-dir", "--assets", "--seed"}) words.push_back(common), words.push_back(Value(common));
+        words.push_back("--analytics");
+        std::vector<char*> argv;
+        for (auto& w : words) argv.push_back(w.data());
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int code = Cli::Main(static_cast<int>(argv.size()), argv.data());
+        Outcome run{code, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+        Singletons::ResetAll();
+        return run;
+    }
+    std::string Value(const std::string& option) const {
+        if (option == "--data-dir") return dir.path().string();
+        if (option == "--assets") return std::string(VELTRANE_TEST_DATA) + "/business-run";
+        return "11";
+    }
+    Outcome Ok(const std::string& args) {
+        Outcome run = Command(args);
+        EXPECT_EQ(run.code, 0) << args << "\n" << run.out << run.err;
+        return run;
+    }
+    // A saved record, read as the next command would.
+    json Record(const std::string& key) {
+        Paths::SetDataFolder(dir.path());
+        Prefs::OpenDataFolder();
+        json record = json::parse(Prefs::GetText(key));
+        Singletons::ResetAll();
+        return record;
+    }
+    static std::int32_t FirstId(const std::string& listing, const std::string& prefix) {
+        std::smatch m;
+        const std::regex line("(^|\n)" + prefix + " ([0-9]+) ");
+        if (!std::regex_search(listing, m, line)) return -1;
+        return std::stoi(m[2]);
+    }
+
+    TempDir dir;
+};
+
+TEST_F(CliRunTest, FiveYearsEndInASettlementAndAFreshRunKeepsWhatCarriesOver) {
+    Ok("new-game");
+    Ok("advance --days 0 --area East");
+
+    // one project
+    const std::int32_t offer = FirstId(Ok("project-list").out, "offer");
+    ASSERT_GT(offer, 0);
+    Ok("project-invest " + std::to_string(offer));
+    EXPECT_EQ(Command("project-invest " + std::to_string(offer)).err, "veltrane-cli: 该项目已投资\n");
+    EXPECT_NE(Command("project-collect 0").code, 0);  // still running
+    Ok("advance --days 31");
+    Ok("project-collect 0");
+    EXPECT_EQ(Record("UserData")["Cash"], 5000 - 1000 + 7000);
+
+    // shares: the first block, some sold, some bought again
+    const std::int32_t company = FirstId(Ok("company-list").out, "listed");
+    ASSERT_GT(company, 0);
+    Ok("share-buy " + std::to_string(company));
+    Ok("share-sell " + std::to_string(company) + " 2000");
+    Ok("share-buy " + std::to_string(company) + " 1000");
+    const Outcome tooMany = Command("share-sell " + std::to_string(company) + " 100000");
+    EXPECT_NE(tooMany.code, 0);
+    EXPECT_EQ(tooMany.err, "veltrane-cli: 持有股数不足\n");
+
+    // one hire, put in charge of the holding: the free candidate of 1 July
+    EXPECT_EQ(Command("staff-hire Advitise 0").err, "veltrane-cli: 没有可招聘的人选\n");
+    EXPECT_EQ(Ok("advance --days 150").out, "1997年7月1日\n");
+    EXPECT_NE(Ok("staff-list").out.find("candidate Advitise 0: 53 小赵"), std::string::npos);
+    Ok("staff-hire Advitise 0");
+    const std::int32_t person = 53;
+    Ok("staff-assign " + std::to_string(person) + " --company " + std::to_string(company));
+    EXPECT_NE(Ok("staff-list").out.find("公司" + std::to_string(company)), std::string::npos);
+
+    // to the first day of 2002: five years from the run's start
+    const Outcome years = Ok("advance --days 1645");
+    EXPECT_EQ(years.out, "2002年1月1日\n");
+    EXPECT_NE(years.err.find("run-decline"), std::string::npos);  // the extension offer
+    const Outcome report = Ok("report");
+    EXPECT_NE(report.out.find("2002年第一季度"), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("支付员工工资300"), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("公司分红"), std::string::npos) << report.out;
+
+    const Outcome settled = Ok("run-decline");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(settled.out, m, std::regex("总资产 ([0-9]+)\n时之砂奖励 ([0-9]+)"))) << settled.out;
+    const std::int64_t assets = std::stoll(m[1]);
+    const std::int32_t reward = std::stoi(m[2]);
+    // the reward table: 10 from 10000 up, 30 from 100000; and 10 for each of the five years
+    ASSERT_GE(assets, 10000);
+    ASSERT_LT(assets, 100000);
+    EXPECT_EQ(reward, 10 + 50);
+    EXPECT_NE(settled.out.find("完成了第一个项目"), std::string::npos);
+    EXPECT_NE(settled.out.find("第一次投资了"), std::string::npos);
+    EXPECT_NE(settled.out.find("获得了时之砂"), std::string::npos);
+    EXPECT_NE(Command("run-decline").code, 0);  // settled: no run left to decline
+
+    const json achievement = Record("Achievement");
+    EXPECT_EQ(achievement["Times"], 1);
+    EXPECT_EQ(achievement["HigestAssets"], assets);
+    EXPECT_EQ(achievement["TotalAssets"], assets);
+    EXPECT_EQ(achievement["HigestPrestigeLevel"], 1);
+    EXPECT_EQ(achievement["MillionTimes"], 0);
+    EXPECT_NE(Ok("settlement").out.find("成就: 结算1次"), std::string::npos);
+
+    // the next run: fresh records, the time sand and the achievements kept
+    Ok("advance --days 0 --area South");
+    const json user = Record("UserData");
+    EXPECT_EQ(user["TimeSand"], reward);
+    EXPECT_EQ(user["Cash"], 5000);
+    EXPECT_EQ(user["BornArea"], 1);
+    EXPECT_EQ(user["CurrentTime"]["Year"], 1997);
+    EXPECT_EQ(Record("StaffData")["StaffList"].size(), 0u);
+    EXPECT_EQ(Record("CompanyData")["MyCompany"].size(), 0u);
+    EXPECT_EQ(Record("SettleData")["SettleText"].size(), 0u);
+    EXPECT_EQ(Record("Achievement"), achievement);
+    EXPECT_EQ(Ok("project-list").out.find("slot 0: empty") != std::string::npos, true);
+
+    // the analytics of the run's end
+    std::vector<std::string> events;
+    for (const auto& line : TempDir::Lines(dir.path() / "analytics.log")) events.push_back(json::parse(line)["event"]);
+    for (const char* e : {"Level5", "Level6", "Settlement_reality_days", "Settlement_number", "Settlement_year",
+                          "Legend_number", "Settlement_coin"})
+        EXPECT_NE(std::find(events.begin(), events.end(), e), events.end()) << e;
+}
+
+// The real binary refuses as the windows do: the notice on the error stream and a failing exit.
+TEST_F(CliRunTest, TheProgramRefusesWithTheWindowsNotice) {
+    const std::string base = std::string("'") + VELTRANE_CLI + "' --data-dir '" + dir.path().string() + "' --assets '" +
+                             VELTRANE_TEST_DATA + "/business-run' ";
+    auto run = [&](const std::string& args) {
+        const auto errFile = dir.path() / "stderr.txt";
+        FILE* pipe = popen((base + args + " 2>'" + errFile.string() + "'").c_str(), "r");
+        std::array<char, 4096> buffer{};
+        std::string out;
+        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
+        const int status = pclose(pipe);
+        std::ifstream err(errFile);
+        return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, std::string(std::istreambuf_iterator<char>(err), {})};
+    };
+    ASSERT_EQ(run("new-game").code, 0);
+    EXPECT_NE(run("project-list").err.find("尚未开始游戏"), std::string::npos);
+    ASSERT_EQ(run("advance --days 0 --area East").code, 0);
+    const auto unlock = run("project-unlock");
+    EXPECT_EQ(unlock.code, 1);
+    EXPECT_EQ(unlock.err, "veltrane-cli: 你当前的现金不足\n");
+    const auto pay = run("staff-pay");
+    EXPECT_EQ(pay.code, 1);
+    EXPECT_EQ(pay.err, "veltrane-cli: 没有拖欠的工资\n");
+    EXPECT_EQ(run("legend-train 200 0").err, "veltrane-cli: 尚未结识这位传奇人物\n");
+    EXPECT_EQ(run("staff-assign 10").err, "veltrane-cli: name one of --sell-slot, --project-slot or --company\n");
+    EXPECT_EQ(run("report").err, "veltrane-cli: no quarter report yet\n");
+}
+
+}  // namespace
