@@ -181,6 +181,38 @@ TEST_F(Toolkit, ListScrollsByWheelAndDragAndADragIsNoClick) {
     EXPECT_FLOAT_EQ(pane->PosY(), 290.f);
 }
 
+TEST_F(Toolkit, RowsAndGridsLayOutAndScrollSideways) {
+    auto* row = new GList();
+    row->defaultItem = "ui://TestPackage/Item";
+    row->layout = ListLayout::Row;
+    row->columnGap = 10;
+    row->SetOverflow(Overflow::Scroll, false, true);
+    row->SetSize(300, 40);
+    row->SetXY(0, 600);
+    GRoot::inst().AddChild(row);
+    row->SetNumItems(3);  // 3 x 200 + 2 x 10 = 620 wide in a 300 view
+    Frame();
+    EXPECT_EQ(row->GetChildAt(2)->XY(), (Vec2{420, 0}));
+    GRoot::inst().Wheel({100, 620}, 1);
+    EXPECT_FLOAT_EQ(row->GetScrollPane()->PosX(), 80.f);
+
+    auto* grid = new GList();
+    grid->defaultItem = "ui://TestPackage/Check";  // 60 x 60
+    grid->layout = ListLayout::FlowHorizontal;
+    grid->columnGap = grid->lineGap = 5;
+    grid->SetSize(200, 400);
+    GRoot::inst().AddChild(grid);
+    grid->SetNumItems(7);  // three to a line: 3 x 60 + 2 x 5 = 190 fits in 200
+    Frame();
+    EXPECT_EQ(grid->GetChildAt(2)->XY(), (Vec2{130, 0}));
+    EXPECT_EQ(grid->GetChildAt(3)->XY(), (Vec2{0, 65}));
+    EXPECT_EQ(grid->GetChildAt(6)->XY(), (Vec2{0, 130}));
+    grid->lineCount = 2;  // two columns, as written
+    grid->RefreshVirtualList();
+    Frame();
+    EXPECT_EQ(grid->GetChildAt(2)->XY(), (Vec2{0, 65}));
+}
+
 TEST_F(Toolkit, HitTestingFollowsVisibilityTouchabilityAndOrder) {
     GRoot& root = GRoot::inst();
     auto* check = panel->GetChild("n6")->As<GButton>();
