@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "core/Error.h"
 #include "core/Singleton.h"
 #include "ui/GButton.h"
@@ -422,7 +424,7 @@ TEST_F(Toolkit, RootScalesToTheWindowAndLetterboxesBeyondPhoneShapes) {
 }
 
 TEST_F(Toolkit, BrokenPackageFilesAreReportedWithFileAndLine) {
-    const std::string dir = ::testing::TempDir() + "/BadPackage";
+    const std::string dir = ::testing::TempDir() + "/BadPackage_" + std::to_string(getpid());
     std::filesystem::create_directories(dir);
     auto write = [&](const std::string& f, const std::string& text) {
         std::ofstream(dir + "/" + f) << text;
@@ -440,6 +442,7 @@ TEST_F(Toolkit, BrokenPackageFilesAreReportedWithFileAndLine) {
     EXPECT_THROW(PackageReader::ReadDir(dir), PlainError);
     write("A.xml", "<component size=\"10,10\"><graph name=\"n0\"/><oops</component>");
     EXPECT_THROW(PackageReader::ReadDir(dir), PlainError);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Toolkit, MovieClipStepsThroughItsFramesOnFrameTime) {
