@@ -15,9 +15,10 @@
 namespace {
 // Disposed objects wait here until the end of the frame (GRoot::Update), so a click handler can
 // dispose its own window while the input pass still walks it.
+// Never destroyed: objects still queued at exit must not be freed after the tween pool they touch.
 std::vector<std::unique_ptr<GObject>>& DisposeQueue() {
-    static std::vector<std::unique_ptr<GObject>> q;
-    return q;
+    static auto* q = new std::vector<std::unique_ptr<GObject>>();
+    return *q;
 }
 }  // namespace
 

@@ -16,7 +16,7 @@ GRoot::GRoot() {
 }
 
 GRoot::~GRoot() {
-    popups_.clear();
+    HidePopup();  // popups belong to their owners (a choice box), not to the root
     touch_ = {};
     hover_.clear();
     focus_ = nullptr;

@@ -7,9 +7,10 @@ struct Pool {
     std::vector<std::unique_ptr<GTweener>> tweens;
     std::vector<std::unique_ptr<TweenSequence>> sequences;
 };
+// Never destroyed, so objects freed late at exit can still ask it to kill their tweens.
 Pool& P() {
-    static Pool p;
-    return p;
+    static auto* p = new Pool();
+    return *p;
 }
 
 GTweener* Make() {

@@ -11,9 +11,10 @@ struct Registry {
     bool running = false;
     bool dirty = false;
 };
+// Never destroyed: a Tickable may end after static destruction has begun.
 Registry& Reg() {
-    static Registry r;
-    return r;
+    static auto* r = new Registry();
+    return *r;
 }
 }  // namespace
 

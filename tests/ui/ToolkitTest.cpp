@@ -322,6 +322,8 @@ TEST_F(Toolkit, SliderDragsAndChoiceBoxChooses) {
     root.ClickAt({390, 590});  // outside: closes without choosing
     EXPECT_FALSE(root.HasPopup());
     EXPECT_EQ(chosen, 1);
+    root.Click(combo);  // left open: the root's end must not free the popup its box owns
+    EXPECT_TRUE(root.HasPopup());
 }
 
 TEST_F(Toolkit, TweensAndSequencesRunOnFrameTime) {

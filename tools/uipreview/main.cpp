@@ -20,6 +20,7 @@
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Singleton.h"
+#include "ui/GButton.h"
 #include "ui/GComponent.h"
 #include "ui/GRoot.h"
 #include "ui/GTween.h"
@@ -32,7 +33,7 @@ namespace {
 
 struct Request {
     std::string pkg = "VeltranePackage", name, out, size, play;
-    std::vector<std::string> pages, texts;
+    std::vector<std::string> pages, texts, greys, selects;
     float at = 10;
 };
 
@@ -88,6 +89,18 @@ void Render(const Request& q) {
         if (!target) throw PlainError("--set wants PATH=TEXT with PATH a child of " + q.name);
         target->SetText(t.substr(eq + 1));
     }
+    auto find = [&](const std::string& path) {
+        GObject* o = obj->FindPath(path);
+        if (!o) throw PlainError("no child " + path + " in " + q.name);
+        return o;
+    };
+    for (const auto& g : q.greys) find(g)->SetGrayed(true);
+    for (const auto& b : q.selects) {
+        auto* button = dynamic_cast<GButton*>(find(b));
+        if (!button) throw PlainError(b + " is not a button");
+        if (button->mode == ButtonMode::Common) button->mode = ButtonMode::Check;
+        button->SetSelected(true);
+    }
     root.Update(0);
     if (!q.play.empty()) {
         Transition* t = obj->GetTransition(q.play);
@@ -115,6 +128,8 @@ int main(int argc, char** argv) {
     app.add_option("-o,--output", q.out, "PNG file (default: COMPONENT.png)");
     app.add_option("--page", q.pages, "select a page: SWITCH=N, or PATH/SWITCH=N for a child's switch");
     app.add_option("--set", q.texts, "set a text: PATH=TEXT (PATH as n83/n24; TEXT may hold [color] tags)");
+    app.add_option("--grey", q.greys, "grey out this child (PATH)");
+    app.add_option("--select", q.selects, "show this button selected (PATH)");
     app.add_option("--size", q.size, "window size WxH in pixels (default: the design size, or the component's own)");
     app.add_option("--assets", assets, "assets folder");
     app.add_option("--play", q.play, "play this animation of the component before drawing");
