@@ -58,7 +58,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
         display_ = Display::OpenHeadless();
     } else {
         display_ = Display::OpenWindow(BuildSettings::kDisplayName, options_.windowed);
-        SDL_StartTextInput();
+        // Text input (and the IME) runs only while a text field has the focus; the scene switches it.
+        SDL_StopTextInput();
     }
 
     Prefs::OpenDataFolder();
@@ -161,6 +162,13 @@ void App::HandleEvent(const SDL_Event& event) {
                 display_->ToggleFullscreen();
                 return;
             }
+            // M mutes, unless the player is typing (then it is a letter).
+            if (event.key.keysym.sym == SDLK_m && !event.key.repeat && !SDL_IsTextInputActive() &&
+                (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+                sound_->SetMuted(!sound_->Muted());
+                Log::Info("sound {}", sound_->Muted() ? "off" : "on");
+                return;
+            }
             break;
         default:
             break;
@@ -172,6 +180,8 @@ void App::Pause() {
     if (paused_) return;
     paused_ = true;
     Log::Info("paused");
+    musicWasPlaying_ = sound_->MusicPlaying();
+    if (musicWasPlaying_) sound_->StopBGM();
     Guarded("saving", [] { DataController::inst().OnApplicationPause(true); });
 }
 
@@ -179,6 +189,7 @@ void App::Resume() {
     if (!paused_) return;
     paused_ = false;
     Log::Info("resumed");
+    if (musicWasPlaying_) sound_->PlayBGM();
     DataController::inst().OnApplicationPause(false);
 }
 

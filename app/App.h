@@ -68,6 +68,7 @@ private:
     std::unique_ptr<AppScene> scene_;
     int targetFrameRate_ = kFramesPerSecond;
     bool paused_ = false;
+    bool musicWasPlaying_ = false;
     bool exposed_ = false;  // the window has been on screen once
     bool quit_ = false;
     bool saved_ = false;

@@ -1,5 +1,7 @@
 #include "core/TimeController.h"
 
+#include "platform/rules/PrefsStore.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -103,6 +105,9 @@ bool TimeController::IsSmallMonth(int month) const {
 }
 
 void TimeController::PassOneDay() {
+    // One day's writes (date, age, the day's sales and wages) commit together: one store transaction
+    // per day step instead of one per field write.
+    PrefsWriteGroup dayWrites;
     if (CurrentTime == Time::StartTime()) umengController::instance().StartLevel("Level1");
 
     bool quarter = false;

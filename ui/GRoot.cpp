@@ -168,10 +168,14 @@ void GRoot::TouchUp(Vec2 p, int button) {
 }
 
 void GRoot::Wheel(Vec2 p, float steps) {
+    // The innermost pane that can move at all takes the wheel; a row scrolls sideways with it.
     for (GObject* o = HitTest(p); o; o = o->Parent())
-        if (auto* c = dynamic_cast<GComponent*>(o); c && c->GetScrollPane() && c->GetScrollPane()->CanScroll({0, steps})) {
-            c->GetScrollPane()->OnWheel(steps);
-            return;
+        if (auto* c = dynamic_cast<GComponent*>(o); c && c->GetScrollPane()) {
+            ScrollPane* pane = c->GetScrollPane();
+            if ((pane->Vertical() && pane->MaxY() > 0) || (pane->Horizontal() && pane->MaxX() > 0)) {
+                pane->OnWheel(steps);
+                return;
+            }
         }
 }
 

@@ -57,16 +57,23 @@ bool soundController::SetUp(const std::filesystem::path& folder) {
 }
 
 void soundController::PlayBGM() {
+    if (muted_) {
+        musicWanted_ = true;
+        return;
+    }
     if (!bgmSound.clip || device_->MusicPlaying()) return;
     device_->PlayLooping(*bgmSound.clip);
 }
 
-void soundController::StopBGM() { device_->PauseMusic(); }
+void soundController::StopBGM() {
+    musicWanted_ = false;
+    device_->PauseMusic();
+}
 void soundController::toggleStopBGM() { StopBGM(); }
 void soundController::togglePlayBGM() { PlayBGM(); }
 
 void soundController::PlayingSound(const std::string& soundName) {
-    if (!soundIsOn) return;
+    if (!soundIsOn || muted_) return;
     const auto index = static_cast<std::size_t>(FindSound(soundName));
     if (index >= sound_List.size()) {
         // A name the list lacks has nothing to play; say so once rather than every time.
@@ -96,3 +103,17 @@ void soundController::PlayGameWin() {
 }
 
 bool soundController::MusicPlaying() const { return device_->MusicPlaying(); }
+
+void soundController::SetMuted(bool muted) {
+    if (muted == muted_) return;
+    if (muted) {
+        const bool playing = device_->MusicPlaying();
+        device_->PauseMusic();
+        muted_ = true;
+        musicWanted_ = playing;
+    } else {
+        muted_ = false;
+        if (musicWanted_) PlayBGM();
+        musicWanted_ = false;
+    }
+}

@@ -46,9 +46,16 @@ public:
     void PlayGameWin();
 
     [[nodiscard]] bool MusicPlaying() const;
+
+    // The player's mute (the M key on desktop), in memory only. Muted, nothing is heard; the music the
+    // game asks for meanwhile starts when the sound comes back. Separate from soundIsOn.
+    void SetMuted(bool muted);
+    [[nodiscard]] bool Muted() const { return muted_; }
     [[nodiscard]] SoundDevice& Device() { return *device_; }
 
 private:
     std::shared_ptr<SoundDevice> device_;
     std::vector<std::string> warnedMissing_;
+    bool muted_ = false;
+    bool musicWanted_ = false;  // asked for while muted
 };

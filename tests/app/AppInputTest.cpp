@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/App.h"
+#include "core/Error.h"
 #include "core/Paths.h"
 #include "core/Singleton.h"
 #include "screens/main/FGUIManager.h"
@@ -42,6 +43,9 @@ TEST(AppInput, AClickOnTheAgeBadgeOpensTheNoticeAndItsCloseButtonClosesIt) {
             app.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, x, y));
             app.HandleEvent(Mouse(SDL_MOUSEBUTTONUP, x, y));
         };
+        // A handler that fails ends only its own action: it is logged and the next taps work.
+        auto* logo = dynamic_cast<GComponent*>(FGUIManager::GetUIObj("m_UI_UILogo"));
+        logo->GetChild("btnCADPA")->onClick.Add([](EventContext&) { throw PlainError("a broken handler"); });
         click("m_UI_UILogo", "btnCADPA");
         ASSERT_NE(FGUIManager::GetUIObj("m_UI_UIAgeFit"), nullptr);
         click("m_UI_UIAgeFit", "n52");

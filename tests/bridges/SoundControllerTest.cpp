@@ -107,6 +107,29 @@ TEST_F(SoundControllerTest, MusicStartsOnceAndPausesForGameOver) {
     EXPECT_EQ(device_->played.back(), "win.wav");
 }
 
+TEST_F(SoundControllerTest, MuteSilencesEverythingAndBringsBackTheMusicAskedFor) {
+    WriteManifest(kManifest);
+    soundController sound(device_);
+    ASSERT_TRUE(sound.SetUp(dir_));
+    sound.PlayBGM();
+    sound.SetMuted(true);
+    EXPECT_FALSE(sound.MusicPlaying());
+    sound.PlayingSound("question");
+    EXPECT_TRUE(device_->played.empty());
+    sound.SetMuted(false);
+    EXPECT_TRUE(sound.MusicPlaying());
+
+    sound.StopBGM();  // paused by the game (a video) ...
+    sound.SetMuted(true);
+    sound.SetMuted(false);
+    EXPECT_FALSE(sound.MusicPlaying());  // ... stays paused after the mute
+    sound.SetMuted(true);
+    sound.PlayBGM();  // the logo is done while muted: the music waits for the sound to come back
+    EXPECT_FALSE(sound.MusicPlaying());
+    sound.SetMuted(false);
+    EXPECT_TRUE(sound.MusicPlaying());
+}
+
 TEST_F(SoundControllerTest, BrokenSetUpLeavesTheGameSilentNotBroken) {
     struct Case {
         const char* manifest;  // nullptr: no file at all

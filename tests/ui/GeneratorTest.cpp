@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,7 +27,8 @@ int RunGenerator(const fs::path& out, const fs::path& screens, const std::string
 }  // namespace
 
 TEST(BindingGenerator, WritesFieldsInOrderAndDefersToHandWrittenClasses) {
-    const fs::path root = fs::path(::testing::TempDir()) / "uigen";
+    // Per process: other checkouts on this machine run the same test at the same time.
+    const fs::path root = fs::path(::testing::TempDir()) / ("uigen_" + std::to_string(getpid()));
     fs::remove_all(root);
     const fs::path out = root / "out", screens = root / "screens";
     fs::create_directories(screens / "test");
@@ -60,10 +63,11 @@ TEST(BindingGenerator, WritesFieldsInOrderAndDefersToHandWrittenClasses) {
     const auto stamp = fs::last_write_time(out / "TestPackage" / "UI_PanelBase.h");
     ASSERT_EQ(RunGenerator(out, screens, std::string(VELTRANE_TEST_DATA) + "/ui/TestPackage"), 0);
     EXPECT_EQ(fs::last_write_time(out / "TestPackage" / "UI_PanelBase.h"), stamp);
+    fs::remove_all(root);
 }
 
 TEST(BindingGenerator, RefusesChildNamesThatCannotBeFields) {
-    const fs::path root = fs::path(::testing::TempDir()) / "uigen_bad";
+    const fs::path root = fs::path(::testing::TempDir()) / ("uigen_bad_" + std::to_string(getpid()));
     fs::remove_all(root);
     const fs::path pkg = root / "Bad";
     fs::create_directories(pkg);
@@ -72,4 +76,5 @@ TEST(BindingGenerator, RefusesChildNamesThatCannotBeFields) {
     fs::create_directories(root / "out");
     EXPECT_NE(RunGenerator(root / "out", root / "none", pkg.string()), 0);
     EXPECT_NE(Read(root / "out" / "stderr.txt").find("n-1"), std::string::npos);
+    fs::remove_all(root);
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "core/Error.h"
 #include "core/Singleton.h"
 #include "ui/GButton.h"
@@ -179,6 +181,38 @@ TEST_F(Toolkit, ListScrollsByWheelAndDragAndADragIsNoClick) {
 
     list->ScrollToView(9);
     EXPECT_FLOAT_EQ(pane->PosY(), 290.f);
+}
+
+TEST_F(Toolkit, RowsAndGridsLayOutAndScrollSideways) {
+    auto* row = new GList();
+    row->defaultItem = "ui://TestPackage/Item";
+    row->layout = ListLayout::Row;
+    row->columnGap = 10;
+    row->SetOverflow(Overflow::Scroll, false, true);
+    row->SetSize(300, 40);
+    row->SetXY(0, 600);
+    GRoot::inst().AddChild(row);
+    row->SetNumItems(3);  // 3 x 200 + 2 x 10 = 620 wide in a 300 view
+    Frame();
+    EXPECT_EQ(row->GetChildAt(2)->XY(), (Vec2{420, 0}));
+    GRoot::inst().Wheel({100, 620}, 1);
+    EXPECT_FLOAT_EQ(row->GetScrollPane()->PosX(), 80.f);
+
+    auto* grid = new GList();
+    grid->defaultItem = "ui://TestPackage/Check";  // 60 x 60
+    grid->layout = ListLayout::FlowHorizontal;
+    grid->columnGap = grid->lineGap = 5;
+    grid->SetSize(200, 400);
+    GRoot::inst().AddChild(grid);
+    grid->SetNumItems(7);  // three to a line: 3 x 60 + 2 x 5 = 190 fits in 200
+    Frame();
+    EXPECT_EQ(grid->GetChildAt(2)->XY(), (Vec2{130, 0}));
+    EXPECT_EQ(grid->GetChildAt(3)->XY(), (Vec2{0, 65}));
+    EXPECT_EQ(grid->GetChildAt(6)->XY(), (Vec2{0, 130}));
+    grid->lineCount = 2;  // two columns, as written
+    grid->RefreshVirtualList();
+    Frame();
+    EXPECT_EQ(grid->GetChildAt(2)->XY(), (Vec2{0, 65}));
 }
 
 TEST_F(Toolkit, HitTestingFollowsVisibilityTouchabilityAndOrder) {
@@ -390,7 +424,7 @@ TEST_F(Toolkit, RootScalesToTheWindowAndLetterboxesBeyondPhoneShapes) {
 }
 
 TEST_F(Toolkit, BrokenPackageFilesAreReportedWithFileAndLine) {
-    const std::string dir = ::testing::TempDir() + "/BadPackage";
+    const std::string dir = ::testing::TempDir() + "/BadPackage_" + std::to_string(getpid());
     std::filesystem::create_directories(dir);
     auto write = [&](const std::string& f, const std::string& text) {
         std::ofstream(dir + "/" + f) << text;
@@ -408,6 +442,7 @@ TEST_F(Toolkit, BrokenPackageFilesAreReportedWithFileAndLine) {
     EXPECT_THROW(PackageReader::ReadDir(dir), PlainError);
     write("A.xml", "<component size=\"10,10\"><graph name=\"n0\"/><oops</component>");
     EXPECT_THROW(PackageReader::ReadDir(dir), PlainError);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Toolkit, MovieClipStepsThroughItsFramesOnFrameTime) {
