@@ -8,10 +8,6 @@
 #include "core/Error.h"
 #include "core/Log.h"
 
-namespace {
-constexpr SDL_Color kBars{0x20, 0x24, 0x2C, 255};  // around the design area (the UI root's letter-box)
-}  // namespace
-
 std::unique_ptr<Display> Display::OpenWindow(const char* title, std::optional<std::pair<int, int>> size) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -60,11 +56,6 @@ Display::~Display() {
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-}
-
-void Display::BeginFrame() {
-    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(renderer_);
 }
 
 void Display::Present() { SDL_RenderPresent(renderer_); }

@@ -29,7 +29,6 @@ public:
     [[nodiscard]] SDL_Window* Window() const { return window_; }
     [[nodiscard]] bool Headless() const { return window_ == nullptr; }
 
-    void BeginFrame();  // clears the whole output
     void Present();
     void ToggleFullscreen();
     // Saves the frame being drawn, at the size it is drawn in; call it after drawing and before Present

@@ -1,5 +1,7 @@
 #include "ui/GGraph.h"
 
+#include <cmath>
+
 #include "core/Error.h"
 #include "ui/PackageFormat.h"
 #include "ui/Parse.h"
@@ -30,6 +32,11 @@ void GGraph::Setup(const ChildDef& def, GComponent& owner) {
         if (auto* v = a.Find("lineSize")) lineSize = ParseFloat(*v);
         else if (a.Has("line")) lineSize = 2;
         if (auto* v = a.Find("radius")) radius = ParseFloat(*v);
+        if (auto* v = a.Find("corners")) {
+            const std::string& c = *v;
+            corners = c == "all" ? 0xF : c == "top" ? 0x3 : c == "bottom" ? 0xC : c == "left" ? 0x9 : c == "right" ? 0x6
+                    : c == "none" ? 0x0 : throw PlainError("corners is all, top, bottom, left, right or none");
+        }
         if (auto* v = a.Find("shadow")) {  // dx,dy,blur,#colour
             const auto p = SplitWords(*v);
             if (p.size() != 4) throw PlainError("shadow wants dx,dy,blur,#colour");
@@ -56,6 +63,12 @@ void GGraph::DrawSelf(DrawContext& dc, const Rect& d) {
         else if (fill2) r.FillRoundRectGradient(d, rad, tone(fill), tone(*fill2));
         else if (rad > 0) r.FillRoundRect(d, rad, tone(fill));
         else r.FillRect(d, tone(fill));
+        if (rad > 0 && corners != 0xF && shape == Shape::RoundRect) {
+            const float k = std::ceil(rad);
+            const Rect sq[4] = {{d.x, d.y, k, k}, {d.Right() - k, d.y, k, k}, {d.Right() - k, d.Bottom() - k, k, k}, {d.x, d.Bottom() - k, k, k}};
+            for (int i = 0; i < 4; ++i)
+                if (!(corners & (1u << i))) r.FillRect(sq[i], tone(fill2 ? (i < 2 ? fill : *fill2) : fill));
+        }
     }
     if (lineSize > 0 && line.a > 0) {
         if (shape == Shape::Ellipse) r.StrokeEllipse(d, lineSize * s, tone(line));

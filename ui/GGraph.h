@@ -13,6 +13,9 @@ public:
     std::optional<Color> fill2;  // bottom colour of a gradient
     Color line = Color::Transparent();
     float lineSize = 0, radius = 0;
+    // Which corners are rounded (a header band rounds only its top): bit 0 top-left, 1 top-right,
+    // 2 bottom-right, 3 bottom-left. Square corners are painted over, so use them with opaque fills.
+    unsigned corners = 0xF;
     struct Shadow {
         float dx = 0, dy = 0, blur = 0;
         Color color = Color::Transparent();

@@ -110,6 +110,12 @@ void GTextField::Setup(const ChildDef& def, GComponent& owner) {
             autoSize_ = a.Has("size") ? AutoSize::None : AutoSize::Both;
         }
         if (auto* v = a.Find("text")) text_ = *v;
+        if (auto* v = a.Find("shadow")) {  // dx,dy,#colour
+            const auto p = SplitWords(*v);
+            if (p.size() != 3) throw PlainError("a text shadow wants dx,dy,#colour");
+            shadow = Shadow{ParseFloat(p[0]), ParseFloat(p[1]), ParseColor(p[2])};
+        }
+        if (auto* v = a.Find("stroke")) stroke = ParseColor(*v);
         if (auto* v = a.Find("vars")) varsOn_ = ParseBool(*v);
         else varsOn_ = varsOn_ || HasTemplateVars(text_);
     } catch (const PlainError& e) {
@@ -132,8 +138,16 @@ void GTextField::DrawSelf(DrawContext& dc, const Rect& d) {
         if (align_ == HAlign::Center) x0 = (w_ - line.width) / 2;
         else if (align_ == HAlign::Right) x0 = w_ - line.width;
         for (const auto& run : line.runs) {
-            const Color c = (dc.grey ? run.color.Grey() : run.color).WithAlpha(dc.alpha);
-            dc.renderer->DrawText(run.text, px, run.bold, {std::round(d.x + (x0 + run.x) * s), std::round(d.y + (y0 + line.y) * dc.scaleY)}, c);
+            const Vec2 at{std::round(d.x + (x0 + run.x) * s), std::round(d.y + (y0 + line.y) * dc.scaleY)};
+            auto tone = [&](Color c) { return (dc.grey ? c.Grey() : c).WithAlpha(dc.alpha); };
+            // Under-layers first: the same cached run drawn offset in the shadow or outline colour.
+            if (shadow) dc.renderer->DrawText(run.text, px, run.bold, {at.x + std::round(shadow->dx * s), at.y + std::round(shadow->dy * s)}, tone(shadow->color));
+            if (stroke) {
+                const float k = std::max(1.f, std::round(2 * s));
+                for (const Vec2 o : {Vec2{-k, 0}, Vec2{k, 0}, Vec2{0, -k}, Vec2{0, k}, Vec2{-k, -k}, Vec2{k, k}, Vec2{-k, k}, Vec2{k, -k}})
+                    dc.renderer->DrawText(run.text, px, run.bold, {at.x + o.x, at.y + o.y}, tone(*stroke));
+            }
+            dc.renderer->DrawText(run.text, px, run.bold, at, tone(run.color));
         }
     }
 }

@@ -2,6 +2,7 @@
 // A text: font size, colour, bold, alignment, one or many lines, wrapping and "…" for Chinese text,
 // auto size, [color=#RRGGBB] rich text and named variables ({Asset=0} with SetVar("Asset", ...)).
 #include <map>
+#include <optional>
 #include <string>
 
 #include "ui/GObject.h"
@@ -37,6 +38,13 @@ public:
     void SetEllipsis(bool e) { ellipsis_ = e; dirty_ = true; }
     void SetUbb(bool u) { ubb_ = u; dirty_ = true; }
     void SetLineGap(float g) { style_.lineGap = g; dirty_ = true; }
+    // A soft drop shadow or an outline, for text over pictures.
+    struct Shadow {
+        float dx = 0, dy = 2;
+        Color color = {0, 0, 0, 0x80};
+    };
+    std::optional<Shadow> shadow;
+    std::optional<Color> stroke;  // a 2-pixel outline in this colour
     // The number of characters shown (-1 = all): the typewriter effect of the home page.
     void SetVisibleChars(int n) { visibleChars_ = n; dirty_ = true; }
     [[nodiscard]] int CharCount();
