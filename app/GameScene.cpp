@@ -160,10 +160,15 @@ public:
         if (!input) return StepOutcome::Fail(Describe(obj) + ", not a text input");
         GRoot::inst().Click(input);
         if (GRoot::inst().Focus() != input) return StepOutcome::Fail(Describe(obj) + " did not take the focus");
+        if (!input->editable) return StepOutcome::Fail(Describe(obj) + " is not editable");
         // As a player replaces a field's text: clear it, then type.
         input->SetCaret(static_cast<int>(input->Text().size()));
-        while (!input->Text().empty()) GRoot::inst().OnKey(UIKey::Backspace);
+        for (std::size_t before = input->Text().size(); before > 0; before = input->Text().size()) {
+            GRoot::inst().OnKey(UIKey::Backspace);
+            if (input->Text().size() >= before) return StepOutcome::Fail(Describe(obj) + " would not clear");
+        }
         GRoot::inst().OnTextInput(text);
+        if (input->Text() != text) return StepOutcome::Fail(fmt::format("{} took \"{}\"", Describe(obj), input->Text()));
         return StepOutcome::Ok();
     }
 

@@ -12,7 +12,6 @@
 #include "core/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
-#include "data/DataHooks.h"
 #include "data/DateTime.h"
 #include "people/EventManager.h"
 #include "people/FriendManager.h"
@@ -37,10 +36,6 @@ void SettleManager::Init() {
     Achievement = data.GetAchievementData();
     LoadRun();
     data.RegisterSaver(DataController::Saver::SettleManager, [] { SettleManager::Instance().SaveData(); });
-    // Every cash change may reach a cash milestone.
-    DataHooks::AddSettleText = [](SettleType type, std::int64_t num, std::int32_t id) {
-        SettleManager::Instance().AddSettleText(type, num, id);
-    };
     if (!HasBlendTimeEvent) {
         auto& clock = TimeController::Instance();
         clock.SpendOneYear += [] { SettleManager::Instance().SettleNotice(); };

@@ -1,8 +1,10 @@
 #include "business/StaffManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "business/QuarterReportManager.h"
+#include "core/Error.h"
 #include "core/Log.h"
 #include "core/TimeController.h"
 #include "core/UIEventCenter.h"
@@ -22,19 +24,26 @@ Staff StaffManager::Numbered(Staff staff) {
     return staff;
 }
 
-Staff StaffManager::NewStaff(const Friend& legendFriend) {
-    const LegendPersonConfig* config = ConfigManager::GetLegendPersonConfig(legendFriend.Id);
-    if (!config) throw PlainError("no legend person " + std::to_string(legendFriend.Id));
+namespace {
+// A legend person joining the staff: the abilities it has now, the rest from its configuration.
+Staff LegendStaff(std::int32_t id, std::int32_t mind, std::int32_t willPower, std::int32_t management) {
+    const LegendPersonConfig* config = ConfigManager::GetLegendPersonConfig(id);
+    if (!config) throw PlainError("no legend person " + std::to_string(id));
     Staff s;
-    s.Id = legendFriend.Id;
-    s.Mind = legendFriend.Mind;
-    s.WillPower = legendFriend.WillPower;
-    s.Management = legendFriend.Management;
+    s.Id = id;
+    s.Mind = mind;
+    s.WillPower = willPower;
+    s.Management = management;
     s.Name = config->Name;
     s.Icon = config->SpritePath;
     s.Salary = config->Salary;
     s.Position = config->Position;
-    return Numbered(std::move(s));
+    return s;
+}
+}  // namespace
+
+Staff StaffManager::NewStaff(const Friend& legendFriend) {
+    return Numbered(LegendStaff(legendFriend.Id, legendFriend.Mind, legendFriend.WillPower, legendFriend.Management));
 }
 
 Staff StaffManager::NewStaff(const Person& person) {
@@ -51,18 +60,7 @@ Staff StaffManager::NewStaff(const Person& person) {
 }
 
 Staff StaffManager::NewStaff(const StrengthenPerson& grown) {
-    const LegendPersonConfig* config = ConfigManager::GetLegendPersonConfig(grown.Id);
-    if (!config) throw PlainError("no legend person " + std::to_string(grown.Id));
-    Staff s;
-    s.Id = grown.Id;
-    s.Mind = grown.Mind;
-    s.WillPower = grown.WillPower;
-    s.Management = grown.Management;
-    s.Name = config->Name;
-    s.Icon = config->SpritePath;
-    s.Salary = config->Salary;
-    s.Position = config->Position;
-    return Numbered(std::move(s));
+    return Numbered(LegendStaff(grown.Id, grown.Mind, grown.WillPower, grown.Management));
 }
 
 void StaffManager::Init() {

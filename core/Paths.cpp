@@ -33,10 +33,16 @@ fs::path Paths::DataFolder() {
 
 void Paths::SetDataFolder(std::optional<fs::path> dir) { g_dataOverride = std::move(dir); }
 
+// An installed program finds its assets relative to its own folder (<prefix>/bin -> <prefix>/share/...);
+// a program run from the build tree finds none there and uses the source tree it was built from.
 fs::path Paths::AssetsFolder() {
     if (g_assetsOverride) return *g_assetsOverride;
-    const fs::path installed = VELTRANE_INSTALLED_ASSETS;
-    if (HasConfig(installed)) return installed;
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path installed = (self.parent_path() / VELTRANE_INSTALLED_ASSETS).lexically_normal();
+        if (HasConfig(installed)) return installed;
+    }
     return fs::path(VELTRANE_SOURCE_ASSETS);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// DataController's calls into managers that are still being written. Each owner points its hook at the
-// real call when the manager lands (one line in the manager's Init or in the app's start-up) and may then
-// delete the hook here; until then a hook does the least harmful thing.
+// DataController's calls that tests may want to record. The settlement's cash milestones default to the
+// real call; a replaced record is reported to whoever listens (the UI shows the player a notice).
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "business/SettleManager.h"
 #include "data/ConfigEnums.h"
 #include "data/GuideType.h"
 
@@ -18,15 +18,17 @@ struct RecordRepair {
 
 namespace DataHooks {
 // SettleManager::Instance().AddSettleText(type, num, id): after every setCash.
-inline std::function<void(SettleType, std::int64_t, std::int32_t)> AddSettleText = [](SettleType, std::int64_t,
-                                                                                     std::int32_t) {};
+inline void SettleText(SettleType type, std::int64_t num, std::int32_t id) {
+    SettleManager::Instance().AddSettleText(type, num, id);
+}
+inline std::function<void(SettleType, std::int64_t, std::int32_t)> AddSettleText = SettleText;
 // A record was unreadable or missing and has been replaced (the UI shows the player a notice). It has
 // already been logged.
 inline std::function<void(const RecordRepair&)> RecordRepaired = [](const RecordRepair&) {};
 
 // Back to the defaults above (tests).
 inline void Reset() {
-    AddSettleText = [](SettleType, std::int64_t, std::int32_t) {};
+    AddSettleText = SettleText;
     RecordRepaired = [](const RecordRepair&) {};
 }
 }  // namespace DataHooks

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,9 @@
 #include "app/ScriptRunner.h"
 #include "core/Paths.h"
 #include "core/Singleton.h"
+#include "ui/GComponent.h"
+#include "ui/GTextInput.h"
+#include "ui/UIObjectFactory.h"
 
 namespace {
 
@@ -26,8 +30,9 @@ protected:
         Singletons::ResetAll();
         std::filesystem::remove_all(dir_);
     }
-    // Runs a script on a fresh app; returns the exit status, the report in `out`.
-    int Run(const std::string& text, std::string& out) {
+    // Runs a script on a fresh app; returns the exit status, the report in `out`. `prepare` may put
+    // more on the screen first.
+    int Run(const std::string& text, std::string& out, const std::function<void()>& prepare = {}) {
         AppOptions options;
         options.headless = true;
         options.dataDir = dir_;
@@ -37,6 +42,7 @@ protected:
         {
             App app(options);
             app.Launch();
+            if (prepare) prepare();
             status = ScriptRunner(app, report).Run(ParseScript(text));
         }
         out = report.str();
@@ -65,6 +71,24 @@ TEST_F(ScriptRunnerTest, AFailingStepSaysWhereWhatAndWhatWasThere) {
         EXPECT_NE(out.find(c.report), std::string::npos) << c.script << "\n" << out;
         std::filesystem::remove_all(dir_);
     }
+}
+
+TEST_F(ScriptRunnerTest, TypeReplacesAFieldsTextAsAPlayerWould) {
+    auto addForm = [] {
+        auto* form = new GComponent();
+        form->name = "m_Form";
+        form->ShowUI();
+        auto* input = static_cast<GTextInput*>(UIObjectFactory::NewObject("input"));
+        input->name = "n63";
+        input->SetSize(400, 60);
+        input->SetText("随机名字");
+        form->AddChild(input);
+    };
+    std::string out;
+    EXPECT_EQ(Run("type m_Form/m_n63 张 三\nexpect-text m_Form/m_n63 张 三\n", out, addForm), 0) << out;
+    std::filesystem::remove_all(dir_);
+    EXPECT_EQ(Run("type m_Form/m_nope x\n", out, addForm), 1);
+    EXPECT_NE(out.find("no child m_nope in m_Form"), std::string::npos) << out;
 }
 
 TEST_F(ScriptRunnerTest, AMalformedScriptRunsNothing) {

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "core/Random.h"
@@ -21,6 +22,9 @@
 #include "tests/trade/RecordingWindowFactory.h"
 #include "trade/Buff.h"
 #include "trade/BuffManager.h"
+
+// Readable dates in failure messages.
+inline void PrintTo(const Time& t, std::ostream* os) { *os << t.ToString() << " (week day " << t.WeekDay << ")"; }
 
 inline Config BusinessConfig() {
     return ConfigLoader::LoadConfigOrThrow(std::string(VELTRANE_TEST_DATA) + "/business/config/Config.json");

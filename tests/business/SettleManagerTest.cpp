@@ -251,3 +251,33 @@ TEST_F(SettleTest, TheResetStartsAFreshRunAndKeepsWhatCarriesOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// The clock's own day step at the turn of a year that ends the run: the settlement happens inside the
+// year-end signal, and the rest of that day must belong to the fresh run.
+TEST_F(SettleTest, ASettlementInsideTheYearEndLeavesTheFreshRunOnItsFirstDay) {
+    SetCash(1000000);
+    auto ads = Data().GetAdsData();
+    ads.HasExtendTime = true;  // the offer was made a year ago and bought
+    Data().SetAdsData(ads);
+    auto& clock = TimeController::Instance();
+    clock.Init();
+    clock.EndYear = 2003;
+    UIEventCenter::Instance().Init();
+    Data().setTime(Time(2002, 12, 31, 7, 1));
+    clock.CurrentTime = Time(2002, 12, 31, 7, 1);
+    clock.PassOneDay();
+    EXPECT_EQ(Created("UI_UISettlement"), 1);
+    const auto user = Data().getUserData();
+    EXPECT_EQ(user.CurrentTime, Time::StartTime());
+    EXPECT_EQ(user.CurrentArea, AreaName::None);
+    EXPECT_EQ(user.Age, 18);
+    EXPECT_EQ(user.TimeSand, 50 + 10 * 5);
+    EXPECT_TRUE(clock.TempPause);
+    EXPECT_EQ(Created("UI_UIQuarterReport"), 0);  // no report of a run that has ended
+    clock.Update(5.0f);  // nothing runs until the next run begins
+    EXPECT_EQ(Data().getUserData().CurrentTime, Time::StartTime());
+}
+
+}  // namespace
