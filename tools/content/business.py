@@ -121,21 +121,21 @@ def project_configs():
     for ptype in range(6):
         for level in range(1, 6):
             cell = PROJECTS[ptype][level]
-            spec = LEVELS[level]
+            level_row = LEVELS[level]
             n = len(cell)
             for k, (name, desc) in enumerate(cell):
                 # the dearer rows of a cell take longer and pay and risk more
-                lo = _spread(spec["price"], k, n + 1) // 100 * 100
-                hi = (lo + (spec["price"][1] - spec["price"][0]) // (n + 1)) // 100 * 100
+                lo = _spread(level_row["price"], k, n + 1) // 100 * 100
+                hi = (lo + (level_row["price"][1] - level_row["price"][0]) // (n + 1)) // 100 * 100
                 # types differ a little: network pays most and risks most, food is the steadiest
                 tilt = [-3, 0, 1, 2, 6, 3][ptype]
                 rows.append({
                     "Id": pid, "Type": ptype, "Name": name,
                     "MinPriceFluctuationRate": lo, "MaxPriceFluctuationRate": hi,
-                    "SpritePath": "", "Earnings": _spread(spec["ret"], k, n) + tilt,
-                    "Risk": max(1, _spread(spec["risk"], k, n) + tilt),
-                    "SpendTime": _spread(spec["days"], k, n), "Describe": desc, "Level": level,
-                    "Effect": "", "Fame": _spread(spec["fame"], k, n)})
+                    "SpritePath": "", "Earnings": _spread(level_row["ret"], k, n) + tilt,
+                    "Risk": max(1, _spread(level_row["risk"], k, n) + tilt),
+                    "SpendTime": _spread(level_row["days"], k, n), "Describe": desc, "Level": level,
+                    "Effect": "", "Fame": _spread(level_row["fame"], k, n)})
                 pid += 1
     return rows
 

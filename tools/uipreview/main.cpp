@@ -37,11 +37,11 @@ struct Request {
     float at = 10;
 };
 
-void SelectPage(GComponent& top, const std::string& spec) {
-    const auto eq = spec.find('=');
+void SelectPage(GComponent& top, const std::string& choice) {
+    const auto eq = choice.find('=');
     if (eq == std::string::npos) throw PlainError("--page wants SWITCH=N, e.g. c1=3 or n83/c1=1");
-    std::string path = spec.substr(0, eq);
-    const std::string page = spec.substr(eq + 1);
+    std::string path = choice.substr(0, eq);
+    const std::string page = choice.substr(eq + 1);
     GComponent* owner = &top;
     if (const auto slash = path.rfind('/'); slash != std::string::npos) {
         owner = dynamic_cast<GComponent*>(top.FindPath(path.substr(0, slash)));
