@@ -125,3 +125,17 @@ void BM_BuildMainScreen(benchmark::State& state) {
 BENCHMARK(BM_BuildMainScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+// Reading the game's package at launch (every component file, the styles, inheritance resolved).
+void BM_LoadGamePackage(benchmark::State& state) {
+    std::size_t components = 0;
+    for (auto _ : state) {
+        UIPackage::RemoveAll();
+        components = UIPackage::AddPackage("UIFUIGame")->Def().components.size();
+    }
+    UIPackage::AddPackage("RulesFit");
+    state.counters["components"] = static_cast<double>(components);
+}
+BENCHMARK(BM_LoadGamePackage)->Unit(benchmark::kMillisecond);
+}  // namespace

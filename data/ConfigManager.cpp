@@ -541,9 +541,12 @@ InviteConfig ConfigManager::GetInviteConfig(InviteType type) {
 
 namespace {
 
-bool AllConditionsHold(const TriggerEventConfig& event, EventPlace Place) {
+bool ConditionHolds(const TriggerCondition& Condition, EventPlace Place, const UserData& user);
+
+// The player record is read once per selection, not once per condition.
+bool AllConditionsHold(const TriggerEventConfig& event, EventPlace Place, const UserData& user) {
     return std::ranges::all_of(event.Conditions,
-                               [&](const TriggerCondition& c) { return ConfigManager::IsMeetTheCondition(c, Place); });
+                               [&](const TriggerCondition& c) { return ConditionHolds(c, Place, user); });
 }
 
 // The person an event with a choice leads to, when its second choice is to befriend them.
@@ -567,21 +570,23 @@ bool TimeConditionHolds(const TriggerCondition& c, std::int32_t year) {
 const TriggerEventConfig* ConfigManager::GetTriggerEvent(EventPlace Place) {
     const auto& events = EventManager::Instance();
     const auto& friends = FriendManager::Instance();
+    const UserData user = DataController::inst().getUserData();
     std::vector<const TriggerEventConfig*> candidates;
     for (const auto& event : Instance().config.TriggerEventConfigs) {
         if (!event.HasAction || events.IsNeverAgain(event.Id)) continue;
         if (const auto person = LegendPersonOf(event); person && friends.HasMet(*person)) continue;
-        if (AllConditionsHold(event, Place)) candidates.push_back(&event);
+        if (AllConditionsHold(event, Place, user)) candidates.push_back(&event);
     }
     if (candidates.empty()) return GetFillTriggerEvent(Place);
     return &UniformPick(candidates, "trigger event");
 }
 
 const TriggerEventConfig* ConfigManager::GetFillTriggerEvent(EventPlace Place) {
+    const UserData user = DataController::inst().getUserData();
     std::vector<const TriggerEventConfig*> candidates;
     for (const auto& event : Instance().config.TriggerEventConfigs) {
         if (event.HasAction) break;  // the filler events come first
-        if (AllConditionsHold(event, Place)) candidates.push_back(&event);
+        if (AllConditionsHold(event, Place, user)) candidates.push_back(&event);
     }
     if (candidates.empty()) return nullptr;
     const auto index = WeightedWalk(candidates, [](const TriggerEventConfig* e) { return e->EventProbability; });
@@ -589,14 +594,19 @@ const TriggerEventConfig* ConfigManager::GetFillTriggerEvent(EventPlace Place) {
 }
 
 bool ConfigManager::IsMeetTheCondition(const TriggerCondition& Condition, EventPlace Place) {
+    return ConditionHolds(Condition, Place, DataController::inst().getUserData());
+}
+
+namespace {
+
+bool ConditionHolds(const TriggerCondition& Condition, EventPlace Place, const UserData& user) {
     const std::int32_t target = Condition.TriggerTargetID;
     const std::int32_t N = Condition.TrigerNum;
-    const auto user = [] { return DataController::inst().getUserData(); };
     switch (Condition.Type) {
         case TriggerType::Place: return EnumValue(Place) == target;
-        case TriggerType::Area: return target == EnumValue(AreaName::None) || target == EnumValue(CurrentArea());
-        case TriggerType::Time: return TimeConditionHolds(Condition, user().CurrentTime.Year);
-        case TriggerType::Fame: return user().Fame >= N;
+        case TriggerType::Area: return target == EnumValue(AreaName::None) || target == EnumValue(user.CurrentArea);
+        case TriggerType::Time: return TimeConditionHolds(Condition, user.CurrentTime.Year);
+        case TriggerType::Fame: return user.Fame >= N;
         case TriggerType::SellGoodsNum:
             return ShopManager::Instance().GetTypeOfGoodsNum(static_cast<GoodsType>(target)) >= N;
         case TriggerType::Item: return ItemManager::Instance().GetItem(target) != nullptr;
@@ -614,13 +624,12 @@ bool ConfigManager::IsMeetTheCondition(const TriggerCondition& Condition, EventP
         case TriggerType::FinishProjectNum: return ProjectManager::Instance().FinishProjectNum >= N;
         case TriggerType::NagativeEventNum: return false;
         case TriggerType::ProjectRisk: return ProjectManager::Instance().GetMyProjectHigestRisk() >= N;
-        case TriggerType::Cash: {
-            const std::int64_t cash = user().Cash;
-            return Condition.IsLess ? cash < N : cash >= N;
-        }
+        case TriggerType::Cash: return Condition.IsLess ? user.Cash < N : user.Cash >= N;
     }
     return false;
 }
+
+}  // namespace
 
 std::vector<const TriggerEventConfig*> ConfigManager::GetSuitableTrigerEvent() {
     const std::int32_t year = DataController::inst().getUserData().CurrentTime.Year;

@@ -448,19 +448,23 @@ void ResolveBase(std::map<std::string, RawComponent>& raws, const std::string& n
 
 std::string ComponentDef::Url() const { return "ui://" + package + id; }
 
+PackageDef PackageReader::ReadHeader(const std::string& dirPath) {
+    const fs::path dir(dirPath);
+    PackageDef pkg;
+    pkg.dir = dir.string();
+    Doc doc(dir / "package.xml");
+    auto root = doc.xml.child("package");
+    if (!root) doc.Fail(doc.xml.first_child(), "package.xml has <package> at its root");
+    pkg.name = root.attribute("name").value();
+    pkg.id = root.attribute("id").value();
+    pkg.resource = root.attribute("resource").value();
+    if (pkg.name.empty() || pkg.id.empty()) doc.Fail(root, "a package needs a name and an id");
+    return pkg;
+}
+
 std::unique_ptr<PackageDef> PackageReader::ReadDir(const std::string& dirPath) {
     const fs::path dir(dirPath);
-    auto pkg = std::make_unique<PackageDef>();
-    pkg->dir = dir.string();
-    {
-        Doc doc(dir / "package.xml");
-        auto root = doc.xml.child("package");
-        if (!root) doc.Fail(doc.xml.first_child(), "package.xml has <package> at its root");
-        pkg->name = root.attribute("name").value();
-        pkg->id = root.attribute("id").value();
-        pkg->resource = root.attribute("resource").value();
-        if (pkg->name.empty() || pkg->id.empty()) doc.Fail(root, "a package needs a name and an id");
-    }
+    auto pkg = std::make_unique<PackageDef>(ReadHeader(dirPath));
     Styles st;
     if (fs::exists(dir / "_styles.xml")) ReadStyles(dir / "_styles.xml", st);
 

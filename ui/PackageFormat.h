@@ -90,6 +90,8 @@ class PackageReader {
 public:
     // Reads a package folder. Throws PlainError naming the file and line on any malformed input.
     static std::unique_ptr<PackageDef> ReadDir(const std::string& dir);
+    // Only package.xml: name, id and resource (components and looks left empty), to find a package fast.
+    static PackageDef ReadHeader(const std::string& dir);
     // Stable short item id from a component name, used when a file gives none.
     static std::string DefaultItemId(std::string_view name);
 };

@@ -108,7 +108,9 @@ SdlRenderer::Tex* SdlRenderer::Cached(const std::string& key, Make&& make) {
         SDL_FreeSurface(s);
         if (t.tex) {
             SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+            // Everything but PNG pictures is drawn at its own size or stretched along a run of equal
+            // pixels (the middle of a nine-slice), where nearest sampling is exact and much cheaper.
+            SDL_SetTextureScaleMode(t.tex, key.starts_with("ip") ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         }
     }
     lru_.push_front(key);

@@ -43,8 +43,8 @@ UIPackage* UIPackage::GetById(std::string_view id) {
 }
 
 UIPackage* UIPackage::AddPackageDir(const std::string& dir) {
+    if (UIPackage* existing = GetByName(PackageReader::ReadHeader(dir).name)) return existing;
     auto def = PackageReader::ReadDir(dir);
-    if (UIPackage* existing = GetByName(def->name)) return existing;
     if (GetById(def->id)) throw PlainError(dir + ": package id '" + def->id + "' is taken by another package");
     Registry().push_back(std::make_unique<UIPackage>(std::move(def)));
     return Registry().back().get();
@@ -62,8 +62,8 @@ UIPackage* UIPackage::AddPackage(std::string_view key) {
     }
     for (const auto& e : fs::directory_iterator(base, ec)) {
         if (!e.is_directory() || !fs::exists(e.path() / "package.xml")) continue;
-        auto def = PackageReader::ReadDir(e.path().string());
-        if (def->name == key || def->resource == key) return AddPackageDir(e.path().string());
+        const PackageDef head = PackageReader::ReadHeader(e.path().string());
+        if (head.name == key || head.resource == key) return AddPackageDir(e.path().string());
     }
     throw PlainError("no UI package '" + std::string(key) + "' under " + base.string());
 }
