@@ -103,7 +103,10 @@ void FriendManager::SaveData() const {
     DataController::inst().SetFriendData(*FriendList, HasFindFriendList, HasNewFriend, FreeFriend);
 }
 
-void FriendManager::Settle() { FriendList.reset(); }
+void FriendManager::Settle() {
+    FriendList.reset();
+    FreeFriendQueued = false;
+}
 
 std::vector<Friend>& FriendManager::Friends() {
     if (!FriendList) throw PlainError("the friend record is not loaded");
@@ -183,8 +186,10 @@ void FriendManager::AddAllRelationShip(std::int32_t n) {
 }
 
 void FriendManager::GetFreeFriend() {
-    if (!FriendList || FreeFriend) return;
-    FreeFriend = true;
+    // FreeFriend is set only when the window has granted the friend: marking it here already, a quit
+    // while the window still waits in the queue would lose the run's free friend for good.
+    if (!FriendList || FreeFriend || FreeFriendQueued) return;
+    FreeFriendQueued = true;
     UIEventCenter::Instance().ShowFreeFriend();
 }
 

@@ -26,6 +26,9 @@ public:
     bool HasNewFriend = false;                    // the main screen's red dot on the contacts button
     bool HasBlendTimeEvent = false;
     bool FreeFriend = false;  // the one free friend of the run has been granted
+    // Its window has been queued in this process and not yet opened (not saved: a window lost by quitting
+    // is queued again at the next cash or fame change).
+    bool FreeFriendQueued = false;
 
     // The first friend of a player who has not finished the friend guide unlocks the main screen's
     // contacts button (UI_UIMain.UnlockMap); the main screen listens here.
@@ -50,6 +53,7 @@ public:
     // A uniformly drawn friend; null when there is none.
     Friend* GetRandomFriend();
     void AddAllRelationShip(std::int32_t n);
+    // Queues the free-friend window once; the window grants the friend (PeopleActions::ClaimFreeFriend).
     void GetFreeFriend();
 
     // The interactions answer a filled-in copy of the outcome, or nothing when id is not a friend.

@@ -383,9 +383,15 @@ ActionResult SeeNewFriends() {
     return ActionResult::Ok();
 }
 
+bool FreeFriendDue() {
+    const auto& friends = Friends();
+    return friends.IsLoaded() && !friends.FreeFriend && Data().getUserData().Fame >= 100 &&
+           !GuideManager::Instance().HasFinish(GuideType::Friend);
+}
+
 ActionResult ClaimFreeFriend(std::int32_t* personId) {
     auto& friends = Friends();
-    if (!friends.IsLoaded()) return ActionResult::Refuse(NoFreeFriend);
+    if (!friends.IsLoaded() || friends.FreeFriend) return ActionResult::Refuse(NoFreeFriend);
     const auto& legends = ConfigManager::Instance().config.LegendPersonConfigs;
     // Only persons not met yet are drawn; once everyone has been met there is nobody left to give.
     const bool anyLeft = std::ranges::any_of(legends, [&](const LegendPersonConfig& p) { return !friends.HasMet(p.Id); });
@@ -394,6 +400,8 @@ ActionResult ClaimFreeFriend(std::int32_t* personId) {
     do {
         drawn = &legends[static_cast<std::size_t>(Random::Range(0, static_cast<int>(legends.size())))];
     } while (friends.HasMet(drawn->Id));
+    friends.FreeFriend = true;
+    friends.FreeFriendQueued = false;
     friends.AddFriend(FriendManager::MeetFriend(*drawn));
     if (personId) *personId = drawn->Id;
     return ActionResult::Ok();

@@ -67,7 +67,10 @@ ActionResult DeclineTalkProject();
 ActionResult InviteToStaff(std::int32_t friendId);
 // The contacts page was opened: its red dot clears.
 ActionResult SeeNewFriends();
-// The free-friend window: a legend person not met in this run becomes a friend. Out: the person's id.
+// The free friend is due: 100 fame reached with the friend guide unfinished, and not yet granted.
+[[nodiscard]] bool FreeFriendDue();
+// The free-friend window: a legend person not met in this run becomes the run's free friend. Out: the
+// person's id.
 ActionResult ClaimFreeFriend(std::int32_t* personId = nullptr);
 
 // ---- recruitment -------------------------------------------------------------------------------------------

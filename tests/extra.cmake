@@ -30,3 +30,11 @@ if(TARGET veltrane-cli)
                    --names "${CMAKE_SOURCE_DIR}/assets/config/NameConfig.json" --no-pictures)
   set_tests_properties(content.check-config-finds-problems PROPERTIES WILL_FAIL TRUE)
 endif()
+
+# A tiny simulation per bot, so that the simulator and the rules it drives keep working together: it fails
+# when a rule throws during a run.
+if(TARGET veltrane-sim)
+  foreach(bot idle trader investor)
+    add_test(NAME sim.${bot} COMMAND veltrane-sim --runs 2 --years 1 --bot ${bot} --area random --seed 11)
+  endforeach()
+endif()

@@ -278,13 +278,13 @@ TEST_F(Friends, APitchedProjectWaitsForTheInvestment) {
 }
 
 TEST_F(Friends, TheFreeFriendComesOnceAndIsSomeoneNotMetYet) {
-    SetPower(0);
     data().setFame(99);
+    EXPECT_FALSE(PeopleActions::FreeFriendDue());
     EXPECT_EQ(windows->Count("UI_UIGetFreeFriend"), 0);
     data().setFame(100);
     data().setFame(150);
     EXPECT_EQ(windows->Count("UI_UIGetFreeFriend"), 1);
-    EXPECT_TRUE(friends().FreeFriend);
+    EXPECT_TRUE(PeopleActions::FreeFriendDue());
 
     Befriend(201);
     Befriend(202);
@@ -292,14 +292,33 @@ TEST_F(Friends, TheFreeFriendComesOnceAndIsSomeoneNotMetYet) {
     Random::Script({0, 1, 0, 2});
     ASSERT_TRUE(PeopleActions::ClaimFreeFriend(&id).ok);
     EXPECT_EQ(id, 203);
-    Befriend(204);
-    EXPECT_EQ(PeopleActions::ClaimFreeFriend(&id).notice, PeopleActions::NoFreeFriend);
+    EXPECT_TRUE(friends().FreeFriend);
+    EXPECT_FALSE(PeopleActions::FreeFriendDue());
+    EXPECT_EQ(PeopleActions::ClaimFreeFriend(&id).notice, PeopleActions::NoFreeFriend);  // one per run
+    data().setFame(300);
+    EXPECT_EQ(windows->Count("UI_UIGetFreeFriend"), 1);
+}
+
+TEST_F(Friends, AFreeFriendWhoseWindowWasLostByQuittingComesAgain) {
+    data().setFame(100);
+    EXPECT_EQ(windows->Count("UI_UIGetFreeFriend"), 1);
+    data().SaveData();  // the app quits before the window opened
+    friends().Settle();
+    friends().Init();
+    EXPECT_FALSE(friends().FreeFriend);
+    data().setFame(101);
+    EXPECT_EQ(windows->Count("UI_UIGetFreeFriend"), 2);
+}
+
+TEST_F(Friends, WithEveryoneMetThereIsNoFreeFriendToGive) {
+    for (std::int32_t id : {201, 202, 203, 204}) Befriend(id);
+    EXPECT_EQ(PeopleActions::ClaimFreeFriend().notice, PeopleActions::NoFreeFriend);
 }
 
 TEST_F(Friends, TheListsSurviveASaveAndAnInit) {
     Befriend(201, 42);
     Befriend(202, 3);
-    friends().GetFreeFriend();
+    friends().FreeFriend = true;
     data().SaveData();
     friends().Settle();
     EXPECT_FALSE(friends().IsLoaded());

@@ -350,6 +350,7 @@ private:
                 Act("talk", [&] { return PeopleActions::TalkWithFriend(f.Id); });
             }
         }
+        if (PeopleActions::FreeFriendDue()) Act("free friend", [] { return PeopleActions::ClaimFreeFriend(); });
         if (day % 30 == 29 && DataController::inst().getUserData().Power <= 0) Act("power reward", RewardActions::WatchPower);
         if (day % 61 == 7) {
             if (!InviteManager::Instance().HasWatchAd) Act("legend reward", RewardActions::WatchLegendPerson);

@@ -261,16 +261,16 @@ TEST_F(DataControllerTest, CashAndFameWritesRaiseTheGuideTriggers) {
     EXPECT_EQ(cashMilestones.size(), std::size(cases));
     EXPECT_EQ(cashMilestones.back(), (std::pair<std::int64_t, std::int32_t>{600000, 0}));
     const auto& friends = FriendManager::Instance();
-    EXPECT_FALSE(friends.FreeFriend);
+    EXPECT_FALSE(friends.FreeFriendQueued);
 
     dc().SetGuideData(GuideType::Friend, true);
     dc().setFame(200);
-    EXPECT_FALSE(friends.FreeFriend);  // the friend guide is done: no free friend
+    EXPECT_FALSE(friends.FreeFriendQueued);  // the friend guide is done: no free friend
     dc().SetGuideData(GuideType::Friend, false);
     dc().setFame(99);
-    EXPECT_FALSE(friends.FreeFriend);
+    EXPECT_FALSE(friends.FreeFriendQueued);
     dc().setFame(100);
-    EXPECT_TRUE(friends.FreeFriend);
+    EXPECT_TRUE(friends.FreeFriendQueued);  // its window is on its way
 }
 
 TEST_F(DataControllerTest, FieldWritesChangeOnlyTheirFields) {

@@ -290,6 +290,11 @@ int Claim(const Cli& cli, const std::string& reward, const std::string& arg) {
         std::int32_t id = 0;
         if (r) r = RewardActions::ClaimLegendPerson(&id);
         if (r) said = id ? "met " + PersonName(id) : "every legend person has been met";
+    } else if (reward == "free-friend") {
+        std::int32_t id = 0;
+        r = PeopleActions::FreeFriendDue() ? PeopleActions::ClaimFreeFriend(&id)
+                                           : ActionResult::Refuse(PeopleActions::NoFreeFriend);
+        if (r) said = "met " + PersonName(id);
     } else if (reward == "rumor") {
         r = RewardActions::WatchRumor();
         if (r) {
@@ -305,7 +310,7 @@ int Claim(const Cli& cli, const std::string& reward, const std::string& arg) {
         r = RewardActions::WatchExtraYear();
     } else {
         throw PlainError(fmt::format("\"{}\" is not a reward (cash, time-sand, power, item, sell-price, speed-up, "
-                                     "struggle, legend, rumor, double-project, double-sell, extra-year)",
+                                     "struggle, legend, free-friend, rumor, double-project, double-sell, extra-year)",
                                      reward));
     }
     if (!r) return Refused(r);
@@ -424,7 +429,7 @@ void Install(Cli& cli) {
     static std::string reward, rewardArg;
     auto* claim = cli.AddCommand("claim",
                                  "claim an advertisement reward: cash, time-sand, power, item, sell-price, speed-up, "
-                                 "struggle, legend, rumor, double-project SLOT, double-sell GOODS, extra-year." + refused,
+                                 "struggle, legend, free-friend (at 100 fame), rumor, double-project SLOT, double-sell GOODS, extra-year." + refused,
                                  [&cli] { return Claim(cli, reward, rewardArg); });
     claim->add_option("REWARD", reward, "the reward")->required();
     claim->add_option("ARG", rewardArg, "the project slot or the goods id");
