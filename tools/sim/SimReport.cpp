@@ -140,15 +140,17 @@ SimDistribution SimDistribution::Of(std::vector<double> values) {
 
 std::string SimReportTable(const SimReportHeader& header, const std::vector<SimRunResult>& runs) {
     std::string out;
-    std::int32_t failed = 0, breaches = 0, settled = 0;
+    std::int32_t failed = 0, breaches = 0, settled = 0, negative = 0;
     for (const SimRunResult& r : runs) {
         failed += r.failed ? 1 : 0;
         breaches += r.breachCount;
         settled += r.settled ? 1 : 0;
+        negative += r.firstNegativeCash.empty() ? 0 : 1;
     }
     out += fmt::format("bot {}  area {}  runs {}  years {}  seeds {}..{}\n", header.bot, header.area, header.runs,
                        header.years, header.seed, header.seed + static_cast<std::uint64_t>(std::max(0, header.runs - 1)));
-    out += fmt::format("failed runs {}  invariant breaches {}  settled runs {}\n\n", failed, breaches, settled);
+    out += fmt::format("failed runs {}  invariant breaches {}  runs with cash below zero {}  settled runs {}\n\n", failed,
+                       breaches, negative, settled);
     out += fmt::format("{:<26} {:>5} {:>12} {:>12} {:>12} {:>12} {:>12}\n", "figure", "runs", "min", "q1", "median",
                        "q3", "max");
     for (const Metric& m : Metrics(runs)) {
@@ -183,6 +185,11 @@ std::string SimReportTable(const SimReportHeader& header, const std::vector<SimR
     }
     shown = 0;
     for (const SimRunResult& r : runs)
+        if (!r.firstNegativeCash.empty() && shown++ < kShownFaults)
+            out += fmt::format("{}cash below zero in run with seed {} ({} days in all): {}\n", shown == 1 ? "\n" : "",
+                               r.seed, r.negativeCashDays, r.firstNegativeCash);
+    shown = 0;
+    for (const SimRunResult& r : runs)
         for (const std::string& b : r.breaches)
             if (shown++ < kShownFaults) out += fmt::format("{}breach in run with seed {}: {}\n", shown == 1 ? "\n" : "", r.seed, b);
     return out;
@@ -210,10 +217,11 @@ std::string SimReportJson(const SimReportHeader& header, const std::vector<SimRu
     for (const auto& [route, times] : Routes(runs)) routes[route] = times;
     j["routes"] = routes;
     json each = json::array();
-    std::int32_t failed = 0, breaches = 0;
+    std::int32_t failed = 0, breaches = 0, negative = 0;
     for (const SimRunResult& r : runs) {
         failed += r.failed ? 1 : 0;
         breaches += r.breachCount;
+        negative += r.firstNegativeCash.empty() ? 0 : 1;
         json run{{"seed", r.seed},
                  {"area", std::string(EnumName(r.area))},
                  {"failed", r.failed},
@@ -224,13 +232,16 @@ std::string SimReportJson(const SimReportHeader& header, const std::vector<SimRu
                  {"settled", r.settled},
                  {"time_sand", r.timeSand},
                  {"breaches", r.breachCount},
+                 {"negative_cash_days", r.negativeCashDays},
                  {"wall_ms", r.wallSeconds * 1000.0}};
         if (r.failed) run["failure"] = r.failure;
         if (!r.breaches.empty()) run["first_breaches"] = r.breaches;
+        if (!r.firstNegativeCash.empty()) run["first_negative_cash"] = r.firstNegativeCash;
         each.push_back(std::move(run));
     }
     j["failed_runs"] = failed;
     j["invariant_breaches"] = breaches;
+    j["runs_with_negative_cash"] = negative;
     j["each_run"] = std::move(each);
     return j.dump(2) + "\n";
 }

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
+#include <string_view>
 #include <memory>
 
 #include "business/BusinessActions.h"
@@ -171,7 +173,10 @@ private:
         over_ = true;
     }
 
-    void Breach(const char* step, std::string what) {
+    // A breach is counted when it begins; the same one found again at the next steps is not new.
+    void Breach(const char* step, std::string what, const std::string& kind) {
+        current_.push_back(kind);
+        if (std::ranges::find(previous_, kind) != previous_.end()) return;
         ++result_.breachCount;
         if (result_.breaches.size() < kKeptBreaches)
             result_.breaches.push_back(
@@ -179,22 +184,29 @@ private:
     }
 
     void CheckInvariants(const char* step, const UserData& user) {
-        if (user.Cash < 0) Breach(step, fmt::format("cash {}", user.Cash));
-        if (user.Fame < 0) Breach(step, fmt::format("fame {}", user.Fame));
-        if (user.Power < 0) Breach(step, fmt::format("power {}", user.Power));
+        previous_ = std::move(current_);
+        current_.clear();
+        if (user.Cash < 0) {
+            if (std::string_view(step) == "the day") ++result_.negativeCashDays;
+            if (result_.firstNegativeCash.empty())
+                result_.firstNegativeCash = fmt::format("{} after {}: cash {}",
+                                                        TimeController::Instance().CurrentTime.ToString(), step, user.Cash);
+        }
+        if (user.Fame < 0) Breach(step, fmt::format("fame {}", user.Fame), "fame");
+        if (user.Power < 0) Breach(step, fmt::format("power {}", user.Power), "power");
         auto& shop = ShopManager::Instance();
         if (shop.StoreRoomGoods)
             for (const Goods& g : *shop.StoreRoomGoods)
-                if (g.Num < 0) Breach(step, fmt::format("the storeroom holds {} of goods {}", g.Num, g.Id));
+                if (g.Num < 0) Breach(step, fmt::format("the storeroom holds {} of goods {}", g.Num, g.Id), fmt::format("store {}", g.Id));
         if (shop.OnSellGoods)
             for (const auto& slot : *shop.OnSellGoods)
-                if (slot && slot->Num < 0) Breach(step, fmt::format("a sale slot holds {} of goods {}", slot->Num, slot->Id));
+                if (slot && slot->Num < 0) Breach(step, fmt::format("a sale slot holds {} of goods {}", slot->Num, slot->Id), fmt::format("slot {}", slot->Id));
         if (shop.CurrentShopGoods)
             for (const auto& [id, g] : *shop.CurrentShopGoods)
-                if (g.Num < 0) Breach(step, fmt::format("the market lists {} of goods {}", g.Num, id));
+                if (g.Num < 0) Breach(step, fmt::format("the market lists {} of goods {}", g.Num, id), fmt::format("market {}", id));
         if (const auto& held = CompanyManager::Instance().MyCompanyList)
             for (const Company& c : *held)
-                if (c.Num < 0) Breach(step, fmt::format("{} shares of company {}", c.Num, c.Id));
+                if (c.Num < 0) Breach(step, fmt::format("{} shares of company {}", c.Num, c.Id), fmt::format("shares {}", c.Id));
     }
 
     SimRunOptions options_;
@@ -207,6 +219,7 @@ private:
     std::int32_t startTimes_ = 0;
     std::int32_t startTimeSand_ = 0;
     bool over_ = false;
+    std::vector<std::string> previous_, current_;  // the breaches found at the last check and at this one
 };
 
 }  // namespace

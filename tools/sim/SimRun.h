@@ -31,8 +31,14 @@ struct SimRunResult {
     AreaName area = AreaName::None;
     bool failed = false;  // a rule threw: the run stopped there
     std::string failure;  // "<date>: <what>"
-    std::vector<std::string> breaches;  // invariant breaches, "<date>: <what>" (the first few)
+    // Invariant breaches (negative stock, fame, power or shares), "<date> after <step>: <what>": the first
+    // few, and how many began (a breach lasting several days counts once).
+    std::vector<std::string> breaches;
     std::int32_t breachCount = 0;
+    // Cash below zero is within the rules (an event's or a project risk's loss is taken in full); counted
+    // apart, with the first time it happened.
+    std::int32_t negativeCashDays = 0;
+    std::string firstNegativeCash;
     SimSnapshot month1, year1, end;
     std::int32_t prestige = 1;
     std::map<std::int32_t, std::int32_t> prestigeDay;  // level -> game day it was first reached

@@ -1,0 +1,85 @@
+// The simulator's runs on the shipped configuration: a seed replays the same game, every bot plays a
+// year through the player actions without a rule failing, and a full run ends in its settlement.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/ConfigLoader.h"
+#include "tools/sim/SimBot.h"
+#include "tools/sim/SimReport.h"
+#include "tools/sim/SimRun.h"
+
+namespace {
+
+const Config& Shipped() {
+    static const Config config = ConfigLoader::LoadConfigOrThrow(ConfigLoader::ConfigFile());
+    return config;
+}
+
+SimRunResult Play(const std::string& bot, std::int32_t years, std::uint64_t seed, AreaName area = AreaName::East) {
+    SimRunOptions options;
+    options.bot = bot;
+    options.years = years;
+    options.seed = seed;
+    options.area = area;
+    return RunSimulation(Shipped(), options);
+}
+
+TEST(SimRun, EveryBotPlaysAYearWithoutAFault) {
+    for (const std::string& bot : SimBots::Names()) {
+        SCOPED_TRACE(bot);
+        const SimRunResult r = Play(bot, 1, 3, AreaName::North);
+        EXPECT_FALSE(r.failed) << r.failure;
+        EXPECT_EQ(r.breachCount, 0) << (r.breaches.empty() ? "" : r.breaches.front());
+        EXPECT_GE(r.days, 365);
+        EXPECT_LE(r.days, 366);
+        EXPECT_TRUE(r.month1.taken && r.year1.taken && r.end.taken);
+        EXPECT_EQ(r.refusals, 0);
+        if (bot == "idle") EXPECT_EQ(r.actions, 0);
+        else EXPECT_GT(r.actions, 0);
+    }
+}
+
+TEST(SimRun, ASeedReplaysTheSameGame) {
+    const SimRunResult a = Play("investor", 1, 21, AreaName::SouthWest);
+    const SimRunResult b = Play("investor", 1, 21, AreaName::SouthWest);
+    EXPECT_EQ(a.end.cash, b.end.cash);
+    EXPECT_EQ(a.end.assets, b.end.assets);
+    EXPECT_EQ(a.month1.assets, b.month1.assets);
+    EXPECT_EQ(a.actions, b.actions);
+    EXPECT_EQ(a.journeys, b.journeys);
+    EXPECT_EQ(a.fame, b.fame);
+}
+
+TEST(SimRun, AFullRunEndsInItsSettlement) {
+    const SimRunResult r = Play("idle", 5, 8);
+    ASSERT_FALSE(r.failed) << r.failure;
+    EXPECT_TRUE(r.settled);
+    EXPECT_GT(r.timeSand, 0);
+    EXPECT_GE(r.days, 5 * 365);
+    EXPECT_TRUE(r.end.taken);
+}
+
+TEST(SimReport, DistributionsInterpolateBetweenTheSortedValues) {
+    struct Case {
+        std::vector<double> values;
+        double min, q1, median, q3, max;
+    };
+    const Case cases[] = {
+        {{5, 1, 4, 2, 3}, 1, 2, 3, 4, 5},
+        {{4, 1}, 1, 1.75, 2.5, 3.25, 4},
+        {{7}, 7, 7, 7, 7, 7},
+    };
+    for (const Case& c : cases) {
+        const SimDistribution d = SimDistribution::Of(c.values);
+        EXPECT_EQ(d.count, c.values.size());
+        EXPECT_DOUBLE_EQ(d.min, c.min);
+        EXPECT_DOUBLE_EQ(d.q1, c.q1);
+        EXPECT_DOUBLE_EQ(d.median, c.median);
+        EXPECT_DOUBLE_EQ(d.q3, c.q3);
+        EXPECT_DOUBLE_EQ(d.max, c.max);
+    }
+    EXPECT_EQ(SimDistribution::Of({}).count, 0u);
+}
+
+}  // namespace
