@@ -64,7 +64,8 @@ protected:
     static constexpr std::int64_t kReserve = 1000;
     static constexpr double kSellMargin = 1.05;  // a local price this much over the cost is worth selling at
     static constexpr std::int32_t kGiveUpDays = 45;  // held this long, the goods go on sale at any price
-    static constexpr std::int32_t kTravelPause = 10;  // days between journeys
+    static constexpr std::int32_t kTravelPause = 5;  // days between journeys
+    static constexpr std::int64_t kJourneyDayPercent = 1;  // what a journey day costs, of the goods' worth
 
     // The day each storeroom goods was first seen held.
     void Remember(SimWorld& world) {
@@ -152,7 +153,9 @@ protected:
             for (const auto* t : travel.TransportList) {
                 if (!world.Act(TradeActions::ChooseTransport(t->Id))) continue;
                 const std::int64_t fare = travel.GetTransCostCash();
-                const std::int64_t gain = valueThere - valueHere - 2 * fare;
+                // A day on the road is a day of the goods' worth not turning over.
+                const std::int64_t idle = valueHere * kJourneyDayPercent / 100 * travel.GetTransCostDay();
+                const std::int64_t gain = valueThere - valueHere - 2 * fare - idle;
                 if (gain > best.gain && fare <= Cash()) best = {area, t->Id, gain};
             }
         }
@@ -179,9 +182,17 @@ public:
     }
 
 private:
-    // A third of the cash stays out of the goods, for projects and shares.
-    std::int64_t Budget() const override { return Cash() * 2 / 3 - kReserve; }
-    static std::int64_t Spare() { return Cash() / 2 - kReserve; }
+    // Trading pays best while the capital is small: investing starts once the cash passes this, and then a
+    // third of the cash stays out of the goods for projects and shares.
+    static constexpr std::int64_t kInvestFrom = 50000;
+    std::int64_t Budget() const override {
+        const std::int64_t cash = Cash();
+        return (cash < kInvestFrom ? cash : cash * 2 / 3) - kReserve;
+    }
+    static std::int64_t Spare() {
+        const std::int64_t cash = Cash();
+        return cash < kInvestFrom ? 0 : cash / 2 - kReserve;
+    }
 
     void Projects(SimWorld& world) {
         auto& projects = ProjectManager::Instance();
