@@ -102,20 +102,6 @@ public:
     }
 };
 
-// What the app does from launch to a running main screen: the records, the clock, the managers of the
-// saved run. A business action needs a run: the birth area must be chosen.
-void StartRun(const Cli& cli) {
-    cli.OpenGame(Cli::Store::MustExist);
-    auto& data = DataController::inst();
-    data.Start();
-    TimeController::Instance().Start();
-    cli.SignIn();
-    if (data.getArea() == AreaName::None)
-        throw PlainError(std::string(BusinessActions::NoRun) + " (choose a birth area first: advance --days 0 --area East)");
-    TimeController::Instance().Init();
-    UIEventCenter::Instance().Init();
-}
-
 // What the app does when it quits.
 int Finish() {
     DataController::inst().OnApplicationQuit();
@@ -140,7 +126,7 @@ void PrintOffer(const char* label, const std::optional<Project>& offer) {
 }
 
 int ProjectList(const Cli& cli) {
-    StartRun(cli);
+    cli.StartRun(BusinessActions::NoRun);
     auto& projects = ProjectManager::Instance();
     PrintOffer("offer", projects.FirstProject);
     PrintOffer("offer", projects.SecondProject);
@@ -163,7 +149,7 @@ int ProjectList(const Cli& cli) {
 // ---- shares ----------------------------------------------------------------------------------------------
 
 int CompanyList(const Cli& cli) {
-    StartRun(cli);
+    cli.StartRun(BusinessActions::NoRun);
     auto& companies = CompanyManager::Instance();
     auto print = [&](const Company& c, const char* what) {
         const auto& config = ConfigManager::GetCompanyConfig(c.Id);
@@ -186,7 +172,7 @@ int CompanyList(const Cli& cli) {
 }
 
 int ShareBuy(const Cli& cli, std::int32_t id, std::int64_t num) {
-    StartRun(cli);
+    cli.StartRun(BusinessActions::NoRun);
     if (!CompanyManager::Instance().IsCompanyInMyList(id)) {
         if (num != 0 && num != CompanyManager::FirstPurchase)
             throw PlainError(fmt::format("the first purchase of a company is {} shares", CompanyManager::FirstPurchase));
@@ -205,7 +191,7 @@ std::string Duty(std::int32_t number) {
 }
 
 int StaffList(const Cli& cli) {
-    StartRun(cli);
+    cli.StartRun(BusinessActions::NoRun);
     auto& staffs = StaffManager::Instance();
     for (const auto& s : *staffs.MyStaff)
         fmt::print("{} 编号：{} {} {} 智力{} 意志{} 管理{} 工资{} {}{}\n", s.Id, ExtensionFunction::GetStaffNumber(s.Num),
@@ -307,7 +293,7 @@ void Install(Cli& cli) {
     static std::int32_t projectId;
     projectId = 0;
     auto* invest = cli.AddCommand("project-invest", "invest in the offer PROJECT (its id)." + refused, [&cli] {
-        StartRun(cli);
+        cli.StartRun(BusinessActions::NoRun);
         return Done(BusinessActions::InvestOffer(projectId));
     });
     invest->add_option("PROJECT", projectId, "id of an offered project")->required();
@@ -316,17 +302,17 @@ void Install(Cli& cli) {
     slot = 0;
     doubled = false;
     auto* collect = cli.AddCommand("project-collect", "collect the finished project in SLOT." + refused, [&cli] {
-        StartRun(cli);
+        cli.StartRun(BusinessActions::NoRun);
         return Done(BusinessActions::CollectProject(slot, doubled));
     });
     collect->add_option("SLOT", slot, "project slot (from 0)")->required();
     collect->add_flag("--double", doubled, "doubled, as after the rewarded advertisement");
     cli.AddCommand("project-unlock", "buy the next project slot." + refused, [&cli] {
-        StartRun(cli);
+        cli.StartRun(BusinessActions::NoRun);
         return Done(BusinessActions::UnlockProjectSlot());
     });
     cli.AddCommand("project-search", "draw two new offers (free every 15 days, else one power)." + refused, [&cli] {
-        StartRun(cli);
+        cli.StartRun(BusinessActions::NoRun);
         return Done(BusinessActions::SearchProjects());
     });
 
@@ -342,7 +328,7 @@ void Install(Cli& cli) {
     buy->add_option("COMPANY", companyId, "company id")->required();
     buy->add_option("NUM", shares, "shares (a held company)");
     auto* sell = cli.AddCommand("share-sell", "sell NUM shares of COMPANY." + refused, [&cli] {
-        StartRun(cli);
+        cli.StartRun(BusinessActions::NoRun);
         return Done(BusinessActions::SellShares(companyId, shares));
     });
     sell->add_option("COMPANY", companyId, "company id")->required();
@@ -357,7 +343,7 @@ void Install(Cli& cli) {
     auto* hire = cli.AddCommand("staff-hire", "hire candidate INDEX of the recruitment CHANNEL (Net, Advitise)." + refused,
                                 [&cli] {
                                     const InviteType kind = ParseChannel(channel);
-                                    StartRun(cli);
+                                    cli.StartRun(BusinessActions::NoRun);
                                     return Done(BusinessActions::HireCandidate(kind, candidate));
                                 });
     hire->add_option("CHANNEL", channel, "Net or Advitise")->required();
@@ -369,7 +355,7 @@ void Install(Cli& cli) {
     auto* assign = cli.AddCommand("staff-assign", "put STAFF (person id) in charge of a sale slot, project slot or held company." + refused,
                                   [&cli] {
                                       const std::int32_t number = duty.Number();
-                                      StartRun(cli);
+                                      cli.StartRun(BusinessActions::NoRun);
                                       return Done(BusinessActions::AssignManager(number, staffId));
                                   });
     assign->add_option("STAFF", staffId, "person id of the staff member")->required();
@@ -377,17 +363,17 @@ void Install(Cli& cli) {
     auto* unassign = cli.AddCommand("staff-unassign", "release whoever is in charge of a sale slot, project slot or held company." + refused,
                                     [&cli] {
                                         const std::int32_t number = duty.Number();
-                                        StartRun(cli);
+                                        cli.StartRun(BusinessActions::NoRun);
                                         return Done(BusinessActions::RemoveManager(number));
                                     });
     AddDutyOptions(unassign, duty);
     auto* dismiss = cli.AddCommand("staff-dismiss", "dismiss STAFF (person id)." + refused, [&cli] {
-        StartRun(cli);
+        cli.StartRun(BusinessActions::NoRun);
         return Done(BusinessActions::DismissStaff(staffId));
     });
     dismiss->add_option("STAFF", staffId, "person id of the staff member")->required();
     cli.AddCommand("staff-pay", "pay the wages owed after a month end the cash did not cover." + refused, [&cli] {
-        StartRun(cli);
+        cli.StartRun(BusinessActions::NoRun);
         return Done(BusinessActions::PayOwedWages());
     });
 
@@ -411,15 +397,15 @@ void Install(Cli& cli) {
     cli.AddCommand("settlement", "print the last settlement and the lifetime achievements",
                    [&cli] { return Settlement(cli); });
     cli.AddCommand("run-extend", "play one more year, as after the extension offer's advertisement." + refused, [&cli] {
-        StartRun(cli);
+        cli.StartRun(BusinessActions::NoRun);
         return Done(BusinessActions::AcceptExtension());
     });
     cli.AddCommand("run-decline", "decline the extension offer: the run is settled now." + refused, [&cli] {
-        StartRun(cli);
+        cli.StartRun(BusinessActions::NoRun);
         return Done(BusinessActions::DeclineExtension());
     });
     cli.AddCommand("run-end", "end the run now and settle it, as the options window's restart." + refused, [&cli] {
-        StartRun(cli);
+        cli.StartRun(BusinessActions::NoRun);
         return Done(BusinessActions::EndRunEarly());
     });
 }

@@ -10,7 +10,11 @@
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Paths.h"
+#include "core/NoticeText.h"
 #include "core/Random.h"
+#include "core/TimeController.h"
+#include "core/UIEventCenter.h"
+#include "data/DataController.h"
 #include "data/Prefs.h"
 #include "platform/rules/umengController.h"
 
@@ -73,6 +77,19 @@ void Cli::OpenGame(Store store) const {
 
 void Cli::SignIn() const {
     if (common_.analytics) umengController::instance().umengLogin();
+}
+
+void Cli::StartRun(const char* noRunNotice) const {
+    OpenGame(Store::MustExist);
+    auto& data = DataController::inst();
+    data.Start();
+    TimeController::Instance().Start();
+    SignIn();
+    if (data.getArea() == AreaName::None)
+        throw PlainError(fmt::format("{}: no run has started yet (veltrane-cli advance --days 0 --area East)",
+                                     noRunNotice ? noRunNotice : NoticeText::SelectArea));
+    TimeController::Instance().Init();
+    UIEventCenter::Instance().Init();
 }
 
 void Cli::FlushGame() { Prefs::Flush(); }

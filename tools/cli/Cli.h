@@ -36,6 +36,10 @@ public:
     // The sign-in's answer that lets the player in: with --analytics, starts the analytics sink. The game
     // gets it after the records of a first launch exist, so commands call it after DataController::Start.
     void SignIn() const;
+    // What the app does from launch to the main screen of a run in progress: the store, the records, the
+    // clock's start-up, the sign-in, the managers of the saved run. Throws with `noRunNotice` when no birth
+    // area is chosen yet.
+    void StartRun(const char* noRunNotice = nullptr) const;
     // Makes everything written so far durable (the app does this once a frame and on quit).
     static void FlushGame();
 

@@ -35,19 +35,6 @@ constexpr int kRefused = 2;
 
 // ---- the run around one command ------------------------------------------------------------------------
 
-void StartRun(const Cli& cli) {
-    cli.OpenGame(Cli::Store::MustExist);
-    auto& data = DataController::inst();
-    data.Start();
-    TimeController::Instance().Start();
-    cli.SignIn();
-    if (data.getArea() == AreaName::None)
-        throw PlainError(fmt::format("{}: no run has started yet (veltrane-cli advance --days 0 --area East)",
-                                     NoticeText::SelectArea));
-    TimeController::Instance().Init();
-    UIEventCenter::Instance().Init();
-}
-
 int EndRun() {
     DataController::inst().OnApplicationQuit();
     return 0;
@@ -143,7 +130,7 @@ void PrintVisit() {
 }
 
 int Visit(const Cli& cli, const std::string& placeText, int choice, bool accept) {
-    StartRun(cli);
+    cli.StartRun();
     const EventPlace place = PlaceArg(placeText);
     if (auto r = PeopleActions::VisitPlace(place); !r) return Refused(r);
     PrintVisit();
@@ -173,7 +160,7 @@ int Visit(const Cli& cli, const std::string& placeText, int choice, bool accept)
 // ---- friends ----------------------------------------------------------------------------------------------
 
 int Friends(const Cli& cli) {
-    StartRun(cli);
+    cli.StartRun();
     auto& friends = FriendManager::Instance();
     PrintPower();
     if (friends.FriendList->empty()) fmt::print("(no friends yet)\n");
@@ -193,7 +180,7 @@ int Friends(const Cli& cli) {
 }
 
 int Interact(const Cli& cli, const std::string& who, const std::function<ActionResult(std::int32_t)>& action) {
-    StartRun(cli);
+    cli.StartRun();
     const std::int32_t id = PersonArg(who);
     if (auto r = action(id); !r) return Refused(r);
     const auto& pages = PeoplePages::Instance();
@@ -247,7 +234,7 @@ void PrintRecruitment() {
 }
 
 int Recruit(const Cli& cli, const std::string& channel, bool giveUp) {
-    StartRun(cli);
+    cli.StartRun();
     if (!channel.empty()) {
         const InviteType kind = ChannelArg(channel);
         const auto r = giveUp ? PeopleActions::GiveUpRecruitment(kind) : PeopleActions::StartRecruitment(kind);
@@ -261,7 +248,7 @@ int Recruit(const Cli& cli, const std::string& channel, bool giveUp) {
 // ---- rewards -------------------------------------------------------------------------------------------------
 
 int Claim(const Cli& cli, const std::string& reward, const std::string& arg) {
-    StartRun(cli);
+    cli.StartRun();
     const UserData before = User();
     ActionResult r;
     std::string said;
@@ -343,7 +330,7 @@ std::string ResultLine(const Result& r) {
 }
 
 int Newspaper(const Cli& cli) {
-    StartRun(cli);
+    cli.StartRun();
     const auto& events = EventManager::Instance();
     if (auto r = PeopleActions::ReadNewspaper(); !r) return Refused(r);
     const Time date = User().CurrentTime;
@@ -368,7 +355,7 @@ int Newspaper(const Cli& cli) {
 }
 
 int Rumor(const Cli& cli) {
-    StartRun(cli);
+    cli.StartRun();
     std::string line;
     PeopleActions::OpenRumor(&line);
     fmt::print("{}\n", line.empty() ? "（没有传闻）" : line);

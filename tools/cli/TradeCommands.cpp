@@ -30,20 +30,6 @@ constexpr int kRefused = 2;
 
 // ---- the run around one command -----------------------------------------------------------------------
 
-// What the app does from launch to the main screen of a run in progress.
-void StartRun(const Cli& cli) {
-    cli.OpenGame(Cli::Store::MustExist);
-    auto& data = DataController::inst();
-    data.Start();
-    TimeController::Instance().Start();
-    cli.SignIn();
-    if (data.getArea() == AreaName::None)
-        throw PlainError(fmt::format("{}: no run has started yet (veltrane-cli advance --days 0 --area East)",
-                                     NoticeText::SelectArea));
-    TimeController::Instance().Init();
-    UIEventCenter::Instance().Init();
-}
-
 // What the app does when it quits: the save pass.
 void EndRun() { DataController::inst().OnApplicationQuit(); }
 
@@ -108,7 +94,7 @@ void PrintHeader() {
 }
 
 int Market(const Cli& cli) {
-    StartRun(cli);
+    cli.StartRun();
     auto& shop = ShopManager::Instance();
     PrintHeader();
     fmt::print("market (id name category price buy-price stock heat):\n");
@@ -143,7 +129,7 @@ int Market(const Cli& cli) {
 }
 
 int Buy(const Cli& cli, const std::string& goods, int num) {
-    StartRun(cli);
+    cli.StartRun();
     const std::int32_t id = GoodsArg(goods);
     const std::int64_t before = Cash();
     const auto result = TradeActions::BuyGoods(id, num);
@@ -160,7 +146,7 @@ int Buy(const Cli& cli, const std::string& goods, int num) {
 }
 
 int PutOnSale(const Cli& cli, const std::string& goods, bool doubled) {
-    StartRun(cli);
+    cli.StartRun();
     const std::int32_t id = GoodsArg(goods);
     const auto result = doubled ? TradeActions::PutOnDoubleSale(id) : TradeActions::PutOnSale(id);
     if (!result) return Refused(result);
@@ -174,7 +160,7 @@ int PutOnSale(const Cli& cli, const std::string& goods, bool doubled) {
 }
 
 int TakeOffSale(const Cli& cli, const std::string& goods) {
-    StartRun(cli);
+    cli.StartRun();
     const std::int32_t id = GoodsArg(goods);
     const std::int32_t slot = ShopManager::Instance().GetSlotOf(id);
     const auto result = TradeActions::TakeOffSale(id);
@@ -188,7 +174,7 @@ int TakeOffSale(const Cli& cli, const std::string& goods) {
 // ---- travel ---------------------------------------------------------------------------------------------
 
 int Transports(const Cli& cli) {
-    StartRun(cli);
+    cli.StartRun();
     auto& travel = TransportManager::Instance();
     PrintHeader();
     const AreaName here = DataController::inst().getArea();
@@ -211,7 +197,7 @@ int Transports(const Cli& cli) {
 
 int Travel(const Cli& cli, const std::string& areaText, int transport) {
     const AreaName destination = AreaArg(areaText);
-    StartRun(cli);
+    cli.StartRun();
     auto& travel = TransportManager::Instance();
     auto& clock = TimeController::Instance();
     if (transport != 0)
@@ -239,7 +225,7 @@ int Travel(const Cli& cli, const std::string& areaText, int transport) {
 // ---- items and research ---------------------------------------------------------------------------------
 
 int Items(const Cli& cli) {
-    StartRun(cli);
+    cli.StartRun();
     PrintHeader();
     const auto& items = *ItemManager::Instance().ItemList;
     fmt::print("items (id name price bonus):\n");
@@ -254,7 +240,7 @@ int Items(const Cli& cli) {
 }
 
 int SellItem(const Cli& cli, const std::string& itemText) {
-    StartRun(cli);
+    cli.StartRun();
     const std::int32_t id = ItemArg(itemText);
     const std::int64_t before = Cash();
     const auto result = TradeActions::SellItem(id);
@@ -266,7 +252,7 @@ int SellItem(const Cli& cli, const std::string& itemText) {
 }
 
 int ListResearch(const Cli& cli) {
-    StartRun(cli);
+    cli.StartRun();
     auto& research = ResearchManager::Instance();
     fmt::print("time sand {}\n", DataController::inst().getUserData().TimeSand);
     fmt::print("available (id name cost):\n");
@@ -286,7 +272,7 @@ int ListResearch(const Cli& cli) {
 }
 
 int DoResearch(const Cli& cli, const std::string& researchText) {
-    StartRun(cli);
+    cli.StartRun();
     const std::int32_t id = ResearchArg(researchText);
     const std::int32_t before = DataController::inst().getUserData().TimeSand;
     const auto result = TradeActions::Research(id);
