@@ -1,4 +1,6 @@
 // Window input reaches the screens: SDL mouse events become taps on the UI root.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -26,7 +28,7 @@ SDL_Event Mouse(Uint32 type, int x, int y) {
 
 TEST(AppInput, AClickOnTheAgeBadgeOpensTheNoticeAndItsCloseButtonClosesIt) {
     Singletons::ResetAll();
-    const auto dir = std::filesystem::temp_directory_path() / "vt-app-input";
+    const auto dir = std::filesystem::temp_directory_path() / ("vt-app-input-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     AppOptions options;
     options.headless = true;

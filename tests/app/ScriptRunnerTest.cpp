@@ -1,4 +1,6 @@
 // The harness on the real app, headless: what a failing step reports.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +24,7 @@ protected:
     void SetUp() override {
         Singletons::ResetAll();
         dir_ = std::filesystem::temp_directory_path() /
-               (std::string("vt-runner-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               (std::string("vt-runner-") + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
     }
     void TearDown() override {

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +33,7 @@ protected:
         PlatformHooks::Reset();
         AndroidBridge::Reset();
         dir_ = std::filesystem::temp_directory_path() /
-               (std::string("vt-bridge-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               (std::string("vt-bridge-") + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         Paths::SetDataFolder(dir_);
         PlatformHooks::QuitApp = [this] { ++quits; };

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,7 +46,7 @@ protected:
     void SetUp() override {
         Singletons::ResetAll();
         dir_ = std::filesystem::temp_directory_path() /
-               ("vt-sound-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ("vt-sound-" + std::to_string(::getpid()) + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);

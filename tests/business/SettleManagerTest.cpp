@@ -41,7 +41,10 @@ protected:
         for (const auto& line : TempDir::Lines(dir.path() / "analytics.log")) {
             const json e = json::parse(line);
             std::string text = e["event"].get<std::string>();
-            if (e.contains("value") && !e["value"].is_null()) text += " " + e["value"].dump();
+            if (e.contains("value") && !e["value"].is_null()) {
+                text += ' ';
+                text += e["value"].dump();
+            }
             out.push_back(text);
         }
         return out;

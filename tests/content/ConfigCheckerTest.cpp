@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "data/ConfigChecker.h"
 
 #include <gmock/gmock.h>
@@ -299,7 +301,7 @@ TEST(ConfigCheckerTest, PicturesMustExistUnderImages) {
 }
 
 TEST(ConfigCheckerTest, AnUnreadableDocumentReportsTheLoaderAndStops) {
-    const auto dir = std::filesystem::temp_directory_path() / "veltrane-checker-test";
+    const auto dir = std::filesystem::temp_directory_path() / ("veltrane-checker-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     {
         std::ofstream(dir / "Config.json") << R"({"GoodsConfigs": [{"Id": "one"}]})";
