@@ -41,6 +41,38 @@ SDL_Surface* Mask(int w, int h, Alpha&& alpha) {
     return s;
 }
 
+// A filled ellipse's coverage mask: the same values as Mask with the ellipse's coverage, but the formula is
+// evaluated only in a band around the edge. Inside the band the pixel is solid, outside it empty, and for
+// the large background ellipses that is nearly every pixel.
+SDL_Surface* EllipseMask(int w, int h) {
+    SDL_Surface* s = NewSurface(w, h);
+    if (!s) return nullptr;
+    const float a = w / 2.f, b = h / 2.f, m = std::min(a, b);
+    const float inner = std::max(0.f, 1 - 1 / m), outer = 1 + 1 / m;
+    SDL_LockSurface(s);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+        const float ny = (y + 0.5f - b) / b;
+        const float in2 = inner * inner - ny * ny, out2 = outer * outer - ny * ny;
+        const float solidHalf = in2 > 0 ? std::sqrt(in2) * a : -1.f;
+        const float emptyHalf = out2 > 0 ? std::sqrt(out2) * a : -1.f;
+        for (int x = 0; x < w; ++x) {
+            const float dx = std::fabs(x + 0.5f - a);
+            float alpha = 0.f;
+            if (dx <= solidHalf) {
+                alpha = 1.f;
+            } else if (dx < emptyHalf) {
+                const float nx = (x + 0.5f - a) / a;
+                alpha = std::clamp((1 - std::sqrt(nx * nx + ny * ny)) * m + 0.5f, 0.f, 1.f);
+            }
+            row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+            row[x * 4 + 3] = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
+        }
+    }
+    SDL_UnlockSurface(s);
+    return s;
+}
+
 void Greyscale(SDL_Surface* s) {
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
@@ -241,14 +273,7 @@ void SdlRenderer::StrokeRoundRect(const Rect& r0, float radius, float width, Col
 
 void SdlRenderer::FillEllipse(const Rect& r, Color c) {
     const int w = std::max(1, Px(r.w)), h = std::max(1, Px(r.h));
-    Tex* t = Cached("el" + std::to_string(w) + "x" + std::to_string(h), [&] {
-        const float a = w / 2.f, b = h / 2.f;
-        return Mask(w, h, [&](float x, float y) {
-            const float nx = (x - a) / a, ny = (y - b) / b;
-            const float k = std::sqrt(nx * nx + ny * ny);
-            return (1 - k) * std::min(a, b) + 0.5f;
-        });
-    });
+    Tex* t = Cached("el" + std::to_string(w) + "x" + std::to_string(h), [&] { return EllipseMask(w, h); });
     Blit(t, 0, 0, static_cast<float>(w), static_cast<float>(h), {std::round(r.x), std::round(r.y), static_cast<float>(w), static_cast<float>(h)}, c);
 }
 
