@@ -31,7 +31,7 @@ void FlushDisposedObjects() {
     }
 }
 
-unsigned ParseRelations(std::string_view spec) {
+unsigned ParseRelations(std::string_view relations) {
     unsigned out = RelNone;
     std::string tok;
     auto flush = [&] {
@@ -48,7 +48,7 @@ unsigned ParseRelations(std::string_view spec) {
         else throw PlainError("unknown relation '" + tok + "' (left right center top bottom middle width height size)");
         tok.clear();
     };
-    for (char c : spec) {
+    for (char c : relations) {
         if (c == ' ' || c == ',') flush();
         else tok.push_back(c);
     }

@@ -33,7 +33,7 @@ enum RelationType : unsigned {
     RelHeight = 1 << 7,
     RelSize = RelWidth | RelHeight,
 };
-unsigned ParseRelations(std::string_view spec);
+unsigned ParseRelations(std::string_view relations);
 
 // Frees disposed objects; the root calls it at the end of every frame.
 void FlushDisposedObjects();  // "width bottom", "size", "right,top"

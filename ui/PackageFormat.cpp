@@ -221,13 +221,13 @@ GearDef ReadGear(const Doc& doc, const pugi::xml_node& n, const Styles& st) {
 }
 
 // pages="c1:0,2 c2:1"
-std::vector<GearDef> ReadDisplay(const Doc& doc, const pugi::xml_node& n, const std::string& spec) {
+std::vector<GearDef> ReadDisplay(const Doc& doc, const pugi::xml_node& n, const std::string& pagesText) {
     std::vector<GearDef> out;
-    std::istringstream ss(spec);
+    std::istringstream ss(pagesText);
     std::string part;
     while (ss >> part) {
         const auto colon = part.find(':');
-        if (colon == std::string::npos || colon == 0) doc.Fail(n, "pages=\"" + spec + "\" wants controller:page,page");
+        if (colon == std::string::npos || colon == 0) doc.Fail(n, "pages=\"" + pagesText + "\" wants controller:page,page");
         GearDef g;
         g.controller = part.substr(0, colon);
         g.pages = SplitList(part.substr(colon + 1));
