@@ -7,6 +7,8 @@
 //   - the settlement of such a run (valuation, reward, achievements, the last save and the fresh records).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchStore.h"
+
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -33,19 +35,7 @@ const Time MonthEnd(2009, 4, 30, 3, 0);
 
 class Run {
 public:
-    Run() : dir_(std::filesystem::temp_directory_path() / ("veltrane-bench-business-" + std::to_string(::getpid()))) {
-        Singletons::ResetAll();
-        std::filesystem::create_directories(dir_);
-        PrefsStore::Use(SqlitePrefsStore::OpenFile(dir_ / Prefs::StoreFileName));
-        Start();
-    }
-    ~Run() {
-        PrefsStore::Use(nullptr);
-        Singletons::ResetAll();
-        std::filesystem::remove_all(dir_);
-    }
-    Run(const Run&) = delete;
-    Run& operator=(const Run&) = delete;
+    Run() { Start(); }
 
     // A fresh run of the shape above (again after a settlement).
     static void Start() {
@@ -86,7 +76,7 @@ public:
     }
 
 private:
-    std::filesystem::path dir_;
+    BenchStore store_{"business"};
 };
 
 void BM_MonthStep_TenStaffFiveHoldings(benchmark::State& state) {

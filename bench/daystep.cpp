@@ -4,6 +4,8 @@
 // configuration; and once more with the per-frame sync the frame loop does after a day.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchStore.h"
+
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -23,23 +25,14 @@ namespace {
 // A run in progress in East on the real store file, with the clock initialised.
 class Run {
 public:
-    explicit Run(bool withManagers) : dir_(std::filesystem::temp_directory_path() /
-                                           ("veltrane-bench-daystep-" + std::to_string(::getpid()))) {
-        Singletons::ResetAll();
+    explicit Run(bool withManagers) {
         if (!withManagers) Bare();
-        std::filesystem::create_directories(dir_);
         ConfigManager::UseConfigFile(VELTRANE_TEST_DATA "/trade/config/Config.json");
         Random::Seed(7);
-        PrefsStore::Use(SqlitePrefsStore::OpenFile(dir_ / Prefs::StoreFileName));
         DataController::inst().Start();
         DataController::inst().setArea(AreaName::East);
         TimeController::Instance().Start();
         TimeController::Instance().Init();
-    }
-    ~Run() {
-        PrefsStore::Use(nullptr);
-        Singletons::ResetAll();
-        std::filesystem::remove_all(dir_);
     }
 
 private:
@@ -54,7 +47,7 @@ private:
             *hook = [] {};
         ClockHooks::GetBuffEffect = [](BuffType) { return 0; };
     }
-    std::filesystem::path dir_;
+    BenchStore store_{"daystep"};
 };
 
 void DaySteps(benchmark::State& state, bool withManagers, bool flush) {

@@ -8,6 +8,8 @@
 //     friends, trading, projects, staff, rewards, a journey twice a year, a restart at every year end).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchStore.h"
+
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -40,10 +42,7 @@ std::filesystem::path Folder(const char* what) {
 
 class Run {
 public:
-    Run() : dir_(Folder("month")) {
-        Singletons::ResetAll();
-        std::filesystem::create_directories(dir_);
-        PrefsStore::Use(SqlitePrefsStore::OpenFile(dir_ / Prefs::StoreFileName));
+    Run() {
         Random::Seed(7);
         auto& data = DataController::inst();
         data.Start();
@@ -69,16 +68,9 @@ public:
         for (std::size_t i = 0; i < 4; ++i) ItemManager::Instance().AddItem(ConfigManager::Instance().config.ItemConfigs[i].Id);
         DataController::inst().SaveData();
     }
-    ~Run() {
-        PrefsStore::Use(nullptr);
-        Singletons::ResetAll();
-        std::filesystem::remove_all(dir_);
-    }
-    Run(const Run&) = delete;
-    Run& operator=(const Run&) = delete;
 
 private:
-    std::filesystem::path dir_;
+    BenchStore store_{"people-month"};
 };
 
 void BM_MonthStep_TenFriends(benchmark::State& state) {

@@ -3,6 +3,8 @@
 // monthly market refresh of the current area. The shipped configuration gives the real goods and areas.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchStore.h"
+
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -23,11 +25,8 @@ namespace {
 // that will not sell out while measured.
 class Run {
 public:
-    Run() : dir_(std::filesystem::temp_directory_path() / ("veltrane-bench-trade-" + std::to_string(::getpid()))) {
-        Singletons::ResetAll();
-        std::filesystem::create_directories(dir_);
+    Run() {
         Random::Seed(7);
-        PrefsStore::Use(SqlitePrefsStore::OpenFile(dir_ / Prefs::StoreFileName));
         DataController::inst().Start();
         DataController::inst().setArea(AreaName::East);
         TimeController::Instance().Start();
@@ -41,16 +40,9 @@ public:
             (*shop.OnSellGoods)[i] = slot;
         }
     }
-    ~Run() {
-        PrefsStore::Use(nullptr);
-        Singletons::ResetAll();
-        std::filesystem::remove_all(dir_);
-    }
-    Run(const Run&) = delete;
-    Run& operator=(const Run&) = delete;
 
 private:
-    std::filesystem::path dir_;
+    BenchStore store_{"trade"};
 };
 
 void BM_DayStep_ThreeSaleSlots(benchmark::State& state) {
