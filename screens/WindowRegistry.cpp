@@ -44,9 +44,7 @@ class RegistryFactory final : public UIWindowFactory {
 public:
     explicit RegistryFactory(WindowRegistry& windows) : windows_(windows) {}
     std::shared_ptr<UIWindow> Create(const std::string& windowClass, const UIWindowArgs& args) override {
-        GComponent* w = windows_.Build(windowClass, args);
-        if (!w) return nullptr;
-        return std::make_shared<ComponentWindow>(w);
+        return windows_.Create(windowClass, args);
     }
 
 private:
@@ -74,39 +72,39 @@ void WindowRegistry::Add(const std::string& windowClass, Builder builder) {
 
 bool WindowRegistry::Has(const std::string& windowClass) const { return builders_.contains(windowClass); }
 
-std::vector<std::string> WindowRegistry::Classes() const {
-    std::vector<std::string> out;
-    out.reserve(builders_.size());
-    for (const auto& [name, builder] : builders_) out.push_back(name);
-    return out;
-}
+void WindowRegistry::AddArea(AreaFactory factory) { areas_.push_back(std::move(factory)); }
 
 void WindowRegistry::Missing(const std::string& windowClass, const std::string& why) {
     if (reported_.insert(windowClass).second) Log::Warn("the window {} cannot open: {}", windowClass, why);
 }
 
-GComponent* WindowRegistry::Build(const std::string& windowClass, const UIWindowArgs& args) {
-    auto it = builders_.find(windowClass);
-    if (it == builders_.end()) {
-        Missing(windowClass, "it has no window in this build yet");
-        return nullptr;
-    }
-    GComponent* window = nullptr;
+std::shared_ptr<UIWindow> WindowRegistry::Wrap(GComponent* window) {
+    return window ? std::make_shared<ComponentWindow>(window) : nullptr;
+}
+
+std::shared_ptr<UIWindow> WindowRegistry::Create(const std::string& windowClass, const UIWindowArgs& args) {
     try {
-        window = it->second(args);
+        if (auto it = builders_.find(windowClass); it != builders_.end()) {
+            GComponent* window = it->second(args);
+            if (!window) Missing(windowClass, "its builder made nothing");
+            return Wrap(window);
+        }
+        for (const AreaFactory& area : areas_)
+            if (auto window = area(windowClass, args)) return window;
     } catch (const std::exception& e) {
-        // A builder that fails part-way may have made the window: it is not shown, and dropped.
+        // A set-up that fails part-way may have made the window: it is not shown, and dropped.
         Log::Error("the window {} could not be set up: {}", windowClass, e.what());
         return nullptr;
     }
-    if (!window) Missing(windowClass, "its builder made nothing");
-    return window;
+    Missing(windowClass, "it has no window in this build yet");
+    return nullptr;
 }
 
-GComponent* WindowRegistry::Open(const std::string& windowClass, const UIWindowArgs& args) {
-    GComponent* window = Build(windowClass, args);
-    if (window) window->ShowUI();
-    return window;
+bool WindowRegistry::Open(const std::string& windowClass, const UIWindowArgs& args) {
+    auto window = Create(windowClass, args);
+    if (!window) return false;
+    window->ShowUI();
+    return true;
 }
 
 std::shared_ptr<UIWindowFactory> WindowRegistry::MakeFactory() { return std::make_shared<RegistryFactory>(*this); }

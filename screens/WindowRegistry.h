@@ -14,8 +14,9 @@
 //
 // The builder creates the window and runs its set-up with the arguments in the order its Init takes
 // them (a bool as 0/1, an enumeration as its integer value); it does not show it. Give the window its
-// screen name there when other code finds it by name. A class with no builder is logged once by name and
-// nothing opens: the game goes on.
+// screen name there when other code finds it by name. An area that wraps its windows itself registers
+// its factory once with AddArea(Create); it is asked for every class the table has no builder for. A
+// class nobody builds is logged once by name and nothing opens: the game goes on.
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,19 +31,24 @@ class GComponent;
 class WindowRegistry {
 public:
     using Builder = std::function<GComponent*(const UIWindowArgs& args)>;
+    // An area's own factory: null for a class that is not one of its windows.
+    using AreaFactory = std::function<std::shared_ptr<UIWindow>(const std::string& windowClass, const UIWindowArgs& args)>;
 
     // The game's table, filled by every area's registration function on first use.
     static WindowRegistry& Game();
 
     void Add(const std::string& windowClass, Builder builder);
+    void AddArea(AreaFactory factory);
+    // Whether the table itself has a builder (an area's factory may still build the class).
     [[nodiscard]] bool Has(const std::string& windowClass) const;
-    [[nodiscard]] std::vector<std::string> Classes() const;
 
-    // Builds and sets up the window; null (logged once per class) when the class has no builder or its
-    // builder failed.
-    GComponent* Build(const std::string& windowClass, const UIWindowArgs& args = {});
-    // Builds the window and shows it full-screen (a button that opens a window). Null as for Build.
-    GComponent* Open(const std::string& windowClass, const UIWindowArgs& args = {});
+    // Builds and sets up the window, not yet shown; null (logged once per class) when nobody builds the
+    // class or its set-up failed.
+    std::shared_ptr<UIWindow> Create(const std::string& windowClass, const UIWindowArgs& args = {});
+    // Builds the window and shows it full-screen (a button that opens a window); false as for Create.
+    bool Open(const std::string& windowClass, const UIWindowArgs& args = {});
+    // A component shown, removed and read through the window interface; disposed when dropped unshown.
+    static std::shared_ptr<UIWindow> Wrap(GComponent* window);
 
     // The factory the popup queue asks; it builds from this table.
     std::shared_ptr<UIWindowFactory> MakeFactory();
@@ -51,6 +57,7 @@ private:
     void Missing(const std::string& windowClass, const std::string& why);
 
     std::map<std::string, Builder> builders_;
+    std::vector<AreaFactory> areas_;
     std::set<std::string> reported_;
 };
 

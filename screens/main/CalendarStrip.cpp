@@ -7,7 +7,6 @@
 #include "people/GuideManager.h"
 #include "platform/rules/soundController.h"
 #include "screens/WindowRegistry.h"
-#include "screens/main/HomePageHooks.h"
 #include "screens/main/UI_UIMain.h"
 #include "ui/GButton.h"
 #include "ui/GProgressBar.h"
@@ -20,8 +19,8 @@ void gotoPersonalEventPage() {
     UI_UIMain* main = UI_UIMain::Find();
     if (!main || main->m_c1->SelectedIndex() == UI_UIMain::HomePage) return;
     main->m_c1->SetSelectedIndex(UI_UIMain::HomePage);
-    if (soundController::instance) soundController::instance->PlayingSound("keyboard");
-    if (HomePageHooks::StartTypewriter) HomePageHooks::StartTypewriter();
+    // The home page's typewriter starts again, with its keyboard sound.
+    main->m_n240->StartTypewriter();
 }
 
 void ReflashDate(const CalendarParts& parts) {

@@ -74,6 +74,12 @@ void InitCalendar(GComponent* calendar, const char* name) {
 
 UI_UIMain* UI_UIMain::Find() { return dynamic_cast<UI_UIMain*>(FGUIManager::GetUIObj(ScreenName)); }
 
+UI_UIMain* UI_UIMain::Of(GObject* obj) {
+    for (GObject* o = obj; o; o = o->Parent())
+        if (auto* main = dynamic_cast<UI_UIMain*>(o)) return main;
+    return nullptr;
+}
+
 GComponent* UI_UIMain::Page(int index) const {
     switch (index) {
         case 0: return m_n184;

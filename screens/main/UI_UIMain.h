@@ -28,6 +28,8 @@ public:
 
     // The main screen on the root, or null.
     static UI_UIMain* Find();
+    // The main screen an object is part of, or null.
+    static UI_UIMain* Of(GObject* obj);
 
     // Right after the screen is created: a run left inside the shop guide starts again from scratch, the
     // shown values are remembered, the clock is prepared and the value labels listen.

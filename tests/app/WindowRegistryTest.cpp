@@ -40,8 +40,8 @@ protected:
 TEST_F(WindowRegistryTest, AClassWithoutAWindowIsLoggedOnceAndOpensNothing) {
     WindowRegistry windows;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(windows.Build("UI_UINoSuchWindow"), nullptr);
-    EXPECT_EQ(windows.Open("UI_UINoSuchWindow"), nullptr);
+    EXPECT_EQ(windows.Create("UI_UINoSuchWindow"), nullptr);
+    EXPECT_FALSE(windows.Open("UI_UINoSuchWindow"));
     auto factory = windows.MakeFactory();
     EXPECT_EQ(factory->Create("UI_UINoSuchWindow", {}), nullptr);
     const std::string log = testing::internal::GetCapturedStderr();
@@ -58,7 +58,7 @@ TEST_F(WindowRegistryTest, ABuilderThatThrowsOpensNothingAndTheGameGoesOn) {
     WindowRegistry windows;
     windows.Add("UI_UIBroken", [](const UIWindowArgs&) -> GComponent* { throw std::runtime_error("no such item"); });
     testing::internal::CaptureStderr();
-    EXPECT_EQ(windows.Open("UI_UIBroken"), nullptr);
+    EXPECT_FALSE(windows.Open("UI_UIBroken"));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no such item"), std::string::npos);
 }
 
