@@ -18,6 +18,7 @@
 #include "ui/GRoot.h"
 #include "ui/UIPackage.h"
 #include "ui/UITicker.h"
+#include "game/GameSetup.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
+        GameSetup::Install();
         UIPackage::SetAssetsRoot(VELTRANE_SOURCE_ASSETS);
         UIPackage::AddPackage("UIFUIGame");
         VeltranePackageBinder::BindAll();
