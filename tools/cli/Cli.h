@@ -42,6 +42,8 @@ public:
     // Makes everything written so far durable (the app does this once a frame and on quit).
     static void FlushGame();
 
+    // Exit status of a command that ran but whose writes could not be saved (disk full, read-only, busy).
+    static constexpr int kNotSaved = 3;
     static int Main(int argc, char** argv);
 
 private:
