@@ -19,6 +19,7 @@
 #include "tests/peoplewin/WindowWorld.h"
 #include "ui/GList.h"
 #include "ui/Transition.h"
+#include "game/GameSetup.h"
 
 namespace people_windows_test {
 namespace {
@@ -444,6 +445,7 @@ TEST_F(Windows, AGuideInterruptedByAQuitStartsAgainAtItsFirstPage) {
     GRoot::inst().RemoveChildren(true);
     FlushDisposedObjects();
     Singletons::ResetAll();
+    GameSetup::Install();
     center().SetWindowFactory(std::make_shared<Factory>(windows));
     clock().Start();
     clock().Init();
