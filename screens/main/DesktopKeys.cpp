@@ -4,7 +4,7 @@
 #include <deque>
 #include <string_view>
 
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 #include "screens/main/UI_UICalendar01.h"
 #include "screens/main/UI_UICalendar02.h"
 #include "screens/main/UI_UIMain.h"

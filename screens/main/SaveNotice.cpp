@@ -1,6 +1,6 @@
 #include "screens/main/SaveNotice.h"
 
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
 #include "screens/main/FGUIManager.h"
 #include "screens/main/UI_UINotice.h"
 #include "ui/GTextField.h"

@@ -1,7 +1,7 @@
 #include "screens/start/GameEntry.h"
 
 #include "core/Scheduler.h"
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 #include "data/DataController.h"
 #include "platform/rules/soundController.h"
 #include "screens/UIHandle.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 #include "people/GuideManager.h"
 #include "screens/UIHandle.h"
 #include "screens/start/EndStories.h"

@@ -1,7 +1,7 @@
 #include "screens/start/UI_UISystemOptions.h"
 
 #include "business/BusinessActions.h"
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 #include "data/DataController.h"
 #include "screens/OpenScreen.h"
 #include "screens/UIHandle.h"
