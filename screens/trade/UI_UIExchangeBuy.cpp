@@ -60,6 +60,7 @@ std::int32_t UI_UIExchangeBuy::Quantity() const { return RoundHalfToEven(m_n57->
 
 void UI_UIExchangeBuy::ShowTotal() {
     const std::int64_t total = static_cast<std::int64_t>(Quantity()) * UnitPrice;
+    m_n71->SetText(std::to_string(Quantity()));
     m_n58->SetText("是否支付共计：￥" + std::to_string(total));
 }
 
