@@ -1,14 +1,11 @@
 #pragma once
 // What every trade, travel, item, research and places window shares: holding and releasing the clock, a
-// step of a running tutorial guide, the notice of a refused action, opening windows of other areas
-// through the registered window table, and listening to the refresh signals for as long as a page lives.
+// step of a running tutorial guide, the notice of a refused action, and opening windows of other areas
+// through the game's window table.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "core/Signal.h"
 #include "core/UIEventCenter.h"
 #include "core/UIWindowFactory.h"
 #include "data/GuideType.h"
@@ -43,28 +40,5 @@ W* Open(const char* name, A&&... args) {
     w->ShowUI();
     return w;
 }
-
-// The refresh signals a page listens to, dropped when the page goes (or found already dropped by
-// UIEventCenter::ClearAll at the end of a run).
-class Listening {
-public:
-    Listening() = default;
-    Listening(const Listening&) = delete;
-    Listening& operator=(const Listening&) = delete;
-    ~Listening() { StopAll(); }
-
-    void Listen(Signal<> UIEventCenter::*signal, std::function<void()> handler);
-    // Drops every other handler of the signal first: this page is its one listener.
-    void ListenAlone(Signal<> UIEventCenter::*signal, std::function<void()> handler);
-    void StopAll();
-
-private:
-    struct Entry {
-        Signal<> UIEventCenter::*signal = nullptr;
-        Signal<>::Connection id = 0;
-    };
-    std::vector<Entry> entries_;
-    UIEventCenter* center_ = nullptr;  // the hub the handlers were added to
-};
 
 }  // namespace TradeKit

@@ -3,6 +3,8 @@
 #include "business/CompanyManager.h"
 #include "business/ProjectManager.h"
 #include "business/StaffManager.h"
+#include "screens/UIHandle.h"
+#include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_ExchangeItemDis.h"
 #include "trade/ShopManager.h"
 #include "ui/GButton.h"
@@ -25,7 +27,7 @@ void UI_Distrubute_8::Init() {
     };
     m_n266->onClick.Add([](EventContext&) { TradeKit::OpenOther("UI_UIContinuePayWages"); });
     m_n267->onClick.Add([](EventContext&) { TradeKit::OpenOther("UI_UIADSUnlockStruggleBuff"); });
-    listening_.Listen(&UIEventCenter::ReflashDistrubute, [this] { Reflash(); });
+    ListenWhileAlive(this, UIEventCenter::Instance().ReflashDistrubute, [](UI_Distrubute_8& p) { p.Reflash(); });
     Reflash();
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "screens/UIHandle.h"
+#include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_useageItem.h"
 #include "trade/ItemManager.h"
 #include "ui/GButton.h"
@@ -15,7 +17,9 @@ void UI_ExchangeItems_6::Init() {
         if (card && items && i < static_cast<int>(items->size())) card->Init((*items)[static_cast<std::size_t>(i)].Id);
     };
     m_n235->onClick.Add([](EventContext&) { TradeKit::OpenOther("UI_UIADSItem"); });
-    listening_.ListenAlone(&UIEventCenter::ReflashItem, [this] { Reflash(); });
+    // This page is the one listener of the item refresh.
+    UIEventCenter::Instance().ReflashItem.Clear();
+    ListenWhileAlive(this, UIEventCenter::Instance().ReflashItem, [](UI_ExchangeItems_6& p) { p.Reflash(); });
     Reflash();
 }
 

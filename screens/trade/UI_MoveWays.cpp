@@ -5,6 +5,8 @@
 
 #include "business/CompanyManager.h"
 #include "core/ExtensionFunction.h"
+#include "screens/UIHandle.h"
+#include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_UIOnTransport.h"
 #include "trade/TradeActions.h"
 #include "trade/TransportManager.h"
@@ -35,8 +37,8 @@ void UI_MoveWays::Init() {
         ReflashInfo();
     });
     m_n67->onClick.Add([this](EventContext&) { Depart(); });
-    listening_.Listen(&UIEventCenter::ReflashTransportFunction, [this] { ReflashTransport(); });
-    listening_.Listen(&UIEventCenter::ShowDestination, [this] { ReflashInfo(); });
+    ListenWhileAlive(this, UIEventCenter::Instance().ReflashTransportFunction, [](UI_MoveWays& p) { p.ReflashTransport(); });
+    ListenWhileAlive(this, UIEventCenter::Instance().ShowDestination, [](UI_MoveWays& p) { p.ReflashInfo(); });
     UIEventCenter::Instance().ShowDestination.Raise();
 }
 

@@ -2,7 +2,6 @@
 // The travel panel: destination and transport, what the journey costs and how long it takes, the
 // player's companies at the destination, and the departure.
 #include "VeltranePackage/UI_MoveWaysBase.h"
-#include "screens/trade/TradeKit.h"
 
 class UI_MoveWays : public UI_MoveWaysBase {
 public:
@@ -12,5 +11,4 @@ public:
 
 private:
     void Depart();
-    TradeKit::Listening listening_;
 };

@@ -6,6 +6,7 @@
 #include "people/FriendManager.h"
 #include "people/PeopleActions.h"
 #include "people/PeoplePages.h"
+#include "screens/trade/TradeKit.h"
 #include "ui/GButton.h"
 #include "ui/GLoader.h"
 #include "ui/GTextField.h"

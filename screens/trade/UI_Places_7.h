@@ -4,7 +4,6 @@
 #include "VeltranePackage/UI_Places_7Base.h"
 #include "data/Config.h"
 #include "data/ConfigEnums.h"
-#include "screens/trade/TradeKit.h"
 
 class UI_Places_7 : public UI_Places_7Base {
 public:
@@ -18,5 +17,4 @@ public:
 private:
     void Choose(int choice);
     void Leave();
-    TradeKit::Listening listening_;
 };

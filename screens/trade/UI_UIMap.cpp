@@ -2,6 +2,8 @@
 
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "screens/UIHandle.h"
+#include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_StateEast.h"
 #include "trade/TransportManager.h"
 #include "ui/GTextField.h"
@@ -34,7 +36,7 @@ void UI_UIMap::InitBornMap(Signal<>& areaChanged, std::function<void()> updateAr
         areaChanged.Add(updateAreaInfo);
         updateAreaInfo();
     }
-    listening_.Listen(&UIEventCenter::ShowCurrentArea, [this] { ShowCurrentArea(); });
+    ListenWhileAlive(this, UIEventCenter::Instance().ShowCurrentArea, [](UI_UIMap& m) { m.ShowCurrentArea(); });
     resetPosition();
     for (int a = 0; a < static_cast<int>(AreaName::None); ++a)
         if (UI_StateEast* button = GetAreaMatchUI(static_cast<AreaName>(a)))
@@ -44,7 +46,7 @@ void UI_UIMap::InitBornMap(Signal<>& areaChanged, std::function<void()> updateAr
 void UI_UIMap::InitMoveToMap() {
     hint_ = m_n47->Text();
     TransportManager::Instance().Destination = AreaName::None;
-    listening_.Listen(&UIEventCenter::ShowDestination, [this] { ShowDestination(); });
+    ListenWhileAlive(this, UIEventCenter::Instance().ShowDestination, [](UI_UIMap& m) { m.ShowDestination(); });
     resetPosition();
     ShowCurrentArea();
     m_c2->SetSelectedIndex(1);

@@ -5,7 +5,6 @@
 
 #include "VeltranePackage/UI_UIMapBase.h"
 #include "data/ConfigEnums.h"
-#include "screens/trade/TradeKit.h"
 
 class UI_StateEast;
 
@@ -20,7 +19,5 @@ public:
     void InitMoveToMap();
     void ShowDestination();
 
-private:
-    TradeKit::Listening listening_;
     std::string hint_;  // the travel map's text while no destination is chosen
 };

@@ -2,6 +2,8 @@
 
 #include "core/ExtensionFunction.h"
 #include "data/DataController.h"
+#include "screens/UIHandle.h"
+#include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_UIHeiShiItem.h"
 #include "screens/trade/UI_exchangeItem.h"
 #include "screens/trade/UI_storeItem.h"
@@ -37,12 +39,13 @@ void UI_UsedItemMarket_2::Init() {
         TradeKit::GuideStep(GuideType::Shop);
     });
 
-    listening_.Listen(&UIEventCenter::ReflashShopGoods, [this] {
-        SetMarketCount();
-        SetStoreRoomCount();
+    auto& center = UIEventCenter::Instance();
+    ListenWhileAlive(this, center.ReflashShopGoods, [](UI_UsedItemMarket_2& p) {
+        p.SetMarketCount();
+        p.SetStoreRoomCount();
     });
-    listening_.Listen(&UIEventCenter::ReflashShopMyGoods, [this] { SetSlotCount(); });
-    listening_.Listen(&UIEventCenter::ReflashShop, [this] { Reflash(); });
+    ListenWhileAlive(this, center.ReflashShopMyGoods, [](UI_UsedItemMarket_2& p) { p.SetSlotCount(); });
+    ListenWhileAlive(this, center.ReflashShop, [](UI_UsedItemMarket_2& p) { p.Reflash(); });
 }
 
 void UI_UsedItemMarket_2::Reflash() {

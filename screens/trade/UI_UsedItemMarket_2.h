@@ -2,7 +2,6 @@
 // The trade page of the main screen: the sale slots, and under the tabs the area's market and the
 // storeroom. The lists refill on the market's refresh signals and keep their scroll position.
 #include "VeltranePackage/UI_UsedItemMarket_2Base.h"
-#include "screens/trade/TradeKit.h"
 
 class UI_UsedItemMarket_2 : public UI_UsedItemMarket_2Base {
 public:
@@ -17,5 +16,4 @@ private:
     void SetMarketCount();
     void SetStoreRoomCount();
     void SetSlotCount();
-    TradeKit::Listening listening_;
 };

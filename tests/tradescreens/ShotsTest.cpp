@@ -9,10 +9,12 @@
 
 #include <fmt/format.h>
 
-#include "VeltranePackage/UI_UIMain.h"
 #include "business/PersonStrengthenManager.h"
 #include "core/ExtensionFunction.h"
+#include "people/GuideManager.h"
 #include "people/PeopleActions.h"
+#include "screens/main/UI_UIMain.h"
+#include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_Distrubute_8.h"
 #include "screens/trade/UI_ExchangeItems_6.h"
 #include "screens/trade/UI_MoveToMap_1.h"
@@ -40,9 +42,8 @@ namespace {
 
 class Shots : public TradeScreens {
 protected:
-    void SetUp() override {
-        TradeScreens::SetUp();
-        // A run some weeks in: goods bought and one batch selling, two items, a research made.
+    // A run some weeks in: goods bought and one batch selling, two items, a research made.
+    static void Populate() {
         data().setCash(86000);
         data().setTimeSand(320);
         int bought = 0;
@@ -57,6 +58,8 @@ protected:
         ItemManager::Instance().AddItem(ConfigManager::Instance().config.ItemConfigs.back().Id);
         (void)TradeActions::Research(7001);
         PersonStrengthenManager::Instance().AddPerson(ConfigManager::Instance().config.LegendPersonConfigs.front().Id);
+        center().ReflashShop.Raise();
+        center().ReflashUserResource.Raise();
     }
 
     // Draws the root as it stands at both sizes; a page is shown inside the main screen's frame.
@@ -79,11 +82,17 @@ protected:
         }
         GRoot::inst().SetWindowSize(720, 1280);
     }
-    // The main screen's frame with page `page` shown; its own set-up is the main screen's, not run here.
+    // The main screen as a run in progress opens it, with page `page` shown.
     static UI_UIMain* Frame(int page) {
+        auto& guide = GuideManager::Instance();
+        guide.FinishOpeningStory();
+        guide.Data->GuideDicData[GuideType::Shop].HasFinish = true;
         auto* main = UI_UIMain::CreateInstance();
-        main->name = "m_UI_UIMain";
+        main->name = UI_UIMain::ScreenName;
+        main->Init();
         main->ShowUI();
+        main->BindingAllComponents();
+        Populate();
         main->m_c1->SetSelectedIndex(page);
         return main;
     }
@@ -91,27 +100,21 @@ protected:
 
 TEST_F(Shots, Pages) {
     UI_UIMain* main = Frame(2);
-    main->m_n91->Init();
     Shoot("market");
     main->m_n91->m_c1->SetSelectedIndex(1);
     Shoot("storeroom");
 
     main->m_c1->SetSelectedIndex(1);
-    main->m_n60->Init();
-    UIEventCenter::Instance().ShowDestination.Raise();
     (void)TradeActions::ChooseDestination(AreaName::NorthEast);
     Shoot("travel");
 
     main->m_c1->SetSelectedIndex(6);
-    main->m_n217->Init();
     Shoot("items");
 
     main->m_c1->SetSelectedIndex(8);
-    main->m_n239->Init();
     Shoot("staff");
 
     main->m_c1->SetSelectedIndex(7);
-    main->m_n237->Init();
     Shoot("places");
     data().setPower(10);
     for (EventPlace place : {EventPlace::Office, EventPlace::Fair, EventPlace::CoffeeHouse}) {
@@ -128,7 +131,7 @@ TEST_F(Shots, Pages) {
 }
 
 TEST_F(Shots, Dialogs) {
-    Frame(2)->m_n91->Init();
+    Frame(2);
     const Goods& first = *ExtensionFunction::GetGoodsFormDicIndex(*shop().CurrentShopGoods, 0);
     auto* buy = TradeKit::Open<UI_UIExchangeBuy>("m_UI_UIExchangeBuy", first.Id);
     Shoot("buy");
@@ -174,6 +177,7 @@ TEST_F(Shots, Dialogs) {
 }
 
 TEST_F(Shots, ResearchScreens) {
+    Populate();
     auto* research = TradeKit::Open<UI_UIResearch>(UI_UIResearch::ScreenName);
     Shoot("research");
     TradeKit::Open<UI_UIComfirmResearch>("m_UI_UIComfirmResearch", 7002);
