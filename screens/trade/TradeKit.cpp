@@ -1,6 +1,6 @@
 #include "screens/trade/TradeKit.h"
 
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 #include "people/GuideManager.h"
 #include "screens/WindowRegistry.h"
 #include "screens/main/UI_UINotice.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "core/UIWindowFactory.h"
 #include "data/GuideType.h"
 

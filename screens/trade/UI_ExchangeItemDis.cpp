@@ -5,7 +5,7 @@
 #include "business/BusinessActions.h"
 #include "business/DistrubuteType.h"
 #include "business/StaffManager.h"
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "data/ConfigManager.h"
 #include "screens/trade/TradeKit.h"
 #include "trade/ShopManager.h"

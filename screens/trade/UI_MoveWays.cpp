@@ -4,7 +4,7 @@
 #include <string>
 
 #include "business/CompanyManager.h"
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "screens/UIHandle.h"
 #include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_UIOnTransport.h"

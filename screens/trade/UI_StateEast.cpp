@@ -1,6 +1,6 @@
 #include "screens/trade/UI_StateEast.h"
 
-#include "core/StartActions.h"
+#include "game/StartActions.h"
 #include "data/DataController.h"
 #include "screens/trade/TradeKit.h"
 #include "trade/TradeActions.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "core/NoticeText.h"
 #include "data/ConfigManager.h"
 #include "people/RewardActions.h"

@@ -1,6 +1,6 @@
 #include "screens/trade/UI_UIOnTransport.h"
 
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "screens/trade/TradeKit.h"
 #include "trade/TradeActions.h"
 #include "trade/TransportManager.h"

@@ -1,6 +1,6 @@
 #include "screens/trade/UI_UIReappearItemOrResearch.h"
 
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "trade/TradeActions.h"
 #include "ui/GButton.h"

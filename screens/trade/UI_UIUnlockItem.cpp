@@ -1,6 +1,6 @@
 #include "screens/trade/UI_UIUnlockItem.h"
 
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "screens/trade/TradeKit.h"
 #include "ui/GButton.h"

@@ -1,6 +1,6 @@
 #include "screens/trade/UI_UsedItemMarket_2.h"
 
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "data/DataController.h"
 #include "screens/UIHandle.h"
 #include "screens/trade/TradeKit.h"

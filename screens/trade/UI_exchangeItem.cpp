@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "data/ConfigManager.h"
 #include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_GoodsLabel.h"

@@ -16,7 +16,7 @@
 #include "screens/trade/UI_storeItem.h"
 #include "screens/trade/UI_useageItem.h"
 #include "tests/tradescreens/TradeScreens.h"
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "trade/ItemManager.h"
 #include "trade/TradeActions.h"
 #include "ui/GList.h"

@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 
 #include "business/PersonStrengthenManager.h"
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "people/GuideManager.h"
 #include "people/PeopleActions.h"
 #include "screens/main/UI_UIMain.h"

@@ -13,11 +13,11 @@
 #include "core/Random.h"
 #include "core/Scheduler.h"
 #include "core/Singleton.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
-#include "data/DataHooks.h"
+#include "game/GameSetup.h"
 #include "tests/save/TempFolder.h"
 #include "trade/ShopManager.h"
 #include "trade/TransportManager.h"
@@ -33,7 +33,7 @@ class TradeScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
-        DataHooks::Reset();
+        GameSetup::Install();
         Paths::SetDataFolder(folder.path());
         ConfigManager::UseConfigFile(std::string(VELTRANE_SOURCE_ASSETS) + "/config/Config.json");
         Random::Seed(7);
@@ -53,7 +53,6 @@ protected:
         FlushDisposedObjects();
         GTween::KillAll();
         Singletons::ResetAll();
-        DataHooks::Reset();
         Random::Seed(1);
         Paths::SetDataFolder(std::nullopt);
     }
