@@ -11,7 +11,7 @@ namespace {
 constexpr Color kCashLine{0xE8, 0xA9, 0x3A, 0xFF};    // the legend's gold
 constexpr Color kAssetsLine{0x1E, 0x7A, 0x7F, 0xFF};  // the legend's teal
 constexpr Color kFallBand{0xFB, 0xE9, 0xE7, 0xFF};
-constexpr float kLineWidth = 4;
+constexpr float kAssetsWidth = 5, kCashWidth = 3;  // the cash line is drawn over the assets line
 }  // namespace
 
 void UI_UIQuarterReport::Init() {
@@ -48,8 +48,8 @@ void UI_UIQuarterReport::ShowChart(const std::vector<QuarterAssets>& quarters) {
     const bool any = !quarters.empty();
     for (GObject* o : std::initializer_list<GObject*>{m_n86, m_n87, m_n88, m_n89}) o->SetVisible(any);
     if (!any) {
-        m_n84->DrawPolyline(kLineWidth, kCashLine, {});
-        m_n85->DrawPolyline(kLineWidth, kAssetsLine, {});
+        m_n84->DrawPolyline(kCashWidth, kCashLine, {});
+        m_n85->DrawPolyline(kAssetsWidth, kAssetsLine, {});
         return;
     }
     std::int64_t low = 0, high = 0;
@@ -59,8 +59,8 @@ void UI_UIQuarterReport::ShowChart(const std::vector<QuarterAssets>& quarters) {
     }
     if (high == low) high = low + 1;
     const float w = m_n84->Width(), h = m_n84->Height();
-    // A line as wide as kLineWidth keeps inside the box at its top and bottom.
-    const float top = kLineWidth, usable = h - 2 * kLineWidth;
+    // The wider line keeps inside the box at its top and bottom.
+    const float top = kAssetsWidth, usable = h - 2 * kAssetsWidth;
     auto series = [&](auto value) {
         std::vector<Vec2> points;
         const std::size_t n = quarters.size();
@@ -71,8 +71,10 @@ void UI_UIQuarterReport::ShowChart(const std::vector<QuarterAssets>& quarters) {
         }
         return points;
     };
-    m_n84->DrawPolyline(kLineWidth, kCashLine, series([](const QuarterAssets& q) { return q.Cash; }));
-    m_n85->DrawPolyline(kLineWidth, kAssetsLine, series([](const QuarterAssets& q) { return q.TotalAssets; }));
+    // A lone quarter is a dot, drawn large enough to see.
+    const float dot = quarters.size() == 1 ? 4.f : 1.f;
+    m_n84->DrawPolyline(dot * kCashWidth, kCashLine, series([](const QuarterAssets& q) { return q.Cash; }));
+    m_n85->DrawPolyline(dot * kAssetsWidth, kAssetsLine, series([](const QuarterAssets& q) { return q.TotalAssets; }));
     m_n86->SetText(BusinessUi::Money(high));
     m_n87->SetText(BusinessUi::Money(low));
     m_n88->SetText(QuarterHistory::Label({quarters.front().Year, quarters.front().Quarter}));
