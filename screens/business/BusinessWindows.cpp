@@ -3,11 +3,17 @@
 #include <functional>
 #include <map>
 
+#include "screens/business/UI_UIAchievement.h"
+#include "screens/business/UI_UIBusinesses.h"
+#include "screens/business/UI_UIChoseStaff.h"
+#include "screens/business/UI_UIContinuePayWages.h"
 #include "screens/business/UI_UIExtendTime.h"
+#include "screens/business/UI_UIInviteStaff.h"
 #include "screens/business/UI_UIPrestigeLevelUp.h"
 #include "screens/business/UI_UIQuarterReport.h"
 #include "screens/business/UI_UISettleNotice.h"
 #include "screens/business/UI_UISettlement.h"
+#include "screens/business/UI_UIStaffInfo.h"
 #include "screens/business/UI_UISuccessInverst.h"
 
 namespace {
@@ -42,6 +48,15 @@ GComponent* Build(A... a) {
     return w;
 }
 
+// The same, named for the code that finds the window by its screen name.
+template <class W, class... A>
+GComponent* BuildNamed(const char* screenName, A... a) {
+    W* w = W::CreateInstance();
+    w->name = screenName;
+    w->Init(a...);
+    return w;
+}
+
 using Maker = std::function<GComponent*(const UIWindowArgs&)>;
 
 const std::map<std::string, Maker>& Makers() {
@@ -52,6 +67,16 @@ const std::map<std::string, Maker>& Makers() {
         {"UI_UIExtendTime", [](const UIWindowArgs&) { return Build<UI_UIExtendTime>(); }},
         {"UI_UISettlement", [](const UIWindowArgs& a) { return Build<UI_UISettlement>(Arg(a, 0)); }},
         {"UI_UISuccessInverst", [](const UIWindowArgs&) { return Build<UI_UISuccessInverst>(); }},
+        // Opened by other areas' buttons: the staff page, the places page, the main and start screens.
+        {"UI_UIStaffInfo",
+         [](const UIWindowArgs& a) {
+             return BuildNamed<UI_UIStaffInfo>(UI_UIStaffInfo::ScreenName, Arg(a, 0), static_cast<DistrubuteType>(Arg(a, 1)));
+         }},
+        {"UI_UIContinuePayWages", [](const UIWindowArgs&) { return Build<UI_UIContinuePayWages>(); }},
+        {"UI_UIInviteStaff", [](const UIWindowArgs& a) { return Build<UI_UIInviteStaff>(static_cast<InviteType>(Arg(a, 0))); }},
+        {"UI_UIChoseStaff", [](const UIWindowArgs& a) { return Build<UI_UIChoseStaff>(static_cast<InviteType>(Arg(a, 0))); }},
+        {"UI_UIBusinesses", [](const UIWindowArgs&) { return BuildNamed<UI_UIBusinesses>("m_UI_UIBusinesses"); }},
+        {"UI_UIAchievement", [](const UIWindowArgs&) { return Build<UI_UIAchievement>(); }},
     };
     return makers;
 }
