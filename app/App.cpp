@@ -50,6 +50,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw PlainError(std::string("SDL could not start: ") + SDL_GetError());
+    // Before any window: a store that another game holds, or that is full or read-only, stops the launch
+    // with a message (main) and no window flashes up.
+    Prefs::OpenDataFolder();
 
     if (options_.headless) {
         auto clock = std::make_unique<ManualDeviceClock>(VirtualStart());
@@ -61,8 +64,6 @@ App::App(AppOptions options) : options_(std::move(options)) {
         // Text input (and the IME) runs only while a text field has the focus; the scene switches it.
         SDL_StopTextInput();
     }
-
-    Prefs::OpenDataFolder();
 
     // Headless runs are silent: a script must not depend on, or wait for, a sound card.
     std::shared_ptr<SoundDevice> audio;
@@ -116,7 +117,7 @@ void App::Step(double seconds) {
     Guarded("a timer", [&] { Scheduler::Instance().Advance(seconds); });
     Guarded("the game clock", [&] { TimeController::Instance().Update(static_cast<float>(seconds)); });
     Guarded("the animations", [&] { scene_->Update(seconds); });
-    Guarded("saving the frame", [] { Prefs::Flush(); });
+    Guarded("saving the frame", [] { Prefs::EndFrame(); });
 }
 
 void App::Draw(const std::filesystem::path* screenshot) {
@@ -236,6 +237,12 @@ int App::RunWindowed() {
         } else {
             next = after + frame();  // late: don't try to catch up
         }
+    }
+    if (const SaveStatus& status = Prefs::SaveState(); !status.Saved()) {
+        // The quit save could not land either: the player must not believe the game was saved.
+        const std::string text = fmt::format("退出前未能保存游戏：{}。", StoreProblemText::Reason(status.problem));
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, text.c_str(), nullptr);
+        return 1;
     }
     return 0;
 }

@@ -44,9 +44,16 @@ void Prefs::OpenDataFolder() {
     PrefsStore::Use(SqlitePrefsStore::OpenFile(Paths::DataFolder() / StoreFileName));
 }
 
+void Prefs::EndFrame() {
+    if (PrefsStore::HasCurrent()) PrefsStore::Current().EndFrame();
+}
+
 void Prefs::Flush() {
     if (PrefsStore::HasCurrent()) PrefsStore::Current().Flush();
 }
+
+const SaveStatus& Prefs::SaveState() { return Store().Status(); }
+Signal<>& Prefs::SaveStatusChanged() { return PrefsStore::StatusChanged(); }
 
 std::string DataPrefs::userID() { return Store().GetString(userIDKey, ""); }
 void DataPrefs::SetUserID(std::string_view id) { Store().SetString(userIDKey, id); }

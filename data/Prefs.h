@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/Signal.h"
+#include "platform/rules/PrefsStore.h"
+
 class Prefs {
 public:
     // Keys, exactly as stored. The achievement record's key is "Achievement".
@@ -81,10 +84,20 @@ public:
     static std::string GetText(std::string_view key);
     static void SetText(std::string_view key, std::string_view text);
 
-    // Opens the store file in the data folder (Paths::DataFolder) and makes it the game's store.
+    // Opens the store file in the data folder (Paths::DataFolder) and makes it the game's store. Throws
+    // StoreError (platform/rules/StoreProblem.h), leaving the file as it was, when another game has the
+    // folder open or the store is busy, full or read-only; PlayerText() is the message to show.
     static void OpenDataFolder();
-    // Makes everything written so far durable: the frame loop calls it once a frame, and before quitting.
+    // The frame loop's call at the end of every frame: never waits for the disk (see PrefsStore::EndFrame).
+    static void EndFrame();
+    // Waits until everything written so far is committed and on the disk: pause, quit and the tools.
     static void Flush();
+
+    // Whether the game is saved, and if not why (SaveStatus::Notice() is the player's text). A failed
+    // save is retried every frame loop second until it succeeds; SaveStatusChanged is raised on every
+    // change, on the main thread.
+    static const SaveStatus& SaveState();
+    static Signal<>& SaveStatusChanged();
 
     static constexpr std::string_view StoreFileName = "preferences.db";
 };

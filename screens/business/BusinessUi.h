@@ -1,6 +1,6 @@
 #pragma once
 // What the business windows share: the notice for a refused action, the clock's hold while a pop-up is
-// open, opening a window by class, the number forms of cash and assets, and refresh subscriptions that
+// open, the colours and signs of changes (numbers themselves are NumberText's), and refresh subscriptions that
 // stop reaching a page once it is gone.
 #include <cstdint>
 #include <functional>
@@ -11,6 +11,7 @@
 #include "core/ActionResult.h"
 #include "core/Signal.h"
 #include "core/UIEventCenter.h"
+#include "screens/main/NumberText.h"
 #include "ui/Geometry.h"
 
 class GComponent;
@@ -37,11 +38,6 @@ W* Create(std::string_view name = {}) {
     return w;
 }
 
-// 1234567 -> "1,234,567" (a minus sign in front of negative amounts).
-std::string Grouped(std::int64_t value);
-// Cash and asset amounts as a player reads them: grouped below a million, then in 万 and 亿 with up to two
-// decimals ("356.25万", "1.2亿").
-std::string Money(std::int64_t value);
 // The colours of a rise and a fall (prices, assets).
 inline constexpr Color Rise{0x2E, 0x9E, 0x5B, 0xFF};
 inline constexpr Color Fall{0xD9, 0x45, 0x3B, 0xFF};

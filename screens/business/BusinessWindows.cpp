@@ -1,7 +1,9 @@
-#include "screens/business/BusinessWindows.h"
-
-#include <functional>
-#include <map>
+// The windows of this area that the rules queue or buttons open, registered by class name (see
+// screens/WindowRegistry.h for how to add one): the quarter report, the prestige rise, the end-of-run
+// notice, the extension offer, the settlement and the investment confirmation, which the rules open; the
+// staff chooser, the wages owed, recruitment, the business menu and the achievements, which other areas'
+// buttons open. The windows this area's own pages open are made where they are opened.
+#include "screens/WindowRegistry.h"
 
 #include "screens/business/UI_UIAchievement.h"
 #include "screens/business/UI_UIBusinesses.h"
@@ -17,27 +19,6 @@
 #include "screens/business/UI_UISuccessInverst.h"
 
 namespace {
-
-// A window built for the rules. The rules keep the handle until the window is closed; the window removes
-// itself, so the handle only shows it.
-class BuiltWindow final : public UIWindow {
-public:
-    explicit BuiltWindow(GComponent* window) : window_(window) {}
-    // A window the queue dropped before its turn (the end of a run empties the queue) is freed unseen.
-    ~BuiltWindow() override {
-        if (!shown_) window_->Dispose();
-    }
-    BuiltWindow(const BuiltWindow&) = delete;
-    BuiltWindow& operator=(const BuiltWindow&) = delete;
-    void ShowUI() override {
-        if (!shown_) window_->ShowUI();
-        shown_ = true;
-    }
-
-private:
-    GComponent* window_;
-    bool shown_ = false;
-};
 
 std::int32_t Arg(const UIWindowArgs& args, std::size_t i) { return i < args.size() ? args[i] : 0; }
 
@@ -57,10 +38,10 @@ GComponent* BuildNamed(const char* screenName, A... a) {
     return w;
 }
 
-using Maker = std::function<GComponent*(const UIWindowArgs&)>;
+}  // namespace
 
-const std::map<std::string, Maker>& Makers() {
-    static const std::map<std::string, Maker> makers{
+void RegisterBusinessWindows(WindowRegistry& windows) {
+    const std::pair<const char*, WindowRegistry::Builder> builders[] = {
         {"UI_UIQuarterReport", [](const UIWindowArgs&) { return Build<UI_UIQuarterReport>(); }},
         {"UI_UIPrestigeLevelUp", [](const UIWindowArgs& a) { return Build<UI_UIPrestigeLevelUp>(Arg(a, 0)); }},
         {"UI_UISettleNotice", [](const UIWindowArgs& a) { return Build<UI_UISettleNotice>(Arg(a, 0)); }},
@@ -78,13 +59,5 @@ const std::map<std::string, Maker>& Makers() {
         {"UI_UIBusinesses", [](const UIWindowArgs&) { return BuildNamed<UI_UIBusinesses>("m_UI_UIBusinesses"); }},
         {"UI_UIAchievement", [](const UIWindowArgs&) { return Build<UI_UIAchievement>(); }},
     };
-    return makers;
-}
-
-}  // namespace
-
-std::shared_ptr<UIWindow> MakeBusinessWindow(const std::string& windowClass, const UIWindowArgs& args) {
-    const auto it = Makers().find(windowClass);
-    if (it == Makers().end()) return nullptr;
-    return std::make_shared<BuiltWindow>(it->second(args));
+    for (const auto& [windowClass, builder] : builders) windows.Add(windowClass, builder);
 }

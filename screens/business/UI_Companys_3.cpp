@@ -9,7 +9,6 @@ int Count(const std::vector<Company>* list) { return list ? static_cast<int>(lis
 }  // namespace
 
 void UI_Companys_3::Init() {
-    m_n136->name = "Companys_UICalendar";
     m_n138->itemRenderer = [](int index, GObject* obj) {
         auto& companies = CompanyManager::Instance();
         auto* item = dynamic_cast<UI_companyItem*>(obj);

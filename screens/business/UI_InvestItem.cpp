@@ -16,7 +16,7 @@ void UI_InvestItem::Fill(const Project& project) {
     m_n173->SetText(std::to_string(project.Earnings) + "%");
     m_n174->SetText(std::to_string(project.RemainDay));
     m_n175->SetText(std::to_string(project.Risk) + "%");
-    m_n168->SetText(BusinessUi::Grouped(project.Price));
+    m_n168->SetText(NumberText::Grouped(project.Price));
     const std::int32_t boosted =
         project.EventBuff * (ProjectManager::GetProjectEarningsBuffEffect(project.Id) + project.Earnings) / 100;
     m_n184->SetVar("Num", std::to_string(boosted - project.Earnings));

@@ -11,5 +11,5 @@ void UI_InviteStaffInfo::Fill(const Person& person) {
     m_n7->SetText(std::to_string(person.Mind));
     m_n8->SetText(std::to_string(person.Management));
     m_n9->SetText(std::to_string(person.WillPower));
-    m_n10->SetVar("Salary", BusinessUi::Grouped(person.Salary));
+    m_n10->SetVar("Salary", NumberText::Grouped(person.Salary));
 }

@@ -55,7 +55,7 @@ void UI_ProjectOnItem::Fill(std::int32_t slot) {
     m_n73->SetText(ExtensionFunction::GetProjectChineseWord(slot + 1));
     if (slot == projects.MaxProjectNum) {
         m_c1->SetSelectedIndex(kBuy);
-        m_n95->SetVar("Money", BusinessUi::Money(projects.UnlockCost()));
+        m_n95->SetVar("Money", NumberText::Cash(projects.UnlockCost()));
         return;
     }
     const Project* project = ProjectIn(slot);
@@ -72,7 +72,7 @@ void UI_ProjectOnItem::Fill(std::int32_t slot) {
     // Ready to collect once its earnings are fixed: a time bonus can take the days to 0 a day earlier.
     const bool finished = project->HasFinish;
     const std::int64_t earnings = finished ? project->Earnings : projects.GetProjectFinalEarnings(project->Id);
-    m_n77->SetText("预计收益：" + BusinessUi::Grouped(earnings));
+    m_n77->SetText("预计收益：" + NumberText::Grouped(earnings));
     SetUsable(m_n84, finished);
     SetUsable(m_n98, finished);
     if (finished) {

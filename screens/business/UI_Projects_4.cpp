@@ -19,7 +19,6 @@ std::string Describe(std::int32_t id) {
 }  // namespace
 
 void UI_Projects_4::Init() {
-    m_n157->name = "Projects_UICalendar";
     ReflashSearchBtn();
     ReflashProjects();
     m_n151->onClick.Add([this](EventContext&) {

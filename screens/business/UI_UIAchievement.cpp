@@ -14,8 +14,8 @@ std::string UI_UIAchievement::PrestigeName(std::int32_t level) {
 
 void UI_UIAchievement::Init() {
     const AchievementData a = DataController::inst().GetAchievementData();
-    m_n73->SetVar("Num", BusinessUi::Money(a.HigestAssets));
-    m_n74->SetVar("Num", BusinessUi::Money(a.Times > 0 ? a.TotalAssets / a.Times : 0));
+    m_n73->SetVar("Num", NumberText::Cash(a.HigestAssets));
+    m_n74->SetVar("Num", NumberText::Cash(a.Times > 0 ? a.TotalAssets / a.Times : 0));
     m_n75->SetVar("Num", PrestigeName(a.HigestPrestigeLevel));
     m_n76->SetVar("Num", std::to_string(a.MillionTimes));
     m_n77->SetVar("Num", std::to_string(a.TenMillionTimes));

@@ -6,7 +6,7 @@
 
 void UI_UIContinuePayWages::Init() {
     BusinessUi::Hold();
-    m_n73->SetVar("Money", BusinessUi::Grouped(StaffManager::Instance().GetContinueWages()));
+    m_n73->SetVar("Money", NumberText::Grouped(StaffManager::Instance().GetContinueWages()));
     m_n74->onClick.Add([this](EventContext&) {
         const ActionResult paid = BusinessActions::PayOwedWages();
         if (paid) {

@@ -12,7 +12,7 @@ void UI_UIFirstInverstCompany::Init(const Company& company) {
     const CompanyConfig& config = ConfigManager::GetCompanyConfig(company.Id);
     m_n103->SetUrl(config.SpritePath);
     m_n104->SetText(config.Name);
-    m_n107->SetVar("Money", BusinessUi::Grouped(static_cast<std::int64_t>(company.Price) * CompanyManager::FirstPurchase));
+    m_n107->SetVar("Money", NumberText::Grouped(static_cast<std::int64_t>(company.Price) * CompanyManager::FirstPurchase));
     m_n96->onClick.Add([this](EventContext&) {
         if (!BusinessUi::Report(BusinessActions::BuyFirstShares(companyId_), false)) return;
         RemoveUI();

@@ -9,7 +9,7 @@ void UI_UIInviteStaff::Init(InviteType kind) {
     BusinessUi::Hold();
     const InviteConfig config = ConfigManager::GetInviteConfig(kind);
     m_n69->SetText("是否购买" + config.Name + "业务");
-    m_n71->SetText("￥" + BusinessUi::Grouped(config.CostCash));
+    m_n71->SetText("￥" + NumberText::Grouped(config.CostCash));
     m_n72->onClick.Add([this](EventContext&) {
         const ActionResult started = PeopleActions::StartRecruitment(kind_);
         if (!started) {

@@ -35,8 +35,8 @@ void UI_UIQuarterReport::Init() {
         m_n74->SetColor(BusinessUi::Rise);
         m_n72->SetColor(BusinessUi::Rise);
     }
-    m_n75->SetText(BusinessUi::Money(report.LastTotalAssets));
-    m_n76->SetText(BusinessUi::Money(report.TotalAssets));
+    m_n75->SetText(NumberText::Cash(report.LastTotalAssets));
+    m_n76->SetText(NumberText::Cash(report.TotalAssets));
     ShowChart(QuarterHistory::Read());
     m_n68->onClick.Add([this](EventContext&) {
         RemoveUI();
@@ -75,8 +75,8 @@ void UI_UIQuarterReport::ShowChart(const std::vector<QuarterAssets>& quarters) {
     const float dot = quarters.size() == 1 ? 4.f : 1.f;
     m_n84->DrawPolyline(dot * kCashWidth, kCashLine, series([](const QuarterAssets& q) { return q.Cash; }));
     m_n85->DrawPolyline(dot * kAssetsWidth, kAssetsLine, series([](const QuarterAssets& q) { return q.TotalAssets; }));
-    m_n86->SetText(BusinessUi::Money(high));
-    m_n87->SetText(BusinessUi::Money(low));
+    m_n86->SetText(NumberText::Cash(high));
+    m_n87->SetText(NumberText::Cash(low));
     m_n88->SetText(QuarterHistory::Label({quarters.front().Year, quarters.front().Quarter}));
     m_n89->SetText(QuarterHistory::Label({quarters.back().Year, quarters.back().Quarter}));
     m_n89->SetVisible(quarters.size() > 1);

@@ -11,8 +11,8 @@
 #include "platform/rules/adController.h"
 #include "screens/business/BusinessUi.h"
 #include "screens/main/FGUIManager.h"
-#include "screens/start/StoryRouteHooks.h"
-#include "screens/start/UI_UIStory01.h"
+#include "screens/main/UI_UIMain.h"
+#include "screens/start/UI_UIStart.h"
 
 namespace {
 // The badge of a prestige level; the first level's for a level the configuration has no row for.
@@ -37,15 +37,15 @@ void UI_UISettlement::Init(std::int32_t timeSand) {
             item->m_n0->SetVar("Text", chronicle_[static_cast<std::size_t>(index)]);
     };
     m_n104->SetNumItems(static_cast<int>(chronicle_.size()));
-    m_n114->SetText(BusinessUi::Money(QuarterReportManager::Instance().GetTotalAssets()));
-    m_n115->SetText(BusinessUi::Grouped(TimeSand));
+    m_n114->SetText(NumberText::Cash(QuarterReportManager::Instance().GetTotalAssets()));
+    m_n115->SetText(NumberText::Grouped(TimeSand));
     m_n119->onClick.Add([this](EventContext&) {
         if (doubled_) return;
         auto twice = [this] {
             if (doubled_) return;
             doubled_ = true;
             BusinessActions::DoubleSettleReward(TimeSand);
-            m_n115->SetText(BusinessUi::Grouped(2 * static_cast<std::int64_t>(TimeSand)));
+            m_n115->SetText(NumberText::Grouped(2 * static_cast<std::int64_t>(TimeSand)));
             m_c1->SetSelectedIndex(1);
         };
         if (adController::instance) adController::instance->request_jili(twice);
@@ -55,10 +55,9 @@ void UI_UISettlement::Init(std::int32_t timeSand) {
         RemoveUI();
         BusinessUi::Center().ClearAll();
         BusinessUi::Center().OnShowingUI = false;
-        if (auto* main = dynamic_cast<GComponent*>(FGUIManager::GetUIObj("m_UI_UIMain"))) main->RemoveUI();
+        if (auto* main = UI_UIMain::Find()) main->RemoveUI();
         // The clock stays held: the next run lets it go when its birth area is chosen.
-        if (StoryRouteHooks::OpenStartScreen) StoryRouteHooks::OpenStartScreen();
-        else UI_UIStory01::ShowPlainStartScreen();
+        UI_UIStart::Open();
     });
     m_t0->Play();
 }

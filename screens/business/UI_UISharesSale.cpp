@@ -26,7 +26,7 @@ void UI_UISharesSale::Init(const Company& company) {
     const std::int64_t held = holding ? holding->Num : company.Num;
     m_n79->SetText(config.Name);
     m_n83->SetUrl(config.SpritePath);
-    m_n81->SetText(BusinessUi::Grouped(held));
+    m_n81->SetText(NumberText::Grouped(held));
     if (held >= CompanyManager::GetHoldLimit(company.Id)) m_c2->SetSelectedIndex(1);
 
     const std::int64_t canBuy = BusinessActions::MaxBuyShares(company.Id);
@@ -54,9 +54,9 @@ void UI_UISharesSale::Init(const Company& company) {
 }
 
 void UI_UISharesSale::ShowTotals(double shownValue) {
-    m_n82->SetText(BusinessUi::Grouped(Total(shownValue)));
-    m_n95->SetTitle(BusinessUi::Grouped(Total(m_nsellin->Value())));
-    m_n92->SetTitle(BusinessUi::Grouped(Total(m_nsellout->Value())));
+    m_n82->SetText(NumberText::Grouped(Total(shownValue)));
+    m_n95->SetTitle(NumberText::Grouped(Total(m_nsellin->Value())));
+    m_n92->SetTitle(NumberText::Grouped(Total(m_nsellout->Value())));
 }
 
 void UI_UISharesSale::Close() {

@@ -24,7 +24,7 @@ void UI_UIStaffInfoDetail::Init(const Staff& member) {
     m_n109->SetText(std::to_string(member.Mind));
     m_n110->SetText(std::to_string(member.Management));
     m_n111->SetText(std::to_string(member.WillPower));
-    m_n112->SetText(BusinessUi::Grouped(member.Salary));
+    m_n112->SetText(NumberText::Grouped(member.Salary));
     m_n103->onClick.Add([this](EventContext&) {
         if (!BusinessUi::Report(BusinessActions::DismissStaff(staffId_), false)) return;
         RemoveUI();

@@ -8,7 +8,7 @@
 #include "VeltranePackage/UI_UISuccessUnlockProject.h"
 
 void UI_UIUnlockProject::Init() {
-    m_n97->SetVar("Money", BusinessUi::Money(ProjectManager::Instance().UnlockCost()));
+    m_n97->SetVar("Money", NumberText::Cash(ProjectManager::Instance().UnlockCost()));
     m_n99->onClick.Add([this](EventContext&) { RemoveUI(); });
     m_n100->onClick.Add([this](EventContext&) {
         // The list behind keeps the clock held: the notice leaves it so.

@@ -15,9 +15,9 @@ void UI_companyItem::Fill(const Company& company) {
     const Company* holding = CompanyManager::Instance().GetCompanyInMyList(company.Id);
     m_n135->SetUrl(config.SpritePath);
     m_n139->SetText(config.Name);
-    m_n143->SetText(BusinessUi::Grouped(company.LastWeekPrice));
-    m_n144->SetText(BusinessUi::Grouped(company.Price));
-    m_n145->SetText(BusinessUi::Grouped(holding ? holding->Num : company.Num));
+    m_n143->SetText(NumberText::Grouped(company.LastWeekPrice));
+    m_n144->SetText(NumberText::Grouped(company.Price));
+    m_n145->SetText(NumberText::Grouped(holding ? holding->Num : company.Num));
     m_n146->SetText("每月分红：" + std::to_string(config.Dividend) + "%");
     m_n155->SetText(ExtensionFunction::GetProjectTypeName(config.Type));
     if (!wired_) priceColor_ = m_n144->GetColor();

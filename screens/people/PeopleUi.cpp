@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "VeltranePackage/UI_UINotice.h"
+#include "screens/main/UI_UINotice.h"
 #include "core/TimeController.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
@@ -14,12 +14,7 @@ namespace PeopleUi {
 void PauseClock() { TimeController::Instance().SetTempPause(true); }
 void ResumeClock() { TimeController::Instance().SetTempPause(false); }
 
-void ShowNotice(std::string_view text) {
-    UI_UINotice* notice = UI_UINotice::CreateInstance();
-    notice->m_n88->SetText(text);
-    notice->m_n87->onClick.Add([notice](EventContext&) { notice->RemoveUI(); });
-    Show(notice, "UINotice");
-}
+void ShowNotice(std::string_view text) { UI_UINotice::Show(std::string(text), false); }
 
 bool Report(const ActionResult& result) {
     if (!result) ShowNotice(result.notice);

@@ -1,4 +1,5 @@
 #include "screens/people/PeopleWindows.h"
+#include "screens/WindowRegistry.h"
 
 #include <functional>
 #include <map>
@@ -82,3 +83,6 @@ std::shared_ptr<UIWindow> Create(const std::string& windowClass, const UIWindowA
 }
 
 }  // namespace PeopleWindows
+
+// The game's window table asks these windows for every class it has no builder of its own for.
+void RegisterPeopleWindows(WindowRegistry& windows) { windows.AddArea(PeopleWindows::Create); }

@@ -1,11 +1,12 @@
 #pragma once
 // The business windows on the real UI package, headless: a fresh game on an in-memory store with the
 // shipped configuration, the player in East on 1 January 1997 with the clock's Init run (every manager
-// loaded as in a run), the UI root at the phone's design size, and a window factory that builds the
+// loaded as in a run), the UI root at the phone's design size, and the game's window table building the
 // windows the rules open. Shot(name) renders the root to $BIZ_SHOTS/name.png when that is set, for
 // looking at the windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +15,8 @@
 
 #include "RulesFit/RulesFitBinder.h"
 #include "VeltranePackage/VeltranePackageBinder.h"
-#include "VeltranePackage/UI_UINotice.h"
+#include "screens/main/UI_UINotice.h"
+#include "screens/WindowRegistry.h"
 #include "core/DeviceClock.h"
 #include "core/Paths.h"
 #include "core/Random.h"
@@ -25,6 +27,7 @@
 #include "data/ConfigLoader.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "people/GuideManager.h"
 #include "screens/main/FGUIManager.h"
 #include "tests/save/TempFolder.h"
 #include "ui/GButton.h"
@@ -36,13 +39,6 @@
 #include "ui/UIPackage.h"
 
 namespace biz_test {
-
-// Builds the queued and directly opened business windows the way the game does.
-class Windows final : public UIWindowFactory {
-public:
-    std::shared_ptr<UIWindow> Create(const std::string& windowClass, const UIWindowArgs& args) override;
-    int made = 0;
-};
 
 class BizScreens : public ::testing::Test {
 protected:
@@ -59,8 +55,7 @@ protected:
         UIPackage::AddPackage("RulesFit");
         RulesFitBinder::BindAll();
         GRoot::inst().SetWindowSize(720, 1280);
-        windows = std::make_shared<Windows>();
-        UIEventCenter::Instance().SetWindowFactory(windows);
+        UIEventCenter::Instance().SetWindowFactory(WindowRegistry::Game().MakeFactory());
         auto& data = DataController::inst();
         data.Start();
         data.SetBornArea(AreaName::East);
@@ -68,6 +63,9 @@ protected:
         TimeController::Instance().Start();
         TimeController::Instance().Init();
         UIEventCenter::Instance().Init();  // as the main screen does once its pages are set up
+        // The guides of other areas are done; the project and company guides stay, for the red dots.
+        for (GuideType g : {GuideType::Shop, GuideType::Invite, GuideType::Distrubute, GuideType::Friend, GuideType::Research})
+            GuideManager::Instance().FinishGuide(g);
     }
     void TearDown() override {
         GRoot::inst().RemoveChildren(true);
@@ -97,6 +95,20 @@ protected:
     static void Days(int n) {
         for (int i = 0; i < n; ++i) {
             TimeController::Instance().PassOneDay();
+            Frames(0.6);
+        }
+    }
+
+    // Closes the queued windows that come before `wanted` (the month's newspaper and the like), as a player
+    // would, so that the window under test is the one on screen.
+    static void CloseQueuedBefore(UIWindowType wanted) {
+        auto& center = Center();
+        for (int guard = 0; guard < 32; ++guard) {
+            auto it = std::find_if(center.WindowDic.begin(), center.WindowDic.end(), [](const auto& e) { return !e.second.empty(); });
+            if (it == center.WindowDic.end() || it->first >= wanted) return;
+            const UIWindowType type = it->first;
+            it->second.front()->RemoveUI();
+            center.CloseWindowCallBack(type);
             Frames(0.6);
         }
     }
@@ -145,7 +157,6 @@ protected:
     }
 
     TempFolder folder;
-    std::shared_ptr<Windows> windows;
 };
 
 }  // namespace biz_test

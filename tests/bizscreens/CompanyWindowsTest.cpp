@@ -47,7 +47,7 @@ TEST_F(CompanyWindows, FirstPurchaseBuysTenThousandSharesOrRefusesWithoutTheCash
     Tap(ListedItem(0));
     auto* first = OnScreen<UI_UIFirstInverstCompany>();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->m_n107->Var("Money"), BusinessUi::Grouped(cost));
+    EXPECT_EQ(first->m_n107->Var("Money"), NumberText::Grouped(cost));
     Shot("company_first_purchase");
     Tap(first->m_n96);
     EXPECT_EQ(Notice(), "你当前的现金不足");
@@ -87,7 +87,7 @@ TEST_F(CompanyWindows, BuySliderIsBoundByCashAndTheHoldingLimit) {
         ASSERT_NE(sale, nullptr);
         EXPECT_DOUBLE_EQ(sale->m_nsellin->Max(), c.max);
         EXPECT_DOUBLE_EQ(sale->m_nsellin->Value(), c.max) << "starts at its maximum";
-        EXPECT_EQ(sale->m_n82->Text(), BusinessUi::Grouped(UI_UISharesSale::Shares(c.max) * price));
+        EXPECT_EQ(sale->m_n82->Text(), NumberText::Grouped(UI_UISharesSale::Shares(c.max) * price));
         if (c.max > 1) Shot("company_shares");
         Tap(sale->m_n69);
         EXPECT_EQ(Companies().GetCompanyInMyList(company.Id)->Num, 10000 + UI_UISharesSale::Shares(c.max));
@@ -111,7 +111,7 @@ TEST_F(CompanyWindows, SellingEveryShareRemovesTheHoldingAndShowsTheHint) {
     ASSERT_NE(sale, nullptr);
     sale->m_c1->SetSelectedIndex(1);
     EXPECT_DOUBLE_EQ(sale->m_nsellout->Max(), 10000);
-    EXPECT_EQ(sale->m_n82->Text(), BusinessUi::Grouped(10000LL * company.Price));
+    EXPECT_EQ(sale->m_n82->Text(), NumberText::Grouped(10000LL * company.Price));
     Tap(sale->m_n91);
     EXPECT_FALSE(Companies().IsCompanyInMyList(company.Id));
     EXPECT_EQ(Cash(), 10000LL * company.Price);
@@ -147,6 +147,7 @@ TEST_F(CompanyWindows, BusinessMenuLightsTheCompaniesDotWithHalfAMillionAndTakes
         EXPECT_EQ(menu->m_n48->m_n17->m_c1->SelectedIndex(), dot) << cash;
         if (dot) {
             Shot("businesses_menu");
+            GuideManager::Instance().FinishGuide(GuideType::Project);  // else the tap starts its guide
             Tap(menu->m_n48->m_n18);
             EXPECT_EQ(main->GetController("c1")->SelectedIndex(), 4);
             EXPECT_EQ(OnScreen<UI_UIBusinesses>(), nullptr);

@@ -161,7 +161,7 @@ TEST_F(ProjectWindows, FinishedProjectIsCollectedWithItsFixedCash) {
     Tap(page->m_n152);
     own = OnScreen<UI_UIProjectOn>();
     item = dynamic_cast<UI_ProjectOnItem*>(own->m_n72->GetChildAt(0));
-    EXPECT_EQ(item->m_n77->Text(), "预计收益：" + BusinessUi::Grouped(earnings));
+    EXPECT_EQ(item->m_n77->Text(), "预计收益：" + NumberText::Grouped(earnings));
     EXPECT_FALSE(item->m_n84->Grayed());
     Shot("project_own_finished");
     const std::int64_t cash = Cash();
@@ -169,7 +169,7 @@ TEST_F(ProjectWindows, FinishedProjectIsCollectedWithItsFixedCash) {
     EXPECT_EQ(Cash(), cash + 2 * static_cast<std::int64_t>(earnings));
     auto* got = OnScreen<UI_UIProjectGetEarnings>();
     ASSERT_NE(got, nullptr);
-    EXPECT_EQ(got->m_n93->Var("Money"), BusinessUi::Grouped(2 * static_cast<std::int64_t>(earnings)));
+    EXPECT_EQ(got->m_n93->Var("Money"), NumberText::Grouped(2 * static_cast<std::int64_t>(earnings)));
     Shot("project_earnings");
     EXPECT_FALSE(Projects().IsOnMyProject(offer.Id));
 }

@@ -3,7 +3,6 @@
 // doubled reward and the way back to the start screen, and the lifetime achievements.
 #include "tests/bizscreens/BizScreens.h"
 
-#include "VeltranePackage/UI_UIStart.h"
 #include "business/QuarterHistory.h"
 #include "business/QuarterReportManager.h"
 #include "business/SettleManager.h"
@@ -30,7 +29,7 @@ protected:
     UI_UIQuarterReport* QuarterEnd(const Time& lastDay) {
         SetDate(lastDay);
         Days(1);
-        Frames(0.2);
+        CloseQueuedBefore(UIWindowType::QuarterReport);
         return OnScreen<UI_UIQuarterReport>();
     }
 };
@@ -60,9 +59,9 @@ TEST_F(ReportWindows, FallingAssetsShowAMinusInRedAndRisingAPlusInGreen) {
     ASSERT_NE(report, nullptr);
     const std::int64_t fall = Reports().TotalAssets - Reports().LastTotalAssets;
     ASSERT_LT(fall, 0);
-    EXPECT_EQ(report->m_n74->Text(), "\u2212" + BusinessUi::Grouped(-fall));
+    EXPECT_EQ(report->m_n74->Text(), "\u2212" + NumberText::Grouped(-fall));
     EXPECT_EQ(report->m_n74->GetColor(), BusinessUi::Fall);
-    EXPECT_EQ(report->m_n75->Text(), BusinessUi::Money(Reports().LastTotalAssets));
+    EXPECT_EQ(report->m_n75->Text(), NumberText::Cash(Reports().LastTotalAssets));
     Shot("report_fall");
     Tap(report->m_n68);
 
@@ -71,7 +70,7 @@ TEST_F(ReportWindows, FallingAssetsShowAMinusInRedAndRisingAPlusInGreen) {
     ASSERT_NE(report, nullptr);
     const std::int64_t rise = Reports().TotalAssets - Reports().LastTotalAssets;
     ASSERT_GT(rise, 0);
-    EXPECT_EQ(report->m_n74->Text(), "+" + BusinessUi::Grouped(rise));
+    EXPECT_EQ(report->m_n74->Text(), "+" + NumberText::Grouped(rise));
     EXPECT_EQ(report->m_n74->GetColor(), BusinessUi::Rise);
 }
 
@@ -102,7 +101,7 @@ TEST_F(ReportWindows, SettleNoticeNamesTheYearsLeft) {
         EXPECT_EQ(UI_UISettleNotice::YearWord(years), word) << years;
     SetDate(Time(2000, 12, 31));
     Days(1);
-    Frames(0.2);
+    CloseQueuedBefore(UIWindowType::SettleNotice);
     auto* notice = OnScreen<UI_UISettleNotice>();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->m_n91->DisplayText(), "距离本轮结算还有一年，抓紧时间经营吧");
@@ -129,7 +128,7 @@ TEST_F(ReportWindows, DecliningTheExtensionSettlesAndTheSettlementLeadsToTheStar
     ASSERT_NE(settlement, nullptr);
     const std::int32_t reward = settlement->TimeSand;
     EXPECT_GT(reward, 0);
-    EXPECT_EQ(settlement->m_n115->Text(), BusinessUi::Grouped(reward));
+    EXPECT_EQ(settlement->m_n115->Text(), NumberText::Grouped(reward));
     EXPECT_GT(settlement->m_n104->NumItems(), 0) << "the chronicle outlives the reset";
     EXPECT_EQ(Data().getUserData().TimeSand, sandBefore + reward);
     Frames(1);
@@ -137,7 +136,7 @@ TEST_F(ReportWindows, DecliningTheExtensionSettlesAndTheSettlementLeadsToTheStar
     Shot("settlement_landscape", 1280, 720);
 
     Tap(settlement->m_n119);
-    EXPECT_EQ(settlement->m_n115->Text(), BusinessUi::Grouped(2 * reward));
+    EXPECT_EQ(settlement->m_n115->Text(), NumberText::Grouped(2 * reward));
     EXPECT_EQ(settlement->m_c1->SelectedIndex(), 1);
     EXPECT_EQ(Data().getUserData().TimeSand, sandBefore + 2 * reward);
 
@@ -195,25 +194,13 @@ TEST_F(ReportWindows, AchievementsBeforeAnySettlementShowZeroAndNoTitle) {
     a = BusinessUi::Create<UI_UIAchievement>();
     a->Init();
     a->ShowUI();
-    EXPECT_EQ(a->m_n74->Var("Num"), BusinessUi::Money(1000000));
+    EXPECT_EQ(a->m_n74->Var("Num"), NumberText::Cash(1000000));
     EXPECT_EQ(a->m_n75->Var("Num"), ConfigManager::GetPrestigeConfigName(5));
     EXPECT_EQ(a->m_n76->Var("Num"), "2");
     Shot("achievements");
 }
 
-TEST(BusinessNumbers, AmountsAreGroupedOrWrittenInWanAndYi) {
-    struct Case {
-        std::int64_t value;
-        const char* grouped;
-        const char* money;
-    };
-    for (const Case& c : {Case{0, "0", "0"}, Case{999, "999", "999"}, Case{13000, "13,000", "13,000"},
-                          Case{-13000, "-13,000", "-13,000"}, Case{999999, "999,999", "999,999"},
-                          Case{3562500, "3,562,500", "356.25万"}, Case{5000000, "5,000,000", "500万"},
-                          Case{123456789, "123,456,789", "1.23亿"}, Case{INT64_MIN, "-9,223,372,036,854,775,808", "-92,233,720,368.54亿"}}) {
-        EXPECT_EQ(BusinessUi::Grouped(c.value), c.grouped);
-        EXPECT_EQ(BusinessUi::Money(c.value), c.money);
-    }
+TEST(BusinessNumbers, ChangesCarryTheirSign) {
     EXPECT_EQ(BusinessUi::SignedChange(0), "0");
     EXPECT_EQ(BusinessUi::SignedChange(5), "+5");
     EXPECT_EQ(BusinessUi::SignedChange(-3000), "\u22123,000");

@@ -71,6 +71,7 @@ TEST_F(StaffWindows, RecruitmentEntryGoesFromOfferToDaysLeftToCandidates) {
     EXPECT_EQ(OnScreen<UI_UIInviteStaff>(), nullptr) << "a running recruitment opens nothing";
 
     Days(channel.CostDay + 1);
+    CloseQueuedBefore(UIWindowType::FreeFriend);
     entry->Fill();
     ASSERT_EQ(entry->m_c1->SelectedIndex(), 2);
     Tap(entry);
@@ -177,7 +178,7 @@ TEST_F(StaffWindows, OwedWagesArePaidOrTheWindowSaysTheCashIsShort) {
         auto* pay = BusinessUi::Create<UI_UIContinuePayWages>();
         pay->Init();
         pay->ShowUI();
-        EXPECT_EQ(pay->m_n73->Var("Money"), BusinessUi::Grouped(owed));
+        EXPECT_EQ(pay->m_n73->Var("Money"), NumberText::Grouped(owed));
         Tap(pay->m_n74);
         EXPECT_EQ(pay->m_c1->SelectedIndex(), page) << cash;
         EXPECT_EQ(Staffs().Unpaid, page != 1);

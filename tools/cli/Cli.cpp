@@ -19,14 +19,16 @@
 #include "platform/rules/umengController.h"
 
 namespace {
-// Throws when the file is there but is not a database the store can read.
+// Throws when the file is there but is not a database the store can read. Any other failure (busy, a
+// full or read-only disk) is the store's to tell when it opens.
 void CheckReadable(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
     const std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
-    if (rc != SQLITE_OK) throw PlainError("the saved store " + file.string() + " is unreadable: " + why);
+    if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
+        throw PlainError("the saved store " + file.string() + " is unreadable: " + why);
 }
 
 std::vector<std::pair<std::string, Cli::Installer>>& Installers() {
@@ -111,16 +113,23 @@ int Cli::Main(int argc, char** argv) {
         std::fprintf(stderr, "veltrane-cli: name a command:%s (see --help)\n", names.c_str());
         return 1;
     }
+    int code = 1;
     try {
-        const int code = cli.chosen_();
+        code = cli.chosen_();
         FlushGame();
-        return code;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "veltrane-cli: %s\n", e.what());
         try {
             FlushGame();  // what was written before the failure stays written
         } catch (const std::exception&) {
         }
-        return 1;
+        code = 1;
     }
+    // A command whose writes could not be committed has not done its work, whatever it printed.
+    if (const SaveStatus& status = Prefs::SaveState(); !status.Saved()) {
+        std::fprintf(stderr, "veltrane-cli: the game could not be saved (%s): %s\n",
+                     std::string(StoreProblemText::Name(status.problem)).c_str(), status.detail.c_str());
+        if (code == 0) code = kNotSaved;
+    }
+    return code;
 }

@@ -47,6 +47,8 @@ public:
         Registrar(const char* domain, Installer install);
     };
 
+    // Exit status of a command that ran but whose writes could not be saved (disk full, read-only, busy).
+    static constexpr int kNotSaved = 3;
     static int Main(int argc, char** argv);
 
 private:
