@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "data/DataController.h"
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
 #include "app/AppScene.h"
 #include "app/Display.h"
 #include "app/GameScene.h"
@@ -18,7 +18,8 @@
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "core/Scheduler.h"
-#include "core/TimeController.h"
+#include "data/TimeController.h"
+#include "game/GameSetup.h"
 #include "platform/rules/BuildSettings.h"
 #include "platform/rules/LocalComplianceService.h"
 #include "platform/rules/PlatformHooks.h"
@@ -100,6 +101,7 @@ void App::Guarded(const char* what, const std::function<void()>& part) {
 }
 
 void App::Launch() {
+    GameSetup::Install();
     Guarded("the saved game", [] { DataController::inst().Start(); });
     Guarded("the game clock's start", [] { TimeController::Instance().Start(); });
     Guarded("the first scene", [this] { scene_->Launch(); });

@@ -9,7 +9,7 @@
 #include "app/Display.h"
 #include "app/ScriptUi.h"
 #include "core/Paths.h"
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "platform/rules/PlatformHooks.h"
 #include "screens/main/FGUIManager.h"
 #include "screens/main/LoadingCanvasController.h"

@@ -10,13 +10,12 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/ClockHooks.h"
 #include "core/Random.h"
 #include "core/Singleton.h"
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/SqlitePrefsStore.h"
 
@@ -36,16 +35,11 @@ public:
     }
 
 private:
+    // The clock alone: no manager is set up from Start or Init.
     static void Bare() {
-        for (auto* hook : {&ClockHooks::ResearchManagerInit, &ClockHooks::PersonStrengthenManagerInit,
-                           &ClockHooks::GuideManagerInit, &ClockHooks::EventManagerInit, &ClockHooks::BuffManagerInit,
-                           &ClockHooks::SettleManagerInit, &ClockHooks::ItemManagerInit, &ClockHooks::FriendManagerInit,
-                           &ClockHooks::StaffManagerInit, &ClockHooks::InviteManagerInit,
-                           &ClockHooks::ProjectManagerInit, &ClockHooks::ShopManagerInit,
-                           &ClockHooks::CompanyManagerInit, &ClockHooks::RumorManagerInit,
-                           &ClockHooks::TransportManagerInit, &ClockHooks::QuarterReportManagerInit})
-            *hook = [] {};
-        ClockHooks::GetBuffEffect = [](BuffType) { return 0; };
+        auto& clock = TimeController::Instance();
+        clock.StartSteps.clear();
+        clock.InitSteps.clear();
     }
     BenchStore store_{"daystep"};
 };

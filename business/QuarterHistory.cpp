@@ -5,7 +5,7 @@
 
 #include "core/Error.h"
 #include "core/Log.h"
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
 #include "data/RecordCodec.h"
 
 namespace QuarterHistory {

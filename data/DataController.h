@@ -6,7 +6,7 @@
 //
 // Nothing is cached: every read decodes the stored text afresh and every write encodes the whole record
 // and stores it; a caller holding a record holds its own copy. A stored record that cannot be read is
-// kept aside under "<key>.broken-N", reported (log and DataHooks::RecordRepaired) and replaced by a fresh
+// kept aside under "<key>.broken-N", reported (log and Hooks.RecordRepaired) and replaced by a fresh
 // record of its kind, so the player can go on; see Repairs().
 #include <array>
 #include <cstdint>
@@ -152,8 +152,12 @@ public:
     // A negative power leaves the field unchanged (the record is stored either way).
     void setPower(std::int32_t Power);
 
-    // After every cash and fame write: the project/company guides' red dot and the free friend.
+    // After every cash and fame write: the project/company guides' red dot and the free friend (through
+    // Hooks.CheckGuideCondition).
     void CheckGuideCondition();
+
+    // The calls above the data layer, installed by the composition layer; empty on a fresh instance.
+    DataHooks Hooks;
 
     // ---- the save pass ---------------------------------------------------------------------------------
     // The managers whose SaveData the pass calls. Each manager registers its SaveData in its Init (again

@@ -1,6 +1,6 @@
 #include "screens/business/BusinessUi.h"
 
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 #include "screens/main/UI_UINotice.h"
 
 namespace BusinessUi {

@@ -10,7 +10,7 @@
 
 #include "core/ActionResult.h"
 #include "core/Signal.h"
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "screens/main/NumberText.h"
 #include "ui/Geometry.h"
 

@@ -6,7 +6,7 @@
 #include "business/DistrubuteType.h"
 #include "business/ProjectManager.h"
 #include "business/StaffManager.h"
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "data/ConfigManager.h"
 #include "screens/business/BusinessUi.h"
 #include "screens/business/UI_UIStaffInfo.h"

@@ -4,7 +4,7 @@
 
 #include "business/BusinessActions.h"
 #include "business/ProjectManager.h"
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "data/ConfigManager.h"
 #include "platform/rules/adController.h"
 #include "screens/business/BusinessUi.h"

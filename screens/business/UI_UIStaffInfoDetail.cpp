@@ -3,7 +3,7 @@
 #include <string>
 
 #include "business/BusinessActions.h"
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "screens/business/BusinessUi.h"
 #include "screens/business/UI_UIDismissStaff.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "business/CompanyManager.h"
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "data/ConfigManager.h"
 #include "screens/business/BusinessUi.h"
 #include "screens/business/UI_UIFirstInverstCompany.h"

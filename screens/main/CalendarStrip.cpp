@@ -1,8 +1,8 @@
 #include "screens/main/CalendarStrip.h"
 
 #include "core/Time.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/DataController.h"
 #include "people/GuideManager.h"
 #include "platform/rules/soundController.h"

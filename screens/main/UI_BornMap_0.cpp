@@ -1,8 +1,8 @@
 #include "screens/main/UI_BornMap_0.h"
 
-#include "core/ExtensionFunction.h"
-#include "core/StartActions.h"
-#include "core/UIEventCenter.h"
+#include "data/ExtensionFunction.h"
+#include "game/StartActions.h"
+#include "data/UIEventCenter.h"
 #include "data/DataController.h"
 #include "people/GuideManager.h"
 #include "screens/UIHandle.h"

@@ -1,6 +1,6 @@
 #include "screens/main/UI_PlayerInfo01.h"
 
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "screens/UIHandle.h"

@@ -1,6 +1,6 @@
 #include "screens/main/UI_UINotice.h"
 
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 #include "platform/rules/soundController.h"
 #include "ui/GButton.h"
 #include "ui/GTextField.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "screens/main/UI_UINotice.h"
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "ui/GComponent.h"

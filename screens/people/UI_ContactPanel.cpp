@@ -3,7 +3,7 @@
 #include <any>
 
 #include "screens/people/UI_ContactItem.h"
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "people/FriendManager.h"
 #include "people/GuideManager.h"
 #include "screens/people/UI_UIPeopleInteractive.h"

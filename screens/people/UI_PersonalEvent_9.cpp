@@ -1,7 +1,7 @@
 #include "screens/people/UI_PersonalEvent_9.h"
 
 #include "business/QuarterReportManager.h"
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "people/EventManager.h"
 #include "people/PeopleActions.h"
 #include "platform/rules/soundController.h"

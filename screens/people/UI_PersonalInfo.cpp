@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/ExtensionFunction.h"
-#include "core/UIEventCenter.h"
+#include "data/ExtensionFunction.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "ui/GLoader.h"

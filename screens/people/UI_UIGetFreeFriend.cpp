@@ -1,6 +1,6 @@
 #include "screens/people/UI_UIGetFreeFriend.h"
 
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "people/PeopleActions.h"
 #include "screens/people/PeopleUi.h"
 #include "ui/GLoader.h"

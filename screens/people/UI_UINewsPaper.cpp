@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/Time.h"
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "people/EventManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "people/FriendManager.h"

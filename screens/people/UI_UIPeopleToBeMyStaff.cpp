@@ -1,6 +1,6 @@
 #include "screens/people/UI_UIPeopleToBeMyStaff.h"
 
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "screens/people/PeopleUi.h"
 #include "ui/GTextField.h"
 

@@ -1,7 +1,7 @@
 #include "screens/start/UI_UIThroughTime.h"
 
 #include "core/Scheduler.h"
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "people/GuideManager.h"

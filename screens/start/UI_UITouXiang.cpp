@@ -1,7 +1,7 @@
 #include "screens/start/UI_UITouXiang.h"
 
 #include "core/NoticeText.h"
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "screens/OpenScreen.h"

@@ -1,13 +1,14 @@
 #pragma once
 // Tests of windows on the real UI package, without a display: both packages registered and bound, a
-// 720 x 1280 root, fresh singletons before and after, and time that passes as the frame loop passes it.
+// 720 x 1280 root, fresh singletons (with the game wired up) before and after, and time that passes as the frame loop passes it.
 #include <gtest/gtest.h>
 
 #include "RulesFit/RulesFitBinder.h"
 #include "VeltranePackage/VeltranePackageBinder.h"
 #include "core/Scheduler.h"
 #include "core/Singleton.h"
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
+#include "game/GameSetup.h"
 #include "ui/GRoot.h"
 #include "ui/UIPackage.h"
 
@@ -15,6 +16,7 @@ class ScreenFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
+        GameSetup::Install();
         UIPackage::SetAssetsRoot(VELTRANE_SOURCE_ASSETS);
         UIPackage::AddPackage("UIFUIGame");
         VeltranePackageBinder::BindAll();

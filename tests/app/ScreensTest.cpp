@@ -19,6 +19,7 @@
 #include "ui/GRoot.h"
 #include "ui/UIPackage.h"
 #include "ui/UITicker.h"
+#include "game/GameSetup.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "VeltranePackage/VeltranePackageBinder.h"
 #include "core/Scheduler.h"
 #include "core/Singleton.h"
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "screens/WindowRegistry.h"
 #include "screens/main/FGUIManager.h"
 #include "screens/main/UI_UINotice.h"

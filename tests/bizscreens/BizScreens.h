@@ -22,9 +22,10 @@
 #include "core/Random.h"
 #include "core/Scheduler.h"
 #include "core/Singleton.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigLoader.h"
+#include "game/GameSetup.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "people/GuideManager.h"
@@ -44,6 +45,7 @@ class BizScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
+        GameSetup::Install();
         Paths::SetDataFolder(folder.path());
         DeviceClock::Use(std::make_unique<ManualDeviceClock>(
             DeviceTime{std::chrono::system_clock::time_point(std::chrono::seconds(1614859200)), 480}));

@@ -19,7 +19,7 @@
 #include "screens/business/UI_UIInviteStaff.h"
 #include "screens/business/UI_UIStaffInfo.h"
 #include "screens/business/UI_UIStaffInfoDetail.h"
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "screens/business/BusinessUi.h"
 
 namespace biz_test {

@@ -17,6 +17,7 @@
 #include "tests/peoplewin/WindowWorld.h"
 #include "ui/GList.h"
 #include "ui/Transition.h"
+#include "game/GameSetup.h"
 
 namespace people_windows_test {
 namespace {
@@ -373,6 +374,7 @@ TEST_F(Windows, AGuideInterruptedByAQuitStartsAgainAtItsFirstPage) {
     GRoot::inst().RemoveChildren(true);
     FlushDisposedObjects();
     Singletons::ResetAll();
+    GameSetup::Install();
     center().SetWindowFactory(std::make_shared<Factory>(windows));
     clock().Start();
     clock().Init();

@@ -12,10 +12,11 @@
 #include "core/Paths.h"
 #include "core/NoticeText.h"
 #include "core/Random.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/DataController.h"
-#include "data/Prefs.h"
+#include "game/GameSetup.h"
+#include "platform/rules/Prefs.h"
 #include "platform/rules/umengController.h"
 
 namespace {
@@ -31,13 +32,11 @@ void CheckReadable(const std::filesystem::path& file) {
         throw PlainError("the saved store " + file.string() + " is unreadable: " + why);
 }
 
-std::vector<std::pair<std::string, Cli::Installer>>& Installers() {
-    static std::vector<std::pair<std::string, Cli::Installer>> installers;
-    return installers;
-}
+// Every domain's commands, in the order --help lists them. An explicit table: a static registration
+// object in a library's file would be dropped by the linker when nothing else refers to that file.
+constexpr Cli::Installer kInstallers[] = {CliCommands::Business, CliCommands::CheckConfig, CliCommands::Game,
+                                          CliCommands::People,   CliCommands::Save,        CliCommands::Trade};
 }  // namespace
-
-Cli::Registrar::Registrar(const char* domain, Installer install) { Installers().emplace_back(domain, install); }
 
 Cli::Cli() : app_("veltrane-cli: the game's rules on the saved store, without a window") {
     app_.require_subcommand(0, 1);  // none is reported below with the list of commands
@@ -75,6 +74,7 @@ void Cli::OpenGame(Store store) const {
         throw PlainError("no saved store in " + file.parent_path().string() + " (run new-game first)");
     }
     Prefs::OpenDataFolder();
+    GameSetup::Install();
 }
 
 void Cli::SignIn() const {
@@ -99,9 +99,7 @@ void Cli::FlushGame() { Prefs::Flush(); }
 int Cli::Main(int argc, char** argv) {
     Log::SetQuiet(true);  // stdout is the command's output; info lines would only clutter stderr
     Cli cli;
-    auto installers = Installers();
-    std::ranges::sort(installers, {}, &std::pair<std::string, Installer>::first);
-    for (const auto& [domain, install] : installers) install(cli);
+    for (const auto install : kInstallers) install(cli);
     try {
         cli.app_.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

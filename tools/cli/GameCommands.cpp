@@ -8,11 +8,11 @@
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Paths.h"
-#include "core/StartActions.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "game/StartActions.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/DataController.h"
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
 #include "people/GuideManager.h"
 #include "platform/rules/PrefsStore.h"
 #include "tools/cli/Cli.h"
@@ -130,6 +130,6 @@ void Install(Cli& cli) {
     cli.AddSeedOption(advance);
 }
 
-const Cli::Registrar kRegistrar("game", Install);
-
 }  // namespace
+
+void CliCommands::Game(Cli& cli) { Install(cli); }

@@ -7,6 +7,7 @@
 // The waits of the queue (50 ms before a display cycle, 500 ms polls while a window that must not be
 // covered is open) are timers on the main-thread Scheduler.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +52,9 @@ public:
     // Pending windows per type, each list in arrival order; the first entry is on screen or next.
     std::map<UIWindowType, std::vector<std::shared_ptr<UIWindow>>> WindowDic;
     bool ReadyToShow = false;  // a display cycle is running
+    // Whether the guide of a type is running (the guides keep the clock as they need it while the queue
+    // shows and closes windows). Installed by the composition layer; without it no guide is running.
+    std::function<bool(GuideType)> IsOnGuiding;
 
     UIEventCenter() = default;
     ~UIEventCenter();
@@ -99,6 +103,7 @@ public:
 private:
     void Queue(UIWindowType type, const std::string& windowClass, const UIWindowArgs& args);
     void PollLater();
+    [[nodiscard]] bool GuideRunning(GuideType Type) const;
 
     std::shared_ptr<UIWindowFactory> factory_;
     std::shared_ptr<UIWindow> onScreen_;  // the queued window currently shown, so it is not shown twice

@@ -1,11 +1,10 @@
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 
 #include "platform/rules/PrefsStore.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "core/ClockHooks.h"
 #include "core/Log.h"
 #include "data/DataController.h"
 #include "platform/rules/umengController.h"
@@ -24,9 +23,7 @@ Finally(F) -> Finally<F>;
 
 void TimeController::Start() {
     TempPause = true;
-    ClockHooks::ResearchManagerInit();          // ResearchManager::Instance().Init();
-    ClockHooks::PersonStrengthenManagerInit();  // PersonStrengthenManager::Instance().Init();
-    ClockHooks::GuideManagerInit();             // GuideManager::Instance().Init();
+    for (const auto& step : StartSteps) step.Run();
 }
 
 void TimeController::Init() {
@@ -34,23 +31,9 @@ void TimeController::Init() {
     if (user.CurrentArea == AreaName::None) return;
     TempPause = false;
     CurrentTime = user.CurrentTime;
-
-    // This order is a contract: handlers attach in their manager's first Init and run in this order, and
-    // BuffManager must be ready before EndYear and the managers that read buff effects.
-    ClockHooks::EventManagerInit();  // EventManager::Instance().Init();
-    ClockHooks::BuffManagerInit();   // BuffManager::Instance().Init();
-    ClockHooks::SettleManagerInit();  // SettleManager::Instance().Init();
-    ClockHooks::ItemManagerInit();    // ItemManager::Instance().Init();
-    EndYear = Time::EndTime().Year + ClockHooks::GetBuffEffect(BuffType::Increase_GameTime);
-    ClockHooks::FriendManagerInit();         // FriendManager::Instance().Init();
-    ClockHooks::StaffManagerInit();          // StaffManager::Instance().Init();
-    ClockHooks::InviteManagerInit();         // InviteManager::Instance().Init();
-    ClockHooks::ProjectManagerInit();        // ProjectManager::Instance().Init();
-    ClockHooks::ShopManagerInit();           // ShopManager::Instance().Init();
-    ClockHooks::CompanyManagerInit();        // CompanyManager::Instance().Init();
-    ClockHooks::RumorManagerInit();          // RumorManager::Instance().Init();
-    ClockHooks::TransportManagerInit();      // TransportManager::Instance().Init();
-    ClockHooks::QuarterReportManagerInit();  // QuarterReportManager::Instance().Init();
+    // The steps' order is a contract (see game/GameSetup.cpp): handlers attach in their manager's first
+    // Init and run in this order.
+    for (const auto& step : InitSteps) step.Run();
 }
 
 void TimeController::Update(float deltaTime) {

@@ -1,4 +1,4 @@
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
 
 #include "core/Paths.h"
 #include "platform/rules/PrefsStore.h"

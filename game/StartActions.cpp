@@ -1,7 +1,7 @@
-#include "core/StartActions.h"
+#include "game/StartActions.h"
 
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/DataController.h"
 
 ActionResult StartActions::PickBirthArea(AreaName area) {

@@ -1,10 +1,9 @@
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 
 #include <utility>
 
 #include "core/Log.h"
-#include "core/TimeController.h"
-#include "people/GuideManager.h"
+#include "data/TimeController.h"
 
 UIEventCenter::~UIEventCenter() {
     if (pendingStep_ != 0 && Scheduler::Exists()) Scheduler::Instance().Cancel(pendingStep_);
@@ -111,7 +110,7 @@ void UIEventCenter::ShowWindow() {
         ReadyToShow = false;
         return;
     }
-    if (!GuideManager::Instance().IsOnGuiding(GuideType::Shop)) TimeController::Instance().TempPause = true;
+    if (!GuideRunning(GuideType::Shop)) TimeController::Instance().TempPause = true;
     for (auto& [type, windows] : WindowDic) {  // std::map: ascending type, the queue's priority
         if (windows.empty()) continue;
         if (windows.front() != onScreen_) {
@@ -132,8 +131,10 @@ void UIEventCenter::CloseWindowCallBack(UIWindowType Type) {
         return;
     }
     ReadyToShow = false;
-    if (!GuideManager::Instance().IsOnGuiding(GuideType::Research)) TimeController::Instance().TempPause = false;
+    if (!GuideRunning(GuideType::Research)) TimeController::Instance().TempPause = false;
 }
+
+bool UIEventCenter::GuideRunning(GuideType Type) const { return IsOnGuiding && IsOnGuiding(Type); }
 
 bool UIEventCenter::HasNextUIToShow() const {
     for (const auto& [type, windows] : WindowDic)
