@@ -30,11 +30,12 @@ bool Report(const ActionResult& result, bool releaseClock = true);
 void Hold();
 void Release();
 
-// Creates the window class W, names it when a name is given, and leaves the set-up to the caller.
+// Creates the window class W under its screen name ("m_UI_" + its component, unless another is given),
+// and leaves the set-up to the caller.
 template <class W>
 W* Create(std::string_view name = {}) {
     W* w = W::CreateInstance();
-    if (!name.empty()) w->name = std::string(name);
+    w->name = name.empty() ? std::string("m_UI_") + W::ComponentName : std::string(name);
     return w;
 }
 

@@ -5,6 +5,7 @@
 // buttons open. The windows this area's own pages open are made where they are opened.
 #include "screens/WindowRegistry.h"
 
+#include "screens/business/BusinessUi.h"
 #include "screens/business/UI_UIAchievement.h"
 #include "screens/business/UI_UIBusinesses.h"
 #include "screens/business/UI_UIChoseStaff.h"
@@ -22,18 +23,10 @@ namespace {
 
 std::int32_t Arg(const UIWindowArgs& args, std::size_t i) { return i < args.size() ? args[i] : 0; }
 
+// Creates the window under its screen name and sets it up.
 template <class W, class... A>
 GComponent* Build(A... a) {
-    W* w = W::CreateInstance();
-    w->Init(a...);
-    return w;
-}
-
-// The same, named for the code that finds the window by its screen name.
-template <class W, class... A>
-GComponent* BuildNamed(const char* screenName, A... a) {
-    W* w = W::CreateInstance();
-    w->name = screenName;
+    W* w = BusinessUi::Create<W>();
     w->Init(a...);
     return w;
 }
@@ -51,12 +44,12 @@ void RegisterBusinessWindows(WindowRegistry& windows) {
         // Opened by other areas' buttons: the staff page, the places page, the main and start screens.
         {"UI_UIStaffInfo",
          [](const UIWindowArgs& a) {
-             return BuildNamed<UI_UIStaffInfo>(UI_UIStaffInfo::ScreenName, Arg(a, 0), static_cast<DistrubuteType>(Arg(a, 1)));
+             return Build<UI_UIStaffInfo>(Arg(a, 0), static_cast<DistrubuteType>(Arg(a, 1)));
          }},
         {"UI_UIContinuePayWages", [](const UIWindowArgs&) { return Build<UI_UIContinuePayWages>(); }},
         {"UI_UIInviteStaff", [](const UIWindowArgs& a) { return Build<UI_UIInviteStaff>(static_cast<InviteType>(Arg(a, 0))); }},
         {"UI_UIChoseStaff", [](const UIWindowArgs& a) { return Build<UI_UIChoseStaff>(static_cast<InviteType>(Arg(a, 0))); }},
-        {"UI_UIBusinesses", [](const UIWindowArgs&) { return BuildNamed<UI_UIBusinesses>("m_UI_UIBusinesses"); }},
+        {"UI_UIBusinesses", [](const UIWindowArgs&) { return Build<UI_UIBusinesses>(); }},
         {"UI_UIAchievement", [](const UIWindowArgs&) { return Build<UI_UIAchievement>(); }},
     };
     for (const auto& [windowClass, builder] : builders) windows.Add(windowClass, builder);

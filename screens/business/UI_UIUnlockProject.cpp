@@ -15,7 +15,7 @@ void UI_UIUnlockProject::Init() {
         if (!BusinessUi::Report(BusinessActions::UnlockProjectSlot(), false)) return;
         RemoveUI();
         if (auto* own = dynamic_cast<UI_UIProjectOn*>(FGUIManager::GetUIObj("m_UI_UIProjectOn"))) own->Reflash();
-        auto* done = UI_UISuccessUnlockProject::CreateInstance();
+        auto* done = BusinessUi::Create<UI_UISuccessUnlockProject>();
         done->m_n94->onClick.Add([done](EventContext&) { done->RemoveUI(); });
         done->ShowUI();
     });
