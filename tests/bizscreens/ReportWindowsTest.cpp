@@ -114,6 +114,7 @@ TEST_F(ReportWindows, DecliningTheExtensionSettlesAndTheSettlementLeadsToTheStar
     auto* main = dynamic_cast<GComponent*>(UIPackage::CreateObject("VeltranePackage", "UIMain"));
     main->name = "m_UI_UIMain";
     main->ShowUI();
+    GuideManager::Instance().FinishEndStory();  // the first settlement's story would cover the window
     SetCash(2000000);
     SetDate(Time(2001, 12, 31));
     Days(1);
