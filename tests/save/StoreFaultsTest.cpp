@@ -314,6 +314,21 @@ TEST(StoreLocking, ASecondGameIsRefusedUntilTheFirstEndsEvenByKill) {
     EXPECT_EQ(reader->GetInt("InitState", 0), 1);
 }
 
+TEST(StoreCommits, TheLogIsCopiedIntoTheDatabaseAndDoesNotGrowWithoutBound) {
+    TempFolder dir;
+    const auto file = dir.File("preferences.db");
+    auto store = SqlitePrefsStore::OpenFile(file);
+    const std::string record(3000, 'r');
+    // Thousands of commits back to back without a frame loop, as in a long command-line run.
+    for (int day = 0; day < 3000; ++day) store->SetString("Record" + std::to_string(day % 40), record + std::to_string(day));
+    store->Flush();
+    auto wal = file;
+    wal += "-wal";
+    EXPECT_LT(std::filesystem::file_size(wal), 2500u * 4096) << "the log keeps growing";
+    EXPECT_GT(std::filesystem::file_size(file), 40u * 3000) << "the records reached the database file";
+    EXPECT_TRUE(store->Status().Saved());
+}
+
 // veltrane-cli run as a player's shell would, with its standard error kept.
 struct CliRun {
     int code = -1;
