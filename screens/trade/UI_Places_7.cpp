@@ -6,6 +6,9 @@
 #include "people/FriendManager.h"
 #include "people/PeopleActions.h"
 #include "people/PeoplePages.h"
+#include "screens/UIHandle.h"
+#include "screens/business/UI_CompNetHair.h"
+#include "screens/business/UI_CompSendADS.h"
 #include "screens/trade/TradeKit.h"
 #include "ui/GButton.h"
 #include "ui/GLoader.h"
@@ -42,7 +45,14 @@ void UI_Places_7::Init() {
     m_n324->onClick.Add([this](EventContext&) { Choose(1); });
     m_n335->onClick.Add([this](EventContext&) { Choose(1); });
     m_n330->onClick.Add([](EventContext&) { TradeKit::OpenOther("UI_UIRumor"); });
+    ReflashRecruitment();
+    ListenWhileAlive(this, UIEventCenter::Instance().ReflashPlace, [](UI_Places_7& p) { p.ReflashRecruitment(); });
     ShowVisit();
+}
+
+void UI_Places_7::ReflashRecruitment() {
+    m_n312->Fill();
+    m_n313->Fill();
 }
 
 void UI_Places_7::GoToPlace(EventPlace place) {
