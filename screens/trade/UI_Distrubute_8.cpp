@@ -25,21 +25,20 @@ int CountOf(const std::optional<std::vector<T>>& list) {
 void UI_Distrubute_8::Init() {
     for (GButton* tab : {static_cast<GButton*>(m_n250), static_cast<GButton*>(m_n251), static_cast<GButton*>(m_n252)})
         tab->onClick.Add([](EventContext&) { TradeKit::GuideStep(GuideType::Distrubute); });
-    m_n257->itemRenderer = [](int i, GObject* obj) {
-        const auto& staff = StaffManager::Instance().MyStaff;
-        if (auto* card = dynamic_cast<UI_StaffIcon*>(obj); card && staff && i < CountOf(staff))
-            card->Fill((*staff)[static_cast<std::size_t>(i)]);
-    };
     m_n258->itemRenderer = [](int i, GObject* obj) {
         if (auto* card = dynamic_cast<UI_ExchangeItemDis*>(obj)) card->Init(i);
     };
+    // The staff, the project slots and the holdings: their cards are the business area's.
+    m_n257->itemRenderer = [](int i, GObject* obj) {
+        const auto& staff = StaffManager::Instance().MyStaff;
+        if (auto* icon = dynamic_cast<UI_StaffIcon*>(obj); icon && i < CountOf(staff)) icon->Fill((*staff)[static_cast<std::size_t>(i)]);
+    };
     m_n260->itemRenderer = [](int i, GObject* obj) {
-        if (auto* card = dynamic_cast<UI_ProjectItemDis*>(obj)) card->Fill(i);
+        if (auto* slot = dynamic_cast<UI_ProjectItemDis*>(obj)) slot->Fill(i);
     };
     m_n261->itemRenderer = [](int i, GObject* obj) {
         const auto& held = CompanyManager::Instance().MyCompanyList;
-        if (auto* card = dynamic_cast<UI_CompanyItemDis*>(obj); card && held && i < CountOf(held))
-            card->Fill((*held)[static_cast<std::size_t>(i)]);
+        if (auto* card = dynamic_cast<UI_CompanyItemDis*>(obj); card && i < CountOf(held)) card->Fill((*held)[static_cast<std::size_t>(i)]);
     };
     m_n266->onClick.Add([](EventContext&) { TradeKit::OpenOther("UI_UIContinuePayWages"); });
     m_n267->onClick.Add([](EventContext&) { TradeKit::OpenOther("UI_UIADSUnlockStruggleBuff"); });

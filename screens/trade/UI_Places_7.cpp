@@ -7,8 +7,6 @@
 #include "people/PeopleActions.h"
 #include "people/PeoplePages.h"
 #include "screens/UIHandle.h"
-#include "screens/business/UI_CompNetHair.h"
-#include "screens/business/UI_CompSendADS.h"
 #include "screens/trade/TradeKit.h"
 #include "ui/GButton.h"
 #include "ui/GLoader.h"
@@ -45,14 +43,14 @@ void UI_Places_7::Init() {
     m_n324->onClick.Add([this](EventContext&) { Choose(1); });
     m_n335->onClick.Add([this](EventContext&) { Choose(1); });
     m_n330->onClick.Add([](EventContext&) { TradeKit::OpenOther("UI_UIRumor"); });
-    ReflashRecruitment();
-    ListenWhileAlive(this, UIEventCenter::Instance().ReflashPlace, [](UI_Places_7& p) { p.ReflashRecruitment(); });
+    // The two recruitment entries (the business area's cards) follow the recruitments.
+    auto recruitments = [](UI_Places_7& page) {
+        page.m_n312->Fill();
+        page.m_n313->Fill();
+    };
+    recruitments(*this);
+    ListenWhileAlive(this, UIEventCenter::Instance().ReflashPlace, recruitments);
     ShowVisit();
-}
-
-void UI_Places_7::ReflashRecruitment() {
-    m_n312->Fill();
-    m_n313->Fill();
 }
 
 void UI_Places_7::GoToPlace(EventPlace place) {

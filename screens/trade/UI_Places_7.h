@@ -11,8 +11,6 @@ public:
     void GoToPlace(EventPlace place);
     // Shows the visit in progress on its page, or the four places when there is none.
     void ShowVisit();
-    // The two recruitment panels, again whenever a recruitment changes.
-    void ReflashRecruitment();
 
     const TriggerEventConfig* EventConfig = nullptr;  // the event of the visit in progress
 
