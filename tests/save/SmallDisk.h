@@ -31,13 +31,18 @@ public:
 
     [[nodiscard]] bool Mounted() const { return mounted_; }
     [[nodiscard]] const std::string& Why() const { return why_; }
+    [[nodiscard]] const std::filesystem::path& Path() const { return folder_.path(); }
     [[nodiscard]] std::filesystem::path File(const std::string& name) const { return folder_.File(name); }
 
-    // Fills what is left of the disk with one file; FreeUp() removes it again.
-    void Fill() {
-        std::ofstream out(File("filler"), std::ios::binary);
-        const std::vector<char> block(4096, 'f');
-        while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) out.flush();
+    // Fills what is left of the disk with one file, but for `leave` bytes; FreeUp() removes it again.
+    void Fill(std::size_t leave = 0) {
+        {
+            std::ofstream out(File("filler"), std::ios::binary);
+            const std::vector<char> block(4096, 'f');
+            while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) out.flush();
+        }
+        const auto size = std::filesystem::file_size(File("filler"));
+        std::filesystem::resize_file(File("filler"), size > leave ? size - leave : 0);
     }
     void FreeUp() { std::filesystem::remove(File("filler")); }
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -306,6 +307,57 @@ TEST(StoreLocking, ASecondGameIsRefusedUntilTheFirstEndsEvenByKill) {
     ::close(ready[1]);
     auto store = SqlitePrefsStore::OpenFile(file);  // the killed game's lock went with it
     EXPECT_EQ(store->GetInt("InitState", 0), 1);
+}
+
+// veltrane-cli run as a player's shell would, with its standard error kept.
+struct CliRun {
+    int code = -1;
+    std::string err;
+};
+
+CliRun RunCli(const std::filesystem::path& folder, const std::string& args) {
+    TempFolder out;  // not on the disk under test: that one may be full
+    const auto errFile = out.File("stderr.txt");
+    const std::string command = std::string("'") + VELTRANE_CLI + "' --data-dir '" + folder.string() + "' --seed 3 " +
+                                args + " >/dev/null 2>'" + errFile.string() + "'";
+    const int status = std::system(command.c_str());
+    return CliRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Bytes(errFile)};
+}
+
+TEST(StoreCli, ACommandWhoseWritesCannotBeSavedSaysSoAndFails) {
+    SmallDisk disk(1024 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    ASSERT_EQ(RunCli(disk.Path(), "advance --days 0 --area East").code, 0);
+    const std::string before = Bytes(disk.File("preferences.db"));
+
+    disk.Fill();  // nothing left: the store cannot even be opened
+    CliRun run = RunCli(disk.Path(), "advance --days 5");
+    EXPECT_NE(run.code, 0);
+    EXPECT_NE(run.err.find("(disk full)"), std::string::npos) << run.err;
+    EXPECT_EQ(Bytes(disk.File("preferences.db")), before);
+    EXPECT_TRUE(BrokenCopies(disk.Path()).empty());
+
+    disk.FreeUp();
+    disk.Fill(64 * 1024);  // room to open, not to save sixty days
+    run = RunCli(disk.Path(), "advance --days 60");
+    EXPECT_EQ(run.code, 3) << run.err;
+    EXPECT_NE(run.err.find("the game could not be saved (disk full)"), std::string::npos) << run.err;
+
+    disk.FreeUp();
+    EXPECT_EQ(RunCli(disk.Path(), "advance --days 1").code, 0);
+}
+
+TEST(StoreCli, ACommandOnTheFolderOfARunningGameIsRefused) {
+    TempFolder dir;
+    ASSERT_EQ(RunCli(dir.path(), "advance --days 0 --area East").code, 0);
+    {
+        const auto game = StoreLock::Take(dir.File("preferences.db"));  // this process plays the running game
+        const CliRun run = RunCli(dir.path(), "advance --days 1");
+        EXPECT_EQ(run.code, 1);
+        EXPECT_NE(run.err.find("in use by another game (process " + std::to_string(::getpid()) + ")"), std::string::npos)
+            << run.err;
+    }
+    EXPECT_EQ(RunCli(dir.path(), "advance --days 1").code, 0);
 }
 
 }  // namespace
