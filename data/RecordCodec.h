@@ -316,8 +316,8 @@ void DecodeInto(const Json& j, T& out) {
         Time t;  // a date read from JSON starts from all zeros, like any value type
         const std::pair<const char*, int*> members[] = {
             {"Year", &t.Year}, {"Month", &t.Month}, {"Day", &t.Day}, {"WeekDay", &t.WeekDay}, {"WeekNum", &t.WeekNum}};
-        for (const auto& [name, field] : members)
-            if (auto it = j.find(name); it != j.end()) At(name, [&] { *field = ReadInteger<int>(*it); });
+        for (const auto& member : members)  // no structured binding: clang before 16 cannot capture one
+            if (auto it = j.find(member.first); it != j.end()) At(member.first, [&] { *member.second = ReadInteger<int>(*it); });
         out = t;
     } else if constexpr (std::is_same_v<T, DateTime>) {
         if (j.is_null()) {
