@@ -333,7 +333,9 @@ void At(Name&& name, F&& decode) {
 
 // True when the member name in the text equals a field name.
 inline bool SameName(std::string_view member, const char* field) {
-    return std::char_traits<char>::compare(member.data(), field, member.size()) == 0 && field[member.size()] == '\0';
+    for (std::size_t i = 0; i < member.size(); ++i)
+        if (field[i] == '\0' || field[i] != member[i]) return false;  // never reads past the field's end
+    return field[member.size()] == '\0';
 }
 
 template <class T>
