@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "data/DataController.h"
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
 #include "app/AppScene.h"
 #include "app/Display.h"
 #include "app/GameScene.h"
@@ -18,7 +18,8 @@
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "core/Scheduler.h"
-#include "core/TimeController.h"
+#include "data/TimeController.h"
+#include "game/GameSetup.h"
 #include "platform/rules/BuildSettings.h"
 #include "platform/rules/LocalComplianceService.h"
 #include "platform/rules/PlatformHooks.h"
@@ -50,6 +51,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw PlainError(std::string("SDL could not start: ") + SDL_GetError());
+    // Before any window: a store that another game holds, or that is full or read-only, stops the launch
+    // with a message (main) and no window flashes up.
+    Prefs::OpenDataFolder();
 
     if (options_.headless) {
         auto clock = std::make_unique<ManualDeviceClock>(VirtualStart());
@@ -61,8 +65,6 @@ App::App(AppOptions options) : options_(std::move(options)) {
         // Text input (and the IME) runs only while a text field has the focus; the scene switches it.
         SDL_StopTextInput();
     }
-
-    Prefs::OpenDataFolder();
 
     // Headless runs are silent: a script must not depend on, or wait for, a sound card.
     std::shared_ptr<SoundDevice> audio;
@@ -99,6 +101,7 @@ void App::Guarded(const char* what, const std::function<void()>& part) {
 }
 
 void App::Launch() {
+    GameSetup::Install();
     Guarded("the saved game", [] { DataController::inst().Start(); });
     Guarded("the game clock's start", [] { TimeController::Instance().Start(); });
     Guarded("the first scene", [this] { scene_->Launch(); });
@@ -116,7 +119,7 @@ void App::Step(double seconds) {
     Guarded("a timer", [&] { Scheduler::Instance().Advance(seconds); });
     Guarded("the game clock", [&] { TimeController::Instance().Update(static_cast<float>(seconds)); });
     Guarded("the animations", [&] { scene_->Update(seconds); });
-    Guarded("saving the frame", [] { Prefs::Flush(); });
+    Guarded("saving the frame", [] { Prefs::EndFrame(); });
 }
 
 void App::Draw(const std::filesystem::path* screenshot) {
@@ -236,6 +239,12 @@ int App::RunWindowed() {
         } else {
             next = after + frame();  // late: don't try to catch up
         }
+    }
+    if (const SaveStatus& status = Prefs::SaveState(); !status.Saved()) {
+        // The quit save could not land either: the player must not believe the game was saved.
+        const std::string text = fmt::format("退出前未能保存游戏：{}。", StoreProblemText::Reason(status.problem));
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, text.c_str(), nullptr);
+        return 1;
     }
     return 0;
 }

@@ -23,6 +23,7 @@ AppEnterSceneController::AppEnterSceneController() {
 }
 
 void AppEnterSceneController::Start(EngineSettings& engine) {
+    logoWaiting_ = false;
     engine.multiTouchEnabled = false;
     engine.targetFrameRate = 60;
     UIConfig::defaultFont = kDefaultFont;
@@ -46,10 +47,20 @@ void AppEnterSceneController::OpenAgeNotice() {
     notice->m_n52->onClick.Add([notice](EventContext&) {
         GRoot::inst().RemoveChild(notice);
         notice->Dispose();
+        // The logo waited for the player to finish reading.
+        if (logoWaiting_) {
+            logoWaiting_ = false;
+            LogoDone();
+        }
     });
 }
 
 void AppEnterSceneController::LogoDone() {
+    // The story would cover the age notice a second after it opened: the logo stays until it is closed.
+    if (FGUIManager::GetUIObj("m_UI_UIAgeFit")) {
+        logoWaiting_ = true;
+        return;
+    }
     if (soundController::instance) soundController::instance->PlayBGM();
     auto* story = UI_UIStory01::CreateInstance();
     story->name = "m_UI_UIStory01";

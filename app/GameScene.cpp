@@ -9,9 +9,11 @@
 #include "app/Display.h"
 #include "app/ScriptUi.h"
 #include "core/Paths.h"
+#include "data/UIEventCenter.h"
 #include "platform/rules/PlatformHooks.h"
 #include "screens/main/FGUIManager.h"
 #include "screens/main/LoadingCanvasController.h"
+#include "screens/WindowRegistry.h"
 #include "ui/GComboBox.h"
 #include "ui/GList.h"
 #include "ui/GRoot.h"
@@ -61,9 +63,12 @@ public:
             if (LoadingCanvasController::instance) LoadingCanvasController::instance->hideLoading();
         };
         entry_ = std::make_unique<AppEnterSceneController>();
+        // Windows the rules open (the popup queue, guides, notices) are built from the screens' table.
+        UIEventCenter::Instance().SetWindowFactory(WindowRegistry::Game().MakeFactory());
     }
 
     ~UiScene() override {
+        UIEventCenter::Instance().SetWindowFactory(nullptr);
         PlatformHooks::ShowLoading = PlatformHooks::HideLoading = nullptr;
         GRoot& root = GRoot::inst();
         root.onTextInputFocus = nullptr;

@@ -106,6 +106,8 @@ const std::map<std::string, Command, std::less<>>& Commands() {
     static const std::map<std::string, Command, std::less<>> commands = {
         {"click", {StepKind::Click, Args(NeedPath)}},
         {"longpress", {StepKind::LongPress, Args(NeedPath, NeedSeconds)}},
+        {"press", {StepKind::Press, Args(NeedPath)}},
+        {"release", {StepKind::Release, Args()}},
         {"type",
          {StepKind::Type,
           [](Parse& p, ScriptStep& s) {

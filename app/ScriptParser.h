@@ -2,6 +2,7 @@
 // The headless script language: one step per line, '#' starts a comment line.
 //
 //   click PATH                  longpress PATH SECONDS       type PATH TEXT
+//   press PATH                  release                      (a press held across other steps)
 //   slide PATH VALUE            select PATH INDEX            advance SECONDS
 //   expect-text PATH TEXT       expect-page PATH SWITCH INDEX
 //   expect-visible PATH         expect-gone PATH             expect-record KEY JSONPOINTER VALUE
@@ -34,6 +35,8 @@ struct ScriptPath {
 enum class StepKind {
     Click,
     LongPress,
+    Press,
+    Release,
     Type,
     Slide,
     Select,

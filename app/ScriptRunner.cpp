@@ -84,6 +84,10 @@ bool ScriptRunner::RunStep(const ScriptStep& step, std::string& expected, std::s
             Advance(step.number);
             return check(ui.EndPress(), "the press to end on " + step.path.text);
         }
+        case StepKind::Press:
+            return check(ui.BeginPress(step.path), "a visible, touchable control at " + step.path.text);
+        case StepKind::Release:
+            return check(ui.EndPress(), "a press to end");
         case StepKind::Type:
             return check(ui.Type(step.path, step.text), "a text input at " + step.path.text);
         case StepKind::Slide:

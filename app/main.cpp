@@ -1,4 +1,6 @@
 // veltrane: the game window, or (--headless --script FILE) the same game driven by a script.
+#include <SDL.h>
+
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -10,6 +12,8 @@
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "core/Log.h"
+#include "platform/rules/BuildSettings.h"
+#include "platform/rules/StoreProblem.h"
 
 namespace {
 
@@ -39,6 +43,13 @@ int main(int argc, char** argv) {
         App app(*parsed.options);
         app.Launch();
         return app.RunWindowed();
+    } catch (const StoreError& e) {
+        // The saved game cannot be opened as it is (another game has it, the disk is full or read-only):
+        // say so in the player's words; the file is left untouched.
+        Log::Error("{}", e.what());
+        if (!parsed.options->headless)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, e.PlayerText().c_str(), nullptr);
+        return 1;
     } catch (const std::exception& e) {
         Log::Error("{}", e.what());
         return 1;

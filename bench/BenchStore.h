@@ -1,13 +1,15 @@
 #pragma once
 // The game's saved store for one benchmark: a fresh SQLite file in a temporary folder of this process,
-// installed as the preferences store with every singleton reset, and removed again afterwards.
+// installed as the preferences store with every singleton reset and the game wired up (GameSetup), and
+// removed again afterwards.
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "core/Singleton.h"
-#include "data/Prefs.h"
+#include "game/GameSetup.h"
+#include "platform/rules/Prefs.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/SqlitePrefsStore.h"
 
@@ -18,6 +20,7 @@ public:
         Singletons::ResetAll();
         std::filesystem::create_directories(dir_);
         PrefsStore::Use(SqlitePrefsStore::OpenFile(dir_ / Prefs::StoreFileName));
+        GameSetup::Install();
     }
     ~BenchStore() {
         PrefsStore::Use(nullptr);

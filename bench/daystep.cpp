@@ -12,12 +12,11 @@
 #include "bench/BenchStore.h"
 #include "bench/Floors.h"
 
-#include "core/ClockHooks.h"
 #include "core/Random.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
 #include "data/DataController.h"
-#include "data/Prefs.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
+#include "platform/rules/Prefs.h"
 #include "trade/ShopManager.h"
 #include "trade/TradeActions.h"
 
@@ -40,30 +39,15 @@ public:
         TimeController::Instance().Init();
         UIEventCenter::Instance().Init();
     }
-    ~Run() {
-        for (auto& [hook, saved] : replaced_) *hook = std::move(saved);
-        if (savedBuffEffect_) ClockHooks::GetBuffEffect = std::move(*savedBuffEffect_);
-    }
 
 private:
-    // The clock and the store alone: the managers' Init hooks do nothing (until this run ends).
-    void Bare() {
-        for (auto* hook : {&ClockHooks::ResearchManagerInit, &ClockHooks::PersonStrengthenManagerInit,
-                           &ClockHooks::GuideManagerInit, &ClockHooks::EventManagerInit, &ClockHooks::BuffManagerInit,
-                           &ClockHooks::SettleManagerInit, &ClockHooks::ItemManagerInit, &ClockHooks::FriendManagerInit,
-                           &ClockHooks::StaffManagerInit, &ClockHooks::InviteManagerInit,
-                           &ClockHooks::ProjectManagerInit, &ClockHooks::ShopManagerInit,
-                           &ClockHooks::CompanyManagerInit, &ClockHooks::RumorManagerInit,
-                           &ClockHooks::TransportManagerInit, &ClockHooks::QuarterReportManagerInit}) {
-            replaced_.emplace_back(hook, *hook);
-            *hook = [] {};
-        }
-        savedBuffEffect_ = ClockHooks::GetBuffEffect;
-        ClockHooks::GetBuffEffect = [](BuffType) { return 0; };
+    // The clock alone: no manager is set up from Start or Init.
+    static void Bare() {
+        auto& clock = TimeController::Instance();
+        clock.StartSteps.clear();
+        clock.InitSteps.clear();
     }
     BenchStore store_{"daystep"};
-    std::vector<std::pair<std::function<void()>*, std::function<void()>>> replaced_;
-    std::optional<std::function<int(BuffType)>> savedBuffEffect_;
 };
 
 void DaySteps(benchmark::State& state, bool withManagers, bool flush) {

@@ -52,6 +52,30 @@ void BM_SavePassOf13_Grouped(benchmark::State& state) {
     }
 }
 
+// One game day as the frame loop sees it: the day's records commit in one group, then the frame ends.
+// EndFrame hands the sync to the background thread; Flush is the old way, the frame waiting for the disk.
+void DayFrame(benchmark::State& state, bool frameWaitsForTheDisk) {
+    TempFile tmp;
+    auto store = SqlitePrefsStore::OpenFile(tmp.File());
+    const std::string goods(6000, 'g'), report(1500, 'r');
+    int i = 0;
+    for (auto _ : state) {
+        store->BeginGroup();
+        store->SetString("UserData", kRecord + std::to_string(i++ & 7));
+        store->SetString("GoodsData", goods);
+        store->SetString("ReportData", report);
+        store->EndGroup();
+        if (frameWaitsForTheDisk) {
+            store->Flush();
+        } else {
+            store->EndFrame();
+        }
+    }
+}
+
+void BM_DayFrame_EndFrame(benchmark::State& state) { DayFrame(state, false); }
+void BM_DayFrame_WaitForTheDisk(benchmark::State& state) { DayFrame(state, true); }
+
 void BM_Read(benchmark::State& state) {
     TempFile tmp;
     auto store = SqlitePrefsStore::OpenFile(tmp.File());
@@ -69,5 +93,7 @@ BENCHMARK(BM_Write_Unsynced);
 BENCHMARK(BM_Write_ThenFlush);
 BENCHMARK(BM_Write_SyncEachWrite);
 BENCHMARK(BM_SavePassOf13_Grouped);
+BENCHMARK(BM_DayFrame_EndFrame);
+BENCHMARK(BM_DayFrame_WaitForTheDisk);
 BENCHMARK(BM_Read);
 BENCHMARK(BM_Write_InMemory);

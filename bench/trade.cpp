@@ -11,10 +11,10 @@
 
 #include "core/Random.h"
 #include "core/Singleton.h"
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/SqlitePrefsStore.h"
 #include "trade/ShopManager.h"

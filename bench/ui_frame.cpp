@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "RulesFit/RulesFitBinder.h"
-#include "VeltranePackage/UI_UICalendar02.h"
-#include "VeltranePackage/UI_UIMain.h"
+#include "screens/main/UI_UICalendar02.h"
+#include "screens/main/UI_UIMain.h"
 #include "VeltranePackage/VeltranePackageBinder.h"
 #include "core/Singleton.h"
 #include "ui/GRoot.h"

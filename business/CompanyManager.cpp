@@ -8,7 +8,7 @@
 #include "business/StaffManager.h"
 #include "core/Error.h"
 #include "core/Random.h"
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "people/EventManager.h"

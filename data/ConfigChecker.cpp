@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <numeric>
 #include <set>
@@ -56,6 +57,15 @@ template <std::size_t K>
 std::string Named(const std::array<std::string_view, K>& names, int v) {
     if (v >= 0 && static_cast<std::size_t>(v) < K && !names[v].empty()) return std::string(names[v]) + " (" + N(v) + ")";
     return N(v);
+}
+
+std::string_view RewardKindName(RewardType t) {
+    switch (t) {
+        case RewardType::Fame: return "fame";
+        case RewardType::Cash: return "cash";
+        case RewardType::TimeSand: return "time sand";
+        default: return "amount";
+    }
 }
 
 // Which placeholders a text takes: "xx" a name, "yy" an item, "z" points, "x" an amount.
@@ -308,6 +318,7 @@ private:
                                ") is not a range of percentages");
             if (co.Dividend < 0) Add(where, "Dividend must not be negative");
             if (co.Max <= 0) Add(where, "Max must be above 0; the first purchase alone is 10000 shares");
+            if (co.BasePrice > 0) SharePriceMoves(where, co);
             Named(where, "Name", co.Name);
             Picture(where, "SpritePath", co.SpritePath);
         }
@@ -328,6 +339,28 @@ private:
                                       " can be listed at once (6 in the birth area, 4 in each other one) and each "
                                       "area's draws repeat until they find one not listed yet");
         }
+    }
+
+    // A monthly move is m percent of BasePrice in whole units (cut toward zero): a cheap share whose smallest
+    // draw comes to less than one unit stands still on that draw, and one whose largest does never moves.
+    void SharePriceMoves(const std::string& where, const CompanyConfig& co) {
+        const std::int64_t base = co.BasePrice;
+        if (base * co.MaxFloatingRate < 100)
+            Add(where, "the price never moves: the largest monthly move, " + N(co.MaxFloatingRate) + " % of BasePrice " +
+                           N(base) + ", is less than one unit");
+        else if (base * co.MinFloatingRate < 100)
+            Add(where, "a monthly draw of " + N(co.MinFloatingRate) + " % of BasePrice " + N(base) +
+                           " is less than one unit, so the price stands still on it; every draw of the range should move it");
+        for (std::size_t i = 0; i < c_.EventConfigs.size(); ++i)
+            for (const auto& r : c_.EventConfigs[i].Results) {
+                if (r.Type != ResultType::CompanyPrice) continue;
+                if (r.ResultId != kProjectTypes && r.ResultId != V(co.Type)) continue;
+                if (r.ResultNum != 0 && base * std::abs(static_cast<std::int64_t>(r.ResultNum)) < 100) {
+                    Add(where, "the news " + At("EventConfigs", i, c_.EventConfigs[i].Id) + " moves it by " +
+                                   N(r.ResultNum) + " % of BasePrice " + N(base) + ", less than one unit: it does not move");
+                    return;
+                }
+            }
     }
 
     void Projects() {
@@ -866,6 +899,16 @@ private:
             case RewardType::ProjectRisk:
                 Add(where, "Type " + N(V(w.Type)) + " has no effect as the reward of a choice (only filler events pay it)");
                 break;
+            case RewardType::Fame:
+            case RewardType::Cash:
+            case RewardType::TimeSand:
+                // Fillers keep their amount in RewardId; a choice reads RewardNum, so an amount left in RewardId
+                // pays nothing while the reward text promises it.
+                if (w.RewardNum == 0)
+                    Add(where, "RewardNum is 0, so this " + std::string(RewardKindName(w.Type)) +
+                                   " reward pays nothing (a choice reward keeps its amount in RewardNum" +
+                                   (w.RewardId != 0 ? "; RewardId " + N(w.RewardId) + " is not read" : std::string()) + ")");
+                break;
             default:
                 if (V(w.Type) < 0 || V(w.Type) > 12) Add(where, "Type " + N(V(w.Type)) + " is not a reward kind (0 to 12)");
                 break;
@@ -927,6 +970,9 @@ private:
                     }
                 const bool takesX = e.Reward.Type == RewardType::Cash || e.Reward.Type == RewardType::GoodWill;
                 Text(where, "EventText", e.EventText, takesX ? kX : kNone);
+                if (e.Reward.Type == RewardType::Cash && e.EventText.find('x') == std::string::npos)
+                    Add(where, "EventText does not name the amount (\"x\"): a filler's cash is drawn from a range "
+                               "(10000 to 50000 gained, 5000 to 30000 lost), so the player cannot tell what it paid");
             } else {
                 if (e.Id == kFriendRedrawnTriggerId)
                     Add(where, "Id 20 is redrawn for a player without friends; if it were the only event a place could "
@@ -1010,6 +1056,8 @@ private:
             Text(where, "Describe", it.Describe, kNone);
             Text(where, "BuffDescribe", it.BuffDescribe, kNone);
             Text(where, "BuffEffectDescribe", it.BuffEffectDescribe, kNone);
+            BonusWording(where, it.buffType, {&it.Describe, &it.BuffDescribe, &it.BuffEffectDescribe});
+            EffectSign(where, it.buffType, it.BuffEffectDescribe);
             Picture(where, "SpritePath", it.SpritePath);
         }
         int bestGrade = 0;
@@ -1032,6 +1080,7 @@ private:
             byKind[V(r.buffType)].push_back(i);
             Named(where, "Name", r.Name);
             Text(where, "Describe", r.Describe, kNone);
+            BonusWording(where, r.buffType, {&r.Describe});
         }
         for (auto& [kind, rows] : byKind) {
             std::sort(rows.begin(), rows.end(),
@@ -1048,6 +1097,39 @@ private:
                                    " (" + N(lower.BuffResult) + "); a higher id is a higher grade");
             }
         }
+    }
+
+    // Reduce_NegativeProbality lowers the chance that a month's personal event is a good one; a text that
+    // promises fewer misfortunes says the opposite of what the bonus does.
+    void BonusWording(const std::string& where, BuffType kind, std::initializer_list<const std::string*> texts) {
+        if (kind != BuffType::Reduce_NegativeProbality) return;
+        static constexpr std::array<std::string_view, 5> kFewerMisfortunes = {"倒霉", "坏事", "霉运", "挡灾", "消灾"};
+        for (const std::string* text : texts)
+            for (std::string_view word : kFewerMisfortunes)
+                if (text->find(word) != std::string::npos) {
+                    Add(where, "promises fewer misfortunes (\"" + std::string(word) +
+                                   "\"), but its bonus kind Reduce_NegativeProbality (53) lowers the chance of a good "
+                                   "personal event");
+                    return;
+                }
+    }
+
+    // An effect text of a bonus kind that has a direction (Increase_ or Reduce_) says which way it goes.
+    void EffectSign(const std::string& where, BuffType kind, const std::string& effect) {
+        const int k = V(kind);
+        if (k < 0 || k >= V(BuffType::None)) return;
+        const std::string_view name = EnumName(kind);
+        const int direction = name.starts_with("Increase_") ? 1 : name.starts_with("Reduce_") ? -1 : 0;
+        if (direction == 0) return;
+        static constexpr std::array<std::string_view, 4> kUp = {"提升", "增加", "提高", "上涨"};
+        static constexpr std::array<std::string_view, 4> kDown = {"降低", "减少", "缩短", "下降"};
+        const auto says = [&](const auto& words) {
+            return std::any_of(words.begin(), words.end(),
+                               [&](std::string_view w) { return effect.find(w) != std::string::npos; });
+        };
+        if ((direction > 0 && says(kDown) && !says(kUp)) || (direction < 0 && says(kUp) && !says(kDown)))
+            Add(where, "BuffEffectDescribe \"" + effect + "\" goes the other way from its bonus kind " +
+                           std::string(name) + " (" + N(k) + ")");
     }
 
     void Rumors() {

@@ -8,19 +8,13 @@
 #include <type_traits>
 #include <utility>
 
-#include "business/CompanyManager.h"
-#include "business/ProjectManager.h"
-#include "business/StaffManager.h"
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "data/ConfigLoader.h"
 #include "data/DataController.h"
+#include "data/TriggerFacts.h"
 #include "data/WeightedWalk.h"
-#include "people/EventManager.h"
-#include "people/FriendManager.h"
-#include "trade/ItemManager.h"
-#include "trade/ShopManager.h"
 
 namespace {
 
@@ -556,11 +550,6 @@ std::optional<std::int32_t> LegendPersonOf(const TriggerEventConfig& event) {
     return rewards.front().RewardId;
 }
 
-std::int32_t StaffCount() {
-    const auto& staff = StaffManager::Instance().MyStaff;
-    return staff ? static_cast<std::int32_t>(staff->size()) : 0;
-}
-
 bool TimeConditionHolds(const TriggerCondition& c, std::int32_t year) {
     return c.IsLess ? year < c.TrigerNum : year > c.TrigerNum;
 }
@@ -568,13 +557,12 @@ bool TimeConditionHolds(const TriggerCondition& c, std::int32_t year) {
 }  // namespace
 
 const TriggerEventConfig* ConfigManager::GetTriggerEvent(EventPlace Place) {
-    const auto& events = EventManager::Instance();
-    const auto& friends = FriendManager::Instance();
+    const auto& facts = TriggerFacts::Instance();
     const UserData user = DataController::inst().getUserData();
     std::vector<const TriggerEventConfig*> candidates;
     for (const auto& event : Instance().config.TriggerEventConfigs) {
-        if (!event.HasAction || events.IsNeverAgain(event.Id)) continue;
-        if (const auto person = LegendPersonOf(event); person && friends.HasMet(*person)) continue;
+        if (!event.HasAction || TriggerFacts::Ask(facts.IsNeverAgain, event.Id)) continue;
+        if (const auto person = LegendPersonOf(event); person && TriggerFacts::Ask(facts.HasMet, *person)) continue;
         if (AllConditionsHold(event, Place, user)) candidates.push_back(&event);
     }
     if (candidates.empty()) return GetFillTriggerEvent(Place);
@@ -600,6 +588,7 @@ bool ConfigManager::IsMeetTheCondition(const TriggerCondition& Condition, EventP
 namespace {
 
 bool ConditionHolds(const TriggerCondition& Condition, EventPlace Place, const UserData& user) {
+    const auto& facts = TriggerFacts::Instance();
     const std::int32_t target = Condition.TriggerTargetID;
     const std::int32_t N = Condition.TrigerNum;
     switch (Condition.Type) {
@@ -608,22 +597,21 @@ bool ConditionHolds(const TriggerCondition& Condition, EventPlace Place, const U
         case TriggerType::Time: return TimeConditionHolds(Condition, user.CurrentTime.Year);
         case TriggerType::Fame: return user.Fame >= N;
         case TriggerType::SellGoodsNum:
-            return ShopManager::Instance().GetTypeOfGoodsNum(static_cast<GoodsType>(target)) >= N;
-        case TriggerType::Item: return ItemManager::Instance().GetItem(target) != nullptr;
+            return TriggerFacts::Ask(facts.SellGoodsNum, static_cast<GoodsType>(target)) >= N;
+        case TriggerType::Item: return TriggerFacts::Ask(facts.HasItem, target);
         case TriggerType::ItemNum: {
-            const auto& items = ItemManager::Instance().ItemList;
-            const auto owned = static_cast<std::int64_t>(items ? items->size() : 0);
+            const std::int64_t owned = TriggerFacts::Ask(facts.ItemNum);
             return Condition.IsLess ? owned < N : owned >= N;
         }
         case TriggerType::CompanyNum: {
-            const std::int32_t held = CompanyManager::Instance().GetTypeOfCompanyNum(static_cast<ProjectType>(target));
+            const std::int32_t held = TriggerFacts::Ask(facts.CompanyNum, static_cast<ProjectType>(target));
             return Condition.IsLess ? held < N : held >= N;
         }
-        case TriggerType::StaffNum: return StaffCount() >= N;
-        case TriggerType::LegendStaffNum: return StaffManager::Instance().GetLegendStaffNum() >= N;
-        case TriggerType::FinishProjectNum: return ProjectManager::Instance().FinishProjectNum >= N;
+        case TriggerType::StaffNum: return TriggerFacts::Ask(facts.StaffNum) >= N;
+        case TriggerType::LegendStaffNum: return TriggerFacts::Ask(facts.LegendStaffNum) >= N;
+        case TriggerType::FinishProjectNum: return TriggerFacts::Ask(facts.FinishProjectNum) >= N;
         case TriggerType::NagativeEventNum: return false;
-        case TriggerType::ProjectRisk: return ProjectManager::Instance().GetMyProjectHigestRisk() >= N;
+        case TriggerType::ProjectRisk: return TriggerFacts::Ask(facts.ProjectRisk) >= N;
         case TriggerType::Cash: return Condition.IsLess ? user.Cash < N : user.Cash >= N;
     }
     return false;

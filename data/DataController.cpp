@@ -4,12 +4,10 @@
 
 #include "core/Error.h"
 #include "core/Log.h"
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
 #include "data/RecordCodec.h"
-#include "people/FriendManager.h"
-#include "people/GuideManager.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/umengController.h"
 
@@ -107,7 +105,7 @@ R DataController::Replace(std::string_view key, const std::string& text, const s
                    "took its place",
                    repair.Key, repair.Problem, repair.KeptAs);
     repairs_.push_back(repair);
-    DataHooks::RecordRepaired(repair);
+    if (Hooks.RecordRepaired) Hooks.RecordRepaired(repair);
     return fresh;
 }
 
@@ -483,7 +481,7 @@ void DataController::setCash(std::int64_t Cash) {
         return Assign(u.Cash, Cash) | (Cash > u.MaxCash && Assign(u.MaxCash, Cash));
     });
     CheckGuideCondition();
-    DataHooks::AddSettleText(SettleType::Money, Cash, 0);
+    if (Hooks.AddSettleText) Hooks.AddSettleText(SettleType::Money, Cash, 0);
 }
 
 void DataController::setFame(std::int32_t Fame) {
@@ -535,9 +533,5 @@ void DataController::setPower(std::int32_t Power) {
 }
 
 void DataController::CheckGuideCondition() {
-    const UserData u = getUserData();  // a copy: the steps below may write the record
-    auto finished = [](GuideType type) { return GuideManager::Instance().HasFinish(type); };
-    if ((!finished(GuideType::Project) && u.Cash >= 50000) || (!finished(GuideType::Company) && u.Cash >= 500000))
-        UIEventCenter::Instance().CheckRedPoint.Raise();
-    if (!finished(GuideType::Friend) && u.Fame >= 100) FriendManager::Instance().GetFreeFriend();
+    if (Hooks.CheckGuideCondition) Hooks.CheckGuideCondition();
 }

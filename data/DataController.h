@@ -8,7 +8,7 @@
 // it and stores it at once (inside a write group, with that group's transaction), a write that changes
 // nothing stores nothing, and the store is read again only when something else wrote to it through Prefs
 // or another store was opened. A caller holding a record holds its own copy. A stored record that cannot
-// be read is kept aside under "<key>.broken-N", reported (log and DataHooks::RecordRepaired) and replaced
+// be read is kept aside under "<key>.broken-N", reported (log and Hooks.RecordRepaired) and replaced
 // by a fresh record of its kind, so the player can go on; see Repairs().
 #include <array>
 #include <cstdint>
@@ -155,8 +155,12 @@ public:
     // A negative power leaves the field unchanged.
     void setPower(std::int32_t Power);
 
-    // After every cash and fame write: the project/company guides' red dot and the free friend.
+    // After every cash and fame write: the project/company guides' red dot and the free friend (through
+    // Hooks.CheckGuideCondition).
     void CheckGuideCondition();
+
+    // The calls above the data layer, installed by the composition layer; empty on a fresh instance.
+    DataHooks Hooks;
 
     // ---- the save pass ---------------------------------------------------------------------------------
     // The managers whose SaveData the pass calls. Each manager registers its SaveData in its Init (again

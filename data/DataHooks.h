@@ -1,11 +1,9 @@
 #pragma once
-// DataController's calls that tests may want to record. The settlement's cash milestones default to the
-// real call; a replaced record is reported to whoever listens (the UI shows the player a notice).
+// What DataController reports or sets off above itself, and the report of a replaced record.
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "business/SettleManager.h"
 #include "data/ConfigEnums.h"
 #include "data/GuideType.h"
 
@@ -16,19 +14,15 @@ struct RecordRepair {
     std::string KeptAs;   // the key now holding the unreadable text; empty when the record was missing
 };
 
-namespace DataHooks {
-// SettleManager::Instance().AddSettleText(type, num, id): after every setCash.
-inline void SettleText(SettleType type, std::int64_t num, std::int32_t id) {
-    SettleManager::Instance().AddSettleText(type, num, id);
-}
-inline std::function<void(SettleType, std::int64_t, std::int32_t)> AddSettleText = SettleText;
-// A record was unreadable or missing and has been replaced (the UI shows the player a notice). It has
-// already been logged.
-inline std::function<void(const RecordRepair&)> RecordRepaired = [](const RecordRepair&) {};
-
-// Back to the defaults above (tests).
-inline void Reset() {
-    AddSettleText = SettleText;
-    RecordRepaired = [](const RecordRepair&) {};
-}
-}  // namespace DataHooks
+// DataController's calls above the data layer. The composition layer installs the real calls
+// (game/GameSetup); a fresh DataController (after Singletons::ResetAll) has none, and the writes then
+// have no side effects beyond the record.
+struct DataHooks {
+    // After every setCash: the settlement's cash milestones (SettleManager::AddSettleText).
+    std::function<void(SettleType, std::int64_t, std::int32_t)> AddSettleText;
+    // After every setCash and setFame: the guides' cash and fame triggers.
+    std::function<void()> CheckGuideCondition;
+    // A record was unreadable or missing and has been replaced (the UI shows the player a notice). It has
+    // already been logged.
+    std::function<void(const RecordRepair&)> RecordRepaired;
+};

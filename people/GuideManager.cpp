@@ -1,8 +1,8 @@
 #include "people/GuideManager.h"
 
 #include "core/Log.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/DataController.h"
 #include "platform/rules/umengController.h"
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "business/ProjectManager.h"
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "core/Log.h"
 #include "core/NoticeText.h"
 #include "core/Random.h"
 #include "core/Time.h"
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "people/EventManager.h"

@@ -7,7 +7,7 @@
 
 #include "business/BusinessActions.h"
 #include "business/StaffManager.h"
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "data/DataController.h"
 #include "data/DateTime.h"
 #include "people/InviteManager.h"

@@ -4,7 +4,7 @@
 
 #include "core/Log.h"
 #include "core/Random.h"
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "people/FriendManager.h"

@@ -7,7 +7,7 @@
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Random.h"
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "trade/BuffManager.h"

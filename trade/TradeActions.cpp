@@ -2,8 +2,8 @@
 
 #include "business/QuarterReportManager.h"
 #include "core/NoticeText.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "trade/ItemManager.h"

@@ -1,10 +1,10 @@
 #include "trade/TransportManager.h"
 
 #include "business/QuarterReportManager.h"
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "core/Log.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "trade/BuffManager.h"

@@ -177,6 +177,9 @@ void GComponent::OnDispose() {
     if (scrollPane_) scrollPane_->StopTicking();
     for (GObject* c : children_) {
         GTween::Kill(c);
+        // Freed with this component: whoever still holds a child (the pressed chain, the hover) sees it
+        // disposed until the end of the frame, never a freed object after it.
+        c->disposed_ = true;
         c->OnDispose();
     }
 }

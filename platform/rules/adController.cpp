@@ -1,7 +1,7 @@
 #include "platform/rules/adController.h"
 
 #include "core/Log.h"
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
 #include "platform/rules/AndroidBridge.h"
 #include "platform/rules/PlatformHooks.h"
 #include "platform/rules/soundController.h"

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "core/Log.h"
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
 #include "platform/rules/BuildSettings.h"
 #include "platform/rules/Guid.h"
 #include "platform/rules/LocalComplianceService.h"

@@ -9,11 +9,10 @@ public:
     static constexpr double kShowMs = 2000;
 
     void Init();
+    // Into the running game: the through-time screen over the main screen for 3 s.
     void EnterGame();
 
     enum class Route { OpeningStory, StartScreen, RunningGame };
     // Where the saved state leads.
     [[nodiscard]] static Route ChooseRoute();
-    // The start screen as it stands when no screen behind a route exists yet.
-    static void ShowPlainStartScreen();
 };

@@ -13,6 +13,7 @@
 #include "core/Singleton.h"
 #include "screens/main/FGUIManager.h"
 #include "ui/GComponent.h"
+#include "game/GameSetup.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ SDL_Event Mouse(Uint32 type, int x, int y) {
 
 TEST(AppInput, AClickOnTheAgeBadgeOpensTheNoticeAndItsCloseButtonClosesIt) {
     Singletons::ResetAll();
+    GameSetup::Install();
     const auto dir = std::filesystem::temp_directory_path() / ("vt-app-input-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     AppOptions options;

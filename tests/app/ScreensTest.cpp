@@ -2,6 +2,8 @@
 // decorative objects and the story screen's routing.
 #include <gtest/gtest.h>
 
+#include "tests/app/ScreenFixture.h"
+
 #include <limits>
 
 #include "RulesFit/RulesFitBinder.h"
@@ -12,39 +14,17 @@
 #include "screens/main/FGUIManager.h"
 #include "screens/main/LoadingCanvasController.h"
 #include "screens/main/Rotate.h"
-#include "screens/start/StoryRouteHooks.h"
 #include "screens/start/UI_UIStory01.h"
 #include "ui/GGraph.h"
 #include "ui/GRoot.h"
 #include "ui/UIPackage.h"
 #include "ui/UITicker.h"
+#include "game/GameSetup.h"
 
 namespace {
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public ScreenFixture {
 protected:
-    void SetUp() override {
-        Singletons::ResetAll();
-        UIPackage::SetAssetsRoot(VELTRANE_SOURCE_ASSETS);
-        UIPackage::AddPackage("UIFUIGame");
-        VeltranePackageBinder::BindAll();
-        UIPackage::AddPackage("RulesFit");
-        RulesFitBinder::BindAll();
-        GRoot::inst().SetWindowSize(720, 1280);
-    }
-    void TearDown() override {
-        StoryRouteHooks::OpenOpeningStory = StoryRouteHooks::OpenStartScreen = StoryRouteHooks::EnterRunningGame = nullptr;
-        GRoot::inst().RemoveChildren(true);
-        FlushDisposedObjects();
-        Singletons::ResetAll();
-    }
-    // Time passes as the frame loop passes it: timers, then the UI's per-frame work.
-    static void Advance(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.1) {
-            Scheduler::Instance().Advance(0.1);
-            GRoot::inst().Update(0.1f);
-        }
-    }
     static int PanesOnRoot() {
         int n = 0;
         for (GObject* c : GRoot::inst().Children()) n += c->name == LoadingCanvasController::kPaneName;
@@ -124,24 +104,19 @@ TEST_F(ScreensTest, StoryRoutesByTheSavedState) {
     EXPECT_EQ(UI_UIStory01::ChooseRoute(), UI_UIStory01::Route::RunningGame);
 }
 
-TEST_F(ScreensTest, StoryLeavesAfterTwoSecondsForItsRouteOrThePlainStartScreen) {
+TEST_F(ScreensTest, StoryLeavesAfterTwoSecondsForItsRoute) {
     DataController::inst().Start();
-    int openings = 0;
-    for (bool routed : {false, true}) {
-        StoryRouteHooks::OpenOpeningStory = routed ? std::function<void()>([&] { ++openings; }) : nullptr;
-        auto* story = UI_UIStory01::CreateInstance();
-        story->name = "m_UI_UIStory01";
-        story->Init();
-        story->ShowUI();
-        Advance(1.9);
-        EXPECT_NE(FGUIManager::GetUIObj("m_UI_UIStory01"), nullptr);
-        Advance(0.2);
-        EXPECT_EQ(FGUIManager::GetUIObj("m_UI_UIStory01"), nullptr);
-        EXPECT_EQ(FGUIManager::GetUIObj("m_UI_UIStart") != nullptr, !routed) << (routed ? "routed" : "plain");
-        EXPECT_EQ(openings, routed ? 1 : 0);
-        GRoot::inst().RemoveChildren(true);
-        FlushDisposedObjects();
-    }
+    auto* story = UI_UIStory01::CreateInstance();
+    story->name = "m_UI_UIStory01";
+    story->Init();
+    story->ShowUI();
+    Advance(1.9);
+    EXPECT_NE(FGUIManager::GetUIObj("m_UI_UIStory01"), nullptr);
+    Advance(0.2);
+    EXPECT_EQ(FGUIManager::GetUIObj("m_UI_UIStory01"), nullptr);
+    // A new game has not seen the opening story.
+    EXPECT_NE(FGUIManager::GetUIObj("m_UI_UIOpeningStory"), nullptr);
+    EXPECT_EQ(FGUIManager::GetUIObj("m_UI_UIStart"), nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/GComponent.h"
 #include "ui/GTextInput.h"
 #include "ui/UIObjectFactory.h"
+#include "game/GameSetup.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ class ScriptRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
+        GameSetup::Install();
         dir_ = std::filesystem::temp_directory_path() /
                (std::string("vt-runner-") + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);

@@ -11,7 +11,7 @@
 #include "core/Error.h"
 #include "core/Paths.h"
 #include "core/Singleton.h"
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
 #include "platform/rules/AndroidBridge.h"
 #include "platform/rules/Guid.h"
 #include "platform/rules/LocalComplianceService.h"

@@ -12,12 +12,12 @@
 
 #include "core/Random.h"
 #include "core/Singleton.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigLoader.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
-#include "data/DataHooks.h"
+#include "game/GameSetup.h"
 #include "people/EventManager.h"
 #include "tests/trade/RecordingWindowFactory.h"
 #include "trade/Buff.h"
@@ -34,7 +34,7 @@ class BusinessTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
-        DataHooks::Reset();
+        GameSetup::Install();
         Random::Seed(7);
 
         ConfigManager::UseConfig(Configure(BusinessConfig()));
@@ -48,7 +48,6 @@ protected:
         TimeController::Instance().EndYear = 2002;
     }
     void TearDown() override {
-        DataHooks::Reset();
         Singletons::ResetAll();
     }
     // A test's own change of the fixture configuration, before it is installed.

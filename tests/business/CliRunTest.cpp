@@ -19,7 +19,7 @@
 #include "core/Singleton.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
 #include "tests/clock/TempDir.h"
 #include "tools/cli/Cli.h"
 

@@ -8,6 +8,7 @@
 #include "core/Singleton.h"
 #include "platform/rules/umengController.h"
 #include "tests/clock/TempDir.h"
+#include "game/GameSetup.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ class AnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
+        GameSetup::Install();
         Paths::SetDataFolder(dir.path());
         // 2021-03-04 02:11:12.345 UTC, shown at +08:00
         DeviceClock::Use(std::make_unique<ManualDeviceClock>(DeviceTime{

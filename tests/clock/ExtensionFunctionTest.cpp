@@ -1,4 +1,4 @@
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 
 #include <gtest/gtest.h>
 

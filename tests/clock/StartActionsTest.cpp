@@ -1,11 +1,12 @@
-#include "core/StartActions.h"
+#include "game/StartActions.h"
 
 #include <gtest/gtest.h>
 
 #include "core/Singleton.h"
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "game/GameSetup.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ class StartActionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
+        GameSetup::Install();
         // The trade tests' configuration: the markets set up by the clock's Init need every goods category.
         ConfigManager::UseConfigFile(VELTRANE_TEST_DATA "/trade/config/Config.json");
         DataController::inst().Start();

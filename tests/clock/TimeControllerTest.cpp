@@ -1,18 +1,17 @@
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "core/ClockHooks.h"
 #include "core/Error.h"
 #include "core/Paths.h"
 #include "data/DataController.h"
 #include "platform/rules/umengController.h"
+#include "game/GameSetup.h"
 #include "tests/clock/TempDir.h"
 
 // Readable dates in failure messages.
@@ -30,42 +29,12 @@ struct Seen {
     int savedAge;
 };
 
-// The managers that already run from the clock's Init have tests of their own; the clock's tests run it
-// without them (they would need a saved game and a configuration).
-class WithoutManagers {
-public:
-    WithoutManagers() {
-        for (auto* init : Inits()) {
-            saved_.push_back(*init);
-            *init = [] {};
-        }
-        savedBuff_ = ClockHooks::GetBuffEffect;
-        ClockHooks::GetBuffEffect = [](BuffType) { return 0; };
-    }
-    ~WithoutManagers() {
-        auto inits = Inits();
-        for (std::size_t i = 0; i < inits.size(); ++i) *inits[i] = saved_[i];
-        ClockHooks::GetBuffEffect = savedBuff_;
-    }
-    WithoutManagers(const WithoutManagers&) = delete;
-    WithoutManagers& operator=(const WithoutManagers&) = delete;
-
-private:
-    static std::vector<std::function<void()>*> Inits() {
-        using namespace ClockHooks;
-        return {&ResearchManagerInit, &PersonStrengthenManagerInit, &GuideManagerInit, &EventManagerInit,
-                &BuffManagerInit,     &SettleManagerInit,           &ItemManagerInit,  &FriendManagerInit,
-                &StaffManagerInit,    &InviteManagerInit,           &ProjectManagerInit, &ShopManagerInit,
-                &CompanyManagerInit,  &RumorManagerInit,            &TransportManagerInit, &QuarterReportManagerInit};
-    }
-    std::vector<std::function<void()>> saved_;
-    std::function<int(BuffType)> savedBuff_;
-};
-
 class TimeControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Singletons::ResetAll();  // also a fresh in-memory store
+        // Also a fresh in-memory store, and a clock without start-up or Init steps: the managers have
+        // tests of their own (they would need a saved game and a configuration).
+        Singletons::ResetAll();
         Paths::SetDataFolder(dir.path());
         DataController::inst().setUserData(UserData{});
     }
@@ -74,8 +43,6 @@ protected:
         Singletons::ResetAll();
     }
     static UserData Saved() { return DataController::inst().getUserData(); }
-
-    WithoutManagers withoutManagers;
 
     static TimeController& Clock() { return TimeController::Instance(); }
 
@@ -256,40 +223,23 @@ TEST_F(TimeControllerTest, SpeedStatesAndFold) {
 
 TEST_F(TimeControllerTest, StartUpAndInitCallTheManagersInTheirOrder) {
     std::vector<std::string> calls;
-    const auto saved = std::make_tuple(ClockHooks::ResearchManagerInit, ClockHooks::PersonStrengthenManagerInit,
-                                       ClockHooks::GuideManagerInit, ClockHooks::EventManagerInit,
-                                       ClockHooks::BuffManagerInit, ClockHooks::SettleManagerInit,
-                                       ClockHooks::ItemManagerInit, ClockHooks::GetBuffEffect,
-                                       ClockHooks::FriendManagerInit, ClockHooks::StaffManagerInit,
-                                       ClockHooks::InviteManagerInit, ClockHooks::ProjectManagerInit,
-                                       ClockHooks::ShopManagerInit, ClockHooks::CompanyManagerInit,
-                                       ClockHooks::RumorManagerInit, ClockHooks::TransportManagerInit,
-                                       ClockHooks::QuarterReportManagerInit);
-    const auto log = [&calls](const char* name) { return [&calls, name] { calls.push_back(name); }; };
-    ClockHooks::ResearchManagerInit = log("Research");
-    ClockHooks::PersonStrengthenManagerInit = log("PersonStrengthen");
-    ClockHooks::GuideManagerInit = log("Guide");
-    ClockHooks::EventManagerInit = log("Event");
-    ClockHooks::BuffManagerInit = log("Buff");
-    ClockHooks::SettleManagerInit = log("Settle");
-    ClockHooks::ItemManagerInit = log("Item");
-    ClockHooks::GetBuffEffect = [&calls](BuffType type) {
-        calls.push_back(type == BuffType::Increase_GameTime ? "EndYear" : "other buff");
-        return 1;
+    // The game's own tables, each step replaced by a record of its name; EndYear as with a buff of one
+    // more game year.
+    const auto logged = [&calls](std::vector<ClockStep> steps) {
+        for (auto& step : steps) {
+            step.Run = [&calls, name = step.Name] {
+                calls.push_back(name);
+                if (name == "EndYear") TimeController::Instance().EndYear = Time::EndTime().Year + 1;
+            };
+        }
+        return steps;
     };
-    ClockHooks::FriendManagerInit = log("Friend");
-    ClockHooks::StaffManagerInit = log("Staff");
-    ClockHooks::InviteManagerInit = log("Invite");
-    ClockHooks::ProjectManagerInit = log("Project");
-    ClockHooks::ShopManagerInit = log("Shop");
-    ClockHooks::CompanyManagerInit = log("Company");
-    ClockHooks::RumorManagerInit = log("Rumor");
-    ClockHooks::TransportManagerInit = log("Transport");
-    ClockHooks::QuarterReportManagerInit = log("QuarterReport");
+    Clock().StartSteps = logged(GameSetup::StartUpSteps());
+    Clock().InitSteps = logged(GameSetup::InitSteps());
 
     Clock().Start();
     EXPECT_TRUE(Clock().TempPause);
-    EXPECT_EQ(calls, (std::vector<std::string>{"Research", "PersonStrengthen", "Guide"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"ResearchManager", "PersonStrengthenManager", "GuideManager"}));
 
     // No birth area yet: the clock stays paused and no manager is set up.
     calls.clear();
@@ -304,19 +254,13 @@ TEST_F(TimeControllerTest, StartUpAndInitCallTheManagersInTheirOrder) {
 
     DataController::inst().setArea(AreaName::NorthEast);
     Clock().Init();
-    EXPECT_EQ(calls, (std::vector<std::string>{"Event", "Buff", "Settle", "Item", "EndYear", "Friend", "Staff",
-                                               "Invite", "Project", "Shop", "Company", "Rumor", "Transport",
-                                               "QuarterReport"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"EventManager", "BuffManager", "SettleManager", "ItemManager",
+                                               "EndYear", "FriendManager", "StaffManager", "InviteManager",
+                                               "ProjectManager", "ShopManager", "CompanyManager", "RumorManager",
+                                               "TransportManager", "QuarterReportManager"}));
     EXPECT_FALSE(Clock().TempPause);
     EXPECT_EQ(Clock().CurrentTime, Time(1998, 3, 4, 2, 1));
     EXPECT_EQ(Clock().EndYear, 2003);
-
-    std::tie(ClockHooks::ResearchManagerInit, ClockHooks::PersonStrengthenManagerInit, ClockHooks::GuideManagerInit,
-             ClockHooks::EventManagerInit, ClockHooks::BuffManagerInit, ClockHooks::SettleManagerInit,
-             ClockHooks::ItemManagerInit, ClockHooks::GetBuffEffect, ClockHooks::FriendManagerInit,
-             ClockHooks::StaffManagerInit, ClockHooks::InviteManagerInit, ClockHooks::ProjectManagerInit,
-             ClockHooks::ShopManagerInit, ClockHooks::CompanyManagerInit, ClockHooks::RumorManagerInit,
-             ClockHooks::TransportManagerInit, ClockHooks::QuarterReportManagerInit) = saved;
 }
 
 TEST_F(TimeControllerTest, StopWritesTheClocksDate) {

@@ -15,6 +15,7 @@
 #include "data/ConfigJson.h"
 #include "data/DataController.h"
 #include "data/UserData.h"
+#include "game/GameSetup.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ class ConfigManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
+        GameSetup::Install();
         ConfigManager::UseConfigFile(kFixtureDir / "Config.json");
         ConfigManager::UseNameConfigFile(kFixtureDir / "NameConfig.json");
         DataController::inst().setUserData(UserData{});  // the store is a private in-memory one

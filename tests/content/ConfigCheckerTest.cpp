@@ -67,6 +67,59 @@ std::vector<BrokenCase> Cases() {
          "can draw companies of type Network (4), but CompanyConfigs has none"},
         {"company id on a slot number", [](Config& c) { c.CompanyConfigs[0].Id = 12; },
          "Id 12 is also the management number of a sale slot"},
+        {"share price that never moves",
+         [](Config& c) {
+             auto& co = c.CompanyConfigs[0];
+             co.BasePrice = 5, co.MinFloatingRate = 2, co.MaxFloatingRate = 8;
+         },
+         "the price never moves: the largest monthly move, 8 % of BasePrice 5, is less than one unit"},
+        {"share price that stands still on its smallest draws",
+         [](Config& c) {
+             auto& co = c.CompanyConfigs[0];
+             co.BasePrice = 30, co.MinFloatingRate = 2, co.MaxFloatingRate = 8;
+         },
+         "a monthly draw of 2 % of BasePrice 30 is less than one unit"},
+        {"company news too small to move a share",
+         [](Config& c) {
+             for (auto& co : c.CompanyConfigs) co.BasePrice = 20, co.MinFloatingRate = 5, co.MaxFloatingRate = 9;
+         },
+         "moves it by 4 % of BasePrice 20, less than one unit: it does not move"},
+        {"choice fame kept where a filler keeps it",
+         [](Config& c) {
+             for (auto& e : c.TriggerEventConfigs)
+                 if (e.HasAction) {
+                     e.SecondResults.Rewards = {EventReward{RewardType::Fame, 3, 0}};
+                     break;
+                 }
+         },
+         "RewardNum is 0, so this fame reward pays nothing (a choice reward keeps its amount in RewardNum; RewardId 3 is not read)"},
+        {"filler cash without its amount",
+         [](Config& c) {
+             for (auto& e : c.TriggerEventConfigs)
+                 if (!e.HasAction && e.Reward.Type == RewardType::Cash) {
+                     e.EventText = "你在集市上赚了一笔钱。";
+                     break;
+                 }
+         },
+         "EventText does not name the amount"},
+        {"description promising fewer misfortunes",
+         [](Config& c) {
+             for (auto& r : c.ReserchConfigs)
+                 if (r.buffType == BuffType::Reduce_NegativeProbality) {
+                     r.Describe = "凡事多想一步，倒霉事少一些。";
+                     break;
+                 }
+         },
+         "promises fewer misfortunes (\"倒霉\"), but its bonus kind Reduce_NegativeProbality (53) lowers the chance"},
+        {"effect text against its bonus kind",
+         [](Config& c) {
+             for (auto& it : c.ItemConfigs)
+                 if (it.buffType == BuffType::Reduce_BuyPrice) {
+                     it.BuffEffectDescribe = "提升10%";
+                     break;
+                 }
+         },
+         "BuffEffectDescribe \"提升10%\" goes the other way from its bonus kind Reduce_BuyPrice (12)"},
         {"too few projects for an area",
          [](Config& c) {
              std::erase_if(c.ProjectConfigs, [](const auto& p) { return p.Level <= 3; });

@@ -14,6 +14,7 @@
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "data/UserData.h"
+#include "game/GameSetup.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ class ShippedQueriesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
+        GameSetup::Install();
         ConfigManager::UseConfigFile(kAssets / "config" / "Config.json");
         ConfigManager::UseNameConfigFile(kAssets / "config" / "NameConfig.json");
         DataController::inst().setUserData(UserData{});

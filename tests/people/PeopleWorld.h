@@ -19,8 +19,8 @@
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "core/Singleton.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigLoader.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
@@ -36,6 +36,7 @@
 #include "trade/BuffManager.h"
 #include "trade/ItemManager.h"
 #include "trade/ShopManager.h"
+#include "game/GameSetup.h"
 
 namespace people_test {
 
@@ -85,6 +86,7 @@ class PeopleWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
+        GameSetup::Install();
         Paths::SetDataFolder(folder.path());
         // 2021-03-04 12:00:00 UTC, shown at +08:00
         auto manual = std::make_unique<ManualDeviceClock>(

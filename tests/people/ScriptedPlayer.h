@@ -26,10 +26,10 @@
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "core/Singleton.h"
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
 #include "data/RecordCodec.h"
 #include "people/EventManager.h"
 #include "people/FriendManager.h"
@@ -43,6 +43,7 @@
 #include "trade/ShopManager.h"
 #include "trade/TradeActions.h"
 #include "trade/TransportManager.h"
+#include "game/GameSetup.h"
 
 namespace people_play {
 
@@ -73,6 +74,7 @@ public:
     ScriptedGame(std::filesystem::path folder, std::filesystem::path configFile, std::uint64_t seed)
         : folder_(std::move(folder)), configFile_(std::move(configFile)) {
         Singletons::ResetAll();
+        GameSetup::Install();
         std::filesystem::create_directories(folder_);
         Random::Seed(seed);
         auto manual = std::make_unique<ManualDeviceClock>(
@@ -153,6 +155,7 @@ private:
 
         PrefsStore::Use(nullptr);
         Singletons::ResetAll();
+        GameSetup::Install();
         Launch();
         ++restarts;
         Decodes<UserData>(Prefs::UserDataKey);

@@ -9,11 +9,11 @@
 #include "core/DeviceClock.h"
 #include "core/Paths.h"
 #include "core/Singleton.h"
-#include "core/UIEventCenter.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
-#include "data/DataHooks.h"
-#include "data/Prefs.h"
+#include "game/GameSetup.h"
+#include "platform/rules/Prefs.h"
 #include "data/RecordCodec.h"
 #include "people/FriendManager.h"
 #include "platform/rules/PrefsStore.h"
@@ -68,7 +68,7 @@ class DataControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
-        DataHooks::Reset();
+        GameSetup::Install();
         Paths::SetDataFolder(folder.path());
         ConfigManager::UseConfig(SmallConfig());
         // 2021-03-04T10:11:12.5+08:00
@@ -78,7 +78,6 @@ protected:
     }
     void TearDown() override {
         Singletons::ResetAll();
-        DataHooks::Reset();
         DeviceClock::Use(nullptr);
         Paths::SetDataFolder(std::nullopt);
     }
@@ -238,7 +237,7 @@ TEST_F(DataControllerTest, CashAndFameWritesRaiseTheGuideTriggers) {
     int redPoints = 0;
     std::vector<std::pair<std::int64_t, std::int32_t>> cashMilestones;
     UIEventCenter::Instance().CheckRedPoint.Add([&] { ++redPoints; });
-    DataHooks::AddSettleText = [&](SettleType type, std::int64_t num, std::int32_t id) {
+    DataController::inst().Hooks.AddSettleText = [&](SettleType type, std::int64_t num, std::int32_t id) {
         EXPECT_EQ(type, SettleType::Money);
         cashMilestones.emplace_back(num, id);
     };
@@ -374,7 +373,7 @@ TEST_F(DataControllerTest, SaveDataCallsTheManagersInTheDocumentedOrderAsOneGrou
 TEST_F(DataControllerTest, AnUnreadableRecordIsKeptAsideReportedAndReplaced) {
     dc().Start();
     std::vector<RecordRepair> reported;
-    DataHooks::RecordRepaired = [&](const RecordRepair& r) { reported.push_back(r); };
+    DataController::inst().Hooks.RecordRepaired = [&](const RecordRepair& r) { reported.push_back(r); };
 
     const std::string broken = R"({"OnSellGoods":[null,{"Price":"cheap"}]})";
     Prefs::SetGoodsData(broken);

@@ -9,11 +9,11 @@
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "core/Singleton.h"
-#include "core/TimeController.h"
+#include "data/TimeController.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
-#include "data/DataHooks.h"
-#include "data/Prefs.h"
+#include "game/GameSetup.h"
+#include "platform/rules/Prefs.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/SqlitePrefsStore.h"
 #include "tests/save/TempFolder.h"
@@ -26,7 +26,7 @@ class DayTransaction : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
-        DataHooks::Reset();
+        GameSetup::Install();
         Paths::SetDataFolder(folder.path());
         Prefs::OpenDataFolder();
         ConfigManager::UseConfigFile(VELTRANE_TEST_DATA "/trade/config/Config.json");
@@ -40,7 +40,6 @@ protected:
     }
     void TearDown() override {
         Singletons::ResetAll();
-        DataHooks::Reset();
         Paths::SetDataFolder(std::nullopt);
         Random::Seed(1);
     }

@@ -69,8 +69,9 @@ TEST(PrefsStore, FileValuesAndDefaults) {
 
 TEST(PrefsStore, SecondConnectionSeesEveryWriteAtOnce) {
     TempFolder dir;
-    auto first = SqlitePrefsStore::OpenFile(dir.File("preferences.db"));
-    auto second = SqlitePrefsStore::OpenFile(dir.File("preferences.db"));
+    constexpr auto shared = SqlitePrefsStore::Sharing::Shared;
+    auto first = SqlitePrefsStore::OpenFile(dir.File("preferences.db"), SqlitePrefsStore::Durability::SyncEachFrame, shared);
+    auto second = SqlitePrefsStore::OpenFile(dir.File("preferences.db"), SqlitePrefsStore::Durability::SyncEachFrame, shared);
     first->SetString("UserData", "a");
     EXPECT_EQ(second->GetString("UserData", ""), "a");  // no Flush needed to be seen
     second->SetInt("InitState", 1);
@@ -86,7 +87,8 @@ TEST(PrefsStore, AnotherProcessSeesWhatThisOneStored) {
     store->SetString("UserData", "{\"Cash\":123}");
     store->SetInt("InitState", 1);
     const int status = InChild([&] {
-        auto other = SqlitePrefsStore::OpenFile(file);
+        auto other = SqlitePrefsStore::OpenFile(file, SqlitePrefsStore::Durability::SyncEachFrame,
+                                                SqlitePrefsStore::Sharing::Shared);
         return other->GetString("UserData", "") == "{\"Cash\":123}" && other->GetInt("InitState", 0) == 1 ? 0 : 1;
     });
     EXPECT_EQ(status, 0);
@@ -112,8 +114,9 @@ TEST(PrefsStore, AWriterThatDiesKeepsEveryFinishedWriteAndNoHalfGroup) {
 
 TEST(PrefsStore, GroupLandsTogetherAndNests) {
     TempFolder dir;
-    auto store = SqlitePrefsStore::OpenFile(dir.File("preferences.db"));
-    auto other = SqlitePrefsStore::OpenFile(dir.File("preferences.db"));
+    constexpr auto shared = SqlitePrefsStore::Sharing::Shared;
+    auto store = SqlitePrefsStore::OpenFile(dir.File("preferences.db"), SqlitePrefsStore::Durability::SyncEachFrame, shared);
+    auto other = SqlitePrefsStore::OpenFile(dir.File("preferences.db"), SqlitePrefsStore::Durability::SyncEachFrame, shared);
     store->BeginGroup();
     store->SetString("A", "1");
     store->BeginGroup();

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "core/Paths.h"
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
 #include "tests/save/TempFolder.h"
 #include "tests/trade/TradeWorld.h"
 #include "trade/TradeActions.h"
+#include "game/GameSetup.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ protected:
     // the run's Init.
     void StartProcess() {
         Singletons::ResetAll();
+        GameSetup::Install();
         Paths::SetDataFolder(folder.path());
         Prefs::OpenDataFolder();
         ConfigManager::UseConfigFile(trade_test::ConfigFile);

@@ -1,8 +1,7 @@
 #pragma once
 // A fresh game for the trade tests: an in-memory store with the new-game records, the small trade
 // configuration (tests/data/trade/config), the player in East on 1 January 1997 and the clock's Init
-// run, so that every trade manager is loaded as in a real run. Seams to other engineers' managers are at
-// their defaults; a test sets the ones it needs.
+// run, so that every trade manager is loaded as in a real run (the business managers are left out).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,16 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "core/ClockHooks.h"
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "core/Scheduler.h"
 #include "core/Singleton.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
-#include "data/DataHooks.h"
+#include "game/GameSetup.h"
 #include "trade/BuffManager.h"
 #include "trade/ItemManager.h"
 #include "trade/ResearchManager.h"
@@ -36,14 +34,9 @@ class TradeWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
-        DataHooks::Reset();
         // The business managers have tests of their own; a trade run goes without them.
-        for (auto* hook : {&ClockHooks::SettleManagerInit, &ClockHooks::StaffManagerInit,
-                           &ClockHooks::ProjectManagerInit, &ClockHooks::CompanyManagerInit,
-                           &ClockHooks::QuarterReportManagerInit}) {
-            business_.emplace_back(hook, *hook);
-            *hook = [] {};
-        }
+        GameSetup::Install({.Without = {"SettleManager", "StaffManager", "ProjectManager", "CompanyManager",
+                                        "QuarterReportManager"}});
         Paths::SetDataFolder(folder.path());
         ConfigManager::UseConfigFile(ConfigFile);
         Random::Seed(7);
@@ -54,15 +47,11 @@ protected:
     }
     void TearDown() override {
         Singletons::ResetAll();
-        DataHooks::Reset();
-        for (auto& [hook, saved] : business_) *hook = saved;
-        business_.clear();
         Random::Seed(1);
         Paths::SetDataFolder(std::nullopt);
     }
 
     TempFolder folder;
-    std::vector<std::pair<std::function<void()>*, std::function<void()>>> business_;
 
     static DataController& data() { return DataController::inst(); }
     static ShopManager& shop() { return ShopManager::Instance(); }

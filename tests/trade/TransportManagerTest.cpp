@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "business/QuarterReportManager.h"
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "tests/trade/TradeWorld.h"
 
 namespace {

@@ -7,10 +7,11 @@
 
 #include "core/Scheduler.h"
 #include "core/Singleton.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "people/GuideManager.h"
 #include "tests/trade/RecordingWindowFactory.h"
+#include "game/GameSetup.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ class PopupQueue : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
+        GameSetup::Install();
         factory = std::make_shared<RecordingWindowFactory>();
         center().SetWindowFactory(factory);
     }
@@ -167,6 +169,7 @@ TEST_F(PopupQueue, WithoutAFactoryNothingIsQueued) {
 
 TEST(RefreshSignals, ClockStepsBecomeRefreshesInOrderAndAttachOnce) {
     Singletons::ResetAll();
+    GameSetup::Install();
     auto& center = UIEventCenter::Instance();
     Log seen;
     auto watch = [&](Signal<>& s, const char* name) { s += [&seen, name] { seen.push_back(name); }; };

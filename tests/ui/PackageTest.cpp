@@ -9,8 +9,8 @@
 #include <typeinfo>
 
 #include "RulesFit/RulesFitBinder.h"
-#include "VeltranePackage/UI_UIMain.h"
-#include "VeltranePackage/UI_UINotice.h"
+#include "screens/main/UI_UIMain.h"
+#include "screens/main/UI_UINotice.h"
 #include "VeltranePackage/UI_UITop.h"
 #include "VeltranePackage/VeltranePackageBinder.h"
 #include "core/Error.h"

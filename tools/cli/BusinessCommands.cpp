@@ -24,10 +24,10 @@
 #include "business/SettleManager.h"
 #include "business/StaffManager.h"
 #include "core/Error.h"
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "core/Paths.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "people/InviteManager.h"
@@ -410,6 +410,6 @@ void Install(Cli& cli) {
     });
 }
 
-const Cli::Registrar kRegistrar("business", Install);
-
 }  // namespace
+
+void CliCommands::Business(Cli& cli) { Install(cli); }

@@ -36,6 +36,6 @@ void Install(Cli& cli) {
     command->add_flag("--no-pictures", noPictures, "do not check that pictures exist");
 }
 
-const Cli::Registrar registrar("check-config", Install);
-
 }  // namespace
+
+void CliCommands::CheckConfig(Cli& cli) { Install(cli); }

@@ -12,30 +12,31 @@
 #include "core/Paths.h"
 #include "core/NoticeText.h"
 #include "core/Random.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/DataController.h"
-#include "data/Prefs.h"
+#include "game/GameSetup.h"
+#include "platform/rules/Prefs.h"
 #include "platform/rules/umengController.h"
 
 namespace {
-// Throws when the file is there but is not a database the store can read.
+// Throws when the file is there but is not a database the store can read. Any other failure (busy, a
+// full or read-only disk) is the store's to tell when it opens.
 void CheckReadable(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
     const std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
-    if (rc != SQLITE_OK) throw PlainError("the saved store " + file.string() + " is unreadable: " + why);
+    if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
+        throw PlainError("the saved store " + file.string() + " is unreadable: " + why);
 }
 
-std::vector<std::pair<std::string, Cli::Installer>>& Installers() {
-    static std::vector<std::pair<std::string, Cli::Installer>> installers;
-    return installers;
-}
+// Every domain's commands, in the order --help lists them. An explicit table: a static registration
+// object in a library's file would be dropped by the linker when nothing else refers to that file.
+constexpr Cli::Installer kInstallers[] = {CliCommands::Business, CliCommands::CheckConfig, CliCommands::Game,
+                                          CliCommands::People,   CliCommands::Save,        CliCommands::Trade};
 }  // namespace
-
-Cli::Registrar::Registrar(const char* domain, Installer install) { Installers().emplace_back(domain, install); }
 
 Cli::Cli() : app_("veltrane-cli: the game's rules on the saved store, without a window") {
     app_.require_subcommand(0, 1);  // none is reported below with the list of commands
@@ -73,6 +74,7 @@ void Cli::OpenGame(Store store) const {
         throw PlainError("no saved store in " + file.parent_path().string() + " (run new-game first)");
     }
     Prefs::OpenDataFolder();
+    GameSetup::Install();
 }
 
 void Cli::SignIn() const {
@@ -97,9 +99,7 @@ void Cli::FlushGame() { Prefs::Flush(); }
 int Cli::Main(int argc, char** argv) {
     Log::SetQuiet(true);  // stdout is the command's output; info lines would only clutter stderr
     Cli cli;
-    auto installers = Installers();
-    std::ranges::sort(installers, {}, &std::pair<std::string, Installer>::first);
-    for (const auto& [domain, install] : installers) install(cli);
+    for (const auto install : kInstallers) install(cli);
     try {
         cli.app_.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -111,16 +111,23 @@ int Cli::Main(int argc, char** argv) {
         std::fprintf(stderr, "veltrane-cli: name a command:%s (see --help)\n", names.c_str());
         return 1;
     }
+    int code = 1;
     try {
-        const int code = cli.chosen_();
+        code = cli.chosen_();
         FlushGame();
-        return code;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "veltrane-cli: %s\n", e.what());
         try {
             FlushGame();  // what was written before the failure stays written
         } catch (const std::exception&) {
         }
-        return 1;
+        code = 1;
     }
+    // A command whose writes could not be committed has not done its work, whatever it printed.
+    if (const SaveStatus& status = Prefs::SaveState(); !status.Saved()) {
+        std::fprintf(stderr, "veltrane-cli: the game could not be saved (%s): %s\n",
+                     std::string(StoreProblemText::Name(status.problem)).c_str(), status.detail.c_str());
+        if (code == 0) code = kNotSaved;
+    }
+    return code;
 }

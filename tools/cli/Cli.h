@@ -1,8 +1,7 @@
 #pragma once
-// veltrane-cli's frame: the common options and the registry through which each domain's file adds its
-// commands. A domain file (tools/cli/<Domain>Commands.cpp) defines one registration function and hands it
-// to a static Cli::Registrar; main() runs every registered function, parses, and calls the chosen
-// command. A command returns the process exit code; a PlainError it throws is printed as
+// veltrane-cli's frame: the common options and the table through which each domain's file adds its
+// commands. A domain file (tools/cli/<Domain>Commands.cpp) defines one function of CliCommands, listed in
+// Cli::Main's table; Main runs them in that order, parses, and calls the chosen command. A command returns the process exit code; a PlainError it throws is printed as
 // "veltrane-cli: <message>" and ends the process with exit code 1.
 #include <CLI/CLI.hpp>
 
@@ -43,10 +42,8 @@ public:
     // Makes everything written so far durable (the app does this once a frame and on quit).
     static void FlushGame();
 
-    struct Registrar {
-        Registrar(const char* domain, Installer install);
-    };
-
+    // Exit status of a command that ran but whose writes could not be saved (disk full, read-only, busy).
+    static constexpr int kNotSaved = 3;
     static int Main(int argc, char** argv);
 
 private:
@@ -55,3 +52,13 @@ private:
     Common common_;
     Run chosen_;
 };
+
+// Each domain's commands (one file each under tools/cli/).
+namespace CliCommands {
+void Business(Cli& cli);
+void CheckConfig(Cli& cli);
+void Game(Cli& cli);
+void People(Cli& cli);
+void Save(Cli& cli);
+void Trade(Cli& cli);
+}  // namespace CliCommands

@@ -8,11 +8,12 @@
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Paths.h"
-#include "core/StartActions.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "game/StartActions.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/DataController.h"
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
+#include "people/GuideManager.h"
 #include "platform/rules/PrefsStore.h"
 #include "tools/cli/Cli.h"
 
@@ -58,6 +59,16 @@ AreaName ParseArea(const std::string& text) {
     return *area;
 }
 
+// The command line shows neither the opening story nor the shop guide. A run it starts must open in the
+// window as that run: not renamed by the first launch's story, nor started again from scratch as a run
+// left inside the shop guide. So both count as seen once the command line has chosen the birth area.
+void MarkUnshownTutorialsDone() {
+    auto& guide = GuideManager::Instance();
+    guide.FinishOpeningStory();  // loads the guide record
+    guide.Data->GuideDicData[GuideType::Shop].HasFinish = true;
+    guide.SaveData();
+}
+
 // advance --days N: what the app does from launch, then N game days, then what it does on quit.
 int Advance(const Cli& cli, int days, const std::string& areaText) {
     const std::optional<AreaName> wanted = areaText.empty() ? std::nullopt : std::optional(ParseArea(areaText));
@@ -72,6 +83,7 @@ int Advance(const Cli& cli, int days, const std::string& areaText) {
         for (const auto& step : {StartActions::PickBirthArea(wanted.value_or(AreaName::East)),
                                  StartActions::ConfirmBirthArea()})
             if (!step) throw PlainError(step.notice);
+        MarkUnshownTutorialsDone();
     } else {
         if (wanted) Log::Warn("the birth area is already chosen; --area {} is ignored", areaText);
         clock.Init();
@@ -118,6 +130,6 @@ void Install(Cli& cli) {
     cli.AddSeedOption(advance);
 }
 
-const Cli::Registrar kRegistrar("game", Install);
-
 }  // namespace
+
+void CliCommands::Game(Cli& cli) { Install(cli); }

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "core/Error.h"
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "core/NoticeText.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "people/EventManager.h"
@@ -426,6 +426,6 @@ void Install(Cli& cli) {
     cli.AddCommand("rumor", "print the current rumor (the first one is drawn now)", [&cli] { return Rumor(cli); });
 }
 
-const Cli::Registrar kRegistrar("people", Install);
-
 }  // namespace
+
+void CliCommands::People(Cli& cli) { Install(cli); }

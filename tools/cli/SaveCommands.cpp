@@ -16,7 +16,7 @@
 #include "data/InviteData.h"
 #include "data/ItemData.h"
 #include "data/PersonData.h"
-#include "data/Prefs.h"
+#include "platform/rules/Prefs.h"
 #include "data/ProjectData.h"
 #include "data/RecordCodec.h"
 #include "data/ReportData.h"
@@ -102,6 +102,6 @@ void Install(Cli& cli) {
     show->add_option("KEY", key, "UserData, GoodsData, ..., Achievement, or a kept-aside copy")->required();
 }
 
-const Cli::Registrar kRegistrar("save", Install);
-
 }  // namespace
+
+void CliCommands::Save(Cli& cli) { Install(cli); }

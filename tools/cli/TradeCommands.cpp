@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "core/Error.h"
-#include "core/ExtensionFunction.h"
+#include "data/ExtensionFunction.h"
 #include "core/NoticeText.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "tools/cli/Cli.h"
@@ -334,6 +334,6 @@ void Install(Cli& cli) {
     doResearch->add_option("RESEARCH", research, "research id or name")->required();
 }
 
-const Cli::Registrar kRegistrar("trade", Install);
-
 }  // namespace
+
+void CliCommands::Trade(Cli& cli) { Install(cli); }

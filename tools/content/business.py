@@ -241,7 +241,7 @@ SETTLEMENT = [
     (1, 1, "年，你结识了第一位传奇朋友xx。"),
     (1, 3, "年，结识xx之后，你已有三位传奇朋友。"),
     (1, 6, "年，xx成为你的朋友，你的人脉遍布各行各业。"),
-    (1, 10, "年，随着xx的加入，十位传奇人物都与你称兄道弟。"),
+    (1, 10, "年，随着xx的加入，十位传奇人物都成了你的知交。"),
     (2, 1, "年，你完成了第一个项目：xx。"),
     (2, 5, "年，随着xx竣工，你已完成五个项目。"),
     (2, 10, "年，xx完成，你已是完成十个项目的实业家。"),
@@ -310,7 +310,28 @@ COMPANIES = [
 ]
 
 
+# A monthly move is m percent of the base price in whole units, and a news event's move is its percent of
+# the base price as well: a share that costs a few units would never move. Every company is priced so that
+# the smallest move of its range, and the smallest news effect on companies (3 %), is at least one unit.
+SMALLEST_COMPANY_NEWS = 3
+PRICE_SCALE = 5
+
+
+def company_price(p):
+    return max(-(-100 // SMALLEST_COMPANY_NEWS), p * PRICE_SCALE)
+
+
+def company_moves(price, lo, hi):
+    smallest = max(lo, -(-100 // price))
+    return smallest, max(hi, smallest + hi - lo)
+
+
 def company_configs():
-    return [{"Id": i, "Type": t, "Name": n, "BasePrice": p, "UpRate": u, "MinFloatingRate": lo,
-             "MaxFloatingRate": hi, "Dividend": d, "Max": m, "SpritePath": f"images/companies/{logo}.svg"}
-            for i, t, n, logo, p, u, lo, hi, d, m in COMPANIES]
+    rows = []
+    for i, t, n, logo, p, u, lo, hi, d, m in COMPANIES:
+        price = company_price(p)
+        lo, hi = company_moves(price, lo, hi)
+        rows.append({"Id": i, "Type": t, "Name": n, "BasePrice": price, "UpRate": u, "MinFloatingRate": lo,
+                     "MaxFloatingRate": hi, "Dividend": d, "Max": m,
+                     "SpritePath": f"images/companies/{logo}.svg"})
+    return rows

@@ -132,9 +132,9 @@ GOODWILL, RESEARCH, ITEM, SPECIAL, NORMAL, NOREWARD = 0, 1, 2, 3, 4, 6
 
 # The refusal lines read "xx" for whoever is asked: the first refusal row of an action type stands in for
 # every person when nothing else qualifies.
-CHAT_REFUSE = "xx今天心事重重，没说几句就走了，关系只增加了z。"
+CHAT_REFUSE = "xx今天心事重重，没说几句就走了，关系几乎没有进展（+z）。"
 GIFT_REFUSE = "xx婉拒了你送的yy：“心意我领了，东西你拿回去吧。”关系增加z。"
-DINNER_FAIL = "饭吃到一半，xx接了个电话匆匆离席，关系只增加了z。"
+DINNER_FAIL = "饭吃到一半，xx接了个电话匆匆离席，关系几乎没有进展（+z）。"
 PROJECT_REFUSE = "xx摆摆手：“最近没什么好项目，改天再说吧。”"
 INVITE_REFUSE = "xx笑着摇头：“我还有自己的事业要忙，谢谢你的好意。”"
 
@@ -167,7 +167,7 @@ def _rows_for(p):
           (DINNER, 30, True, GOODWILL, 8, 60, "你在城里最好的馆子宴请xx，觥筹交错，关系提升z。"),
           (DINNER, 30, True, GOODWILL, 12, 25, f"饭桌上xx说起了{t}，越说越高兴，关系提升z。"),
           (DINNER, 30, False, GOODWILL, 2, 15, DINNER_FAIL),
-          (DINNER, 70, True, GOODWILL, 10, 85, "xx喝得尽兴，拍着你的肩膀称兄道弟，关系提升z。"),
+          (DINNER, 70, True, GOODWILL, 10, 85, "xx喝得尽兴，举杯说你是难得的知己，关系提升z。"),
           (DINNER, 70, False, GOODWILL, 2, 15, DINNER_FAIL),
           (DINNER, 90, True, GOODWILL, 8, 60, "老朋友的饭局，无话不谈，关系提升z。"),
           (DINNER, 90, True, ITEM, p["item"], 30, "酒过三巡，xx从包里拿出一件珍藏多年的东西送给了你。"),
@@ -250,7 +250,7 @@ SURNAMES = ["李", "王", "张", "刘", "陈", "杨", "黄", "赵", "周", "吴"
             "郭", "罗", "梁", "宋", "郑", "谢", "韩", "唐", "冯", "于", "董", "萧", "程", "曹", "袁", "邓", "许",
             "傅", "沈", "曾", "彭", "吕", "苏", "卢", "蒋", "蔡", "贾", "丁", "魏", "薛", "叶", "阎", "余"]
 GIVEN = ["子墨", "一诺", "浩然", "思远", "书瑶", "雨桐", "明轩", "若溪", "嘉懿", "俊杰", "欣怡", "梓萱",
-         "天佑", "语嫣", "晨阳", "可馨", "宇航", "诗涵", "博文", "佳琪", "振宇", "婉婷", "志成", "晓蕾",
+         "天佑", "语嫣", "晨阳", "可馨", "宇航", "诗涵", "博文", "佳琪", "振声", "婉清", "志成", "晓蕾",
          "鹏程", "秋水", "长风", "海棠", "远山", "星河", "青禾", "立夏", "知秋", "望川", "听雨", "惊蛰",
          "南乔", "北辰", "向晚", "初阳", "守拙", "怀瑾", "砚池", "锦程", "致远", "安之", "云舒", "念慈"]
 

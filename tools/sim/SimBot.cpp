@@ -10,6 +10,9 @@
 #include "business/ProjectManager.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "people/PeopleActions.h"
+#include "people/PeoplePages.h"
+#include "people/RewardActions.h"
 #include "trade/ShopManager.h"
 #include "trade/TradeActions.h"
 #include "trade/TransportManager.h"
@@ -235,10 +238,41 @@ private:
     }
 };
 
+// The trader who also takes everything the game gives away: the cash reward whenever its cooldown allows,
+// the places visited with every point of power (the first choice taken, a project offer declined), and one
+// power reward a day when the power has run out. A measure of what the free rewards are worth next to
+// trading.
+class FreebieBot final : public TraderBot {
+public:
+    void PlayDay(SimWorld& world) override {
+        TraderBot::PlayDay(world);
+        if (TransportManager::Instance().OnMoving) return;
+        if (RewardActions::CashCooldownLeft() == 0) world.Act(RewardActions::WatchCash());
+        if (DataController::inst().getUserData().Power <= 0) world.Act(RewardActions::WatchPower());
+        for (int visit = 0; visit < kVisitsPerDay && DataController::inst().getUserData().Power > 0; ++visit) {
+            const auto place = static_cast<EventPlace>((world.Day() + visit) % kPlaces);
+            if (!world.Act(PeopleActions::VisitPlace(place))) break;
+            Answer(world);
+            world.Act(PeopleActions::LeaveVisit());
+        }
+    }
+
+private:
+    static constexpr int kPlaces = 4;
+    static constexpr int kVisitsPerDay = 5;
+
+    static void Answer(SimWorld& world) {
+        auto& visit = PeoplePages::Instance().CurrentVisit;
+        if (!visit || visit->Page != PeoplePages::VisitPage::Choices) return;
+        world.Act(PeopleActions::ChooseResult(0));
+        if (visit && visit->Page == PeoplePages::VisitPage::ProjectOffer) world.Act(PeopleActions::DeclineProjectOffer());
+    }
+};
+
 }  // namespace
 
 const std::vector<std::string>& SimBots::Names() {
-    static const std::vector<std::string> names = {"idle", "trader", "investor"};
+    static const std::vector<std::string> names = {"idle", "trader", "investor", "freebie"};
     return names;
 }
 
@@ -246,5 +280,6 @@ std::unique_ptr<SimBot> SimBots::Make(const std::string& name) {
     if (name == "idle") return std::make_unique<IdleBot>();
     if (name == "trader") return std::make_unique<TraderBot>();
     if (name == "investor") return std::make_unique<InvestorBot>();
+    if (name == "freebie") return std::make_unique<FreebieBot>();
     return nullptr;
 }

@@ -8,15 +8,16 @@
 #include <memory>
 
 #include "business/BusinessActions.h"
+#include "game/GameSetup.h"
 #include "business/CompanyManager.h"
 #include "business/QuarterReportManager.h"
 #include "core/DeviceClock.h"
 #include "core/Error.h"
 #include "core/Random.h"
 #include "core/Singleton.h"
-#include "core/StartActions.h"
-#include "core/TimeController.h"
-#include "core/UIEventCenter.h"
+#include "game/StartActions.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "platform/rules/PrefsStore.h"
@@ -46,6 +47,7 @@ public:
         DeviceClock::Use(std::move(device));
         ConfigManager::UseConfig(config);
         PrefsStore::Use(SqlitePrefsStore::OpenInMemory());
+        GameSetup::Install();
     }
     ~Run() override {
         PrefsStore::Use(nullptr);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameSetup.h"
 #include "RulesFit/RulesFitBinder.h"
 #include "VeltranePackage/VeltranePackageBinder.h"
 #include "core/Error.h"
@@ -58,6 +59,7 @@ void SelectPage(GComponent& top, const std::string& choice) {
 
 void Render(const Request& q) {
     Singletons::ResetAll();
+    GameSetup::Install();
     GRoot& root = GRoot::inst();
     auto* obj = dynamic_cast<GComponent*>(UIPackage::CreateObject(q.pkg, q.name));
     if (!obj) throw PlainError(q.name + " is not a component");

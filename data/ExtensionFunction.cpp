@@ -1,0 +1,159 @@
+#include "data/ExtensionFunction.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "core/Error.h"
+#include "data/ConfigManager.h"
+
+namespace {
+
+constexpr std::array<const char*, 17> kChineseWords = {"一",   "一",   "二",   "三",   "四",  "五",
+                                                        "六",   "七",   "八",   "九",   "十",  "十一",
+                                                        "十二", "十三", "十四", "十五", "十六"};
+constexpr std::array<const char*, 8> kGoodsTypeNames = {"食品", "电子产品", "日用",     "电器",
+                                                        "服饰", "古玩",     "交通工具", "房产"};
+constexpr std::array<const char*, 8> kAreaTypeNames = {"华东地区", "华南地区", "华北地区", "华中地区",
+                                                       "西北地区", "东北地区", "西南地区", "请选择出身地"};
+constexpr std::array<const char*, 6> kProjectTypeNames = {"食品业", "商业", "工业", "文化业", "网络业", "电子业"};
+
+template <std::size_t N>
+std::string NameAt(const std::array<const char*, N>& names, int i, std::string_view what) {
+    if (i < 0 || i >= static_cast<int>(N)) throw PlainError(std::string(what) + " " + std::to_string(i) + " has no name");
+    return names[static_cast<std::size_t>(i)];
+}
+
+template <class Dic>
+auto* ValueAt(Dic& dic, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < dic.size()
+               ? &dic.EntryAt(static_cast<std::size_t>(index)).second
+               : nullptr;
+}
+
+std::string_view Trim(std::string_view s) {
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!s.empty() && space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && space(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+std::string ExtensionFunction::SetColor(std::string_view s, Rgba color) {
+    float r = color.r, g = color.g, b = color.b;
+    if (std::max({r, g, b}) <= 1.0f) {
+        r *= 255.0f;
+        g *= 255.0f;
+        b *= 255.0f;
+    }
+    const auto channel = [](float v) { return ToInt16(std::isnan(v) ? 0 : static_cast<int>(std::clamp(std::floor(v), 0.0f, 255.0f))); };
+    return "[color=#" + channel(r) + channel(g) + channel(b) + "]" + std::string(s) + "[/color]";
+}
+
+std::string ExtensionFunction::SetColor(std::string_view s, std::string_view Color) {
+    if (!Color.starts_with('#')) return std::string(s);
+    return "[color=" + std::string(Color) + "]" + std::string(s) + "[/color]";
+}
+
+std::int64_t ExtensionFunction::ToLong(float f) {
+    if (std::isnan(f)) return 0;
+    // 2^63 is exactly representable as a float; anything at or beyond it would overflow the conversion.
+    constexpr float limit = 9223372036854775808.0f;
+    if (f >= limit) return std::numeric_limits<std::int64_t>::max();
+    if (f < -limit) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(f);
+}
+
+std::int64_t ExtensionFunction::Tolong(std::string_view s) {
+    const std::string_view whole = Trim(s.substr(0, s.find('.')));
+    std::string_view digits = whole;
+    if (digits.starts_with('+')) digits.remove_prefix(1);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        throw PlainError("\"" + std::string(s) + "\" is not a whole number");
+    return value;
+}
+
+std::string ExtensionFunction::ShowNum(std::int64_t Num) {
+    if (Num < 10'000) return std::to_string(Num);
+    if (Num < 10'000'000) return std::to_string(Num / 1'000) + "K";
+    if (Num < 10'000'000'000) return std::to_string(Num / 1'000'000) + "M";
+    if (Num < 10'000'000'000'000) return std::to_string(Num / 1'000'000'000) + "B";
+    return std::to_string(Num / 1'000'000'000'000) + "T";
+}
+
+std::string ExtensionFunction::ShowNum(std::int32_t Num) {
+    if (Num <= 100'000'000) return std::to_string(Num);
+    return std::to_string(Num / 1'000'000) + "M";
+}
+
+std::string ExtensionFunction::ToInt16(int i) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const int v = std::clamp(i, 0, 255);
+    return {kHex[v / 16], kHex[v % 16]};
+}
+
+std::string ExtensionFunction::GetChineseWord(int i) { return NameAt(kChineseWords, i, "numeral"); }
+
+std::string ExtensionFunction::GetProjectChineseWord(int i) { return "项目" + GetChineseWord(i); }
+
+std::string ExtensionFunction::GetGoodsTypeName(GoodsType type) {
+    return NameAt(kGoodsTypeNames, static_cast<int>(type), "goods category");
+}
+
+std::string ExtensionFunction::GetAreaTypeName(AreaName type) {
+    return NameAt(kAreaTypeNames, static_cast<int>(type), "area");
+}
+
+std::string ExtensionFunction::GetTitleTypeName(int titleName) {
+    if (titleName != 0) throw PlainError("title " + std::to_string(titleName) + " has no name");
+    return "无称号";
+}
+
+std::string ExtensionFunction::GetAreaTypeInfo(AreaName type) {
+    if (type == AreaName::None) return "暂无";
+    return ConfigManager::GetAreaConfig(type).Describe2;
+}
+
+std::string ExtensionFunction::GetGoodsReddegreeDescribe(int Reddegree) {
+    if (Reddegree < 10) return "无人问津";
+    if (Reddegree < 20) return "冷淡";
+    if (Reddegree < 30) return "饱和";
+    if (Reddegree < 40) return "欢迎";
+    if (Reddegree < 50) return "热销";
+    return "炙手可热";
+}
+
+std::string ExtensionFunction::GetProjectTypeName(ProjectType type) {
+    return NameAt(kProjectTypeNames, static_cast<int>(type), "line of business");
+}
+
+const Goods* ExtensionFunction::GetGoodsFormDicIndex(const OrderedDict<std::int32_t, Goods>& dic, int index) {
+    return ValueAt(dic, index);
+}
+Goods* ExtensionFunction::GetGoodsFormDicIndex(OrderedDict<std::int32_t, Goods>& dic, int index) {
+    return ValueAt(dic, index);
+}
+const OnSellGoods* ExtensionFunction::GetGoodsFormDicIndex(const OrderedDict<std::int32_t, OnSellGoods>& dic,
+                                                           int index) {
+    return ValueAt(dic, index);
+}
+OnSellGoods* ExtensionFunction::GetGoodsFormDicIndex(OrderedDict<std::int32_t, OnSellGoods>& dic, int index) {
+    return ValueAt(dic, index);
+}
+
+int ExtensionFunction::GetGoodsKeyFormGoodsId(const OrderedDict<std::int32_t, Goods>& dic, int Id) {
+    for (const auto& [key, goods] : dic)
+        if (goods.Id == Id) return key;
+    return -1;
+}
+
+std::string ExtensionFunction::GetStaffNumber(int Num) {
+    std::string text = std::to_string(Num);
+    if (Num >= 0 && text.size() <= 3) text.insert(0, 5 - text.size(), '0');
+    return text;
+}

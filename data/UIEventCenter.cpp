@@ -1,0 +1,193 @@
+#include "data/UIEventCenter.h"
+
+#include <utility>
+
+#include "core/Log.h"
+#include "data/TimeController.h"
+
+UIEventCenter::~UIEventCenter() {
+    if (pendingStep_ != 0 && Scheduler::Exists()) Scheduler::Instance().Cancel(pendingStep_);
+}
+
+std::shared_ptr<UIWindow> UIEventCenter::OpenWindow(const std::string& windowClass, const UIWindowArgs& args) {
+    if (!factory_) return nullptr;
+    auto window = factory_->Create(windowClass, args);
+    if (window) window->ShowUI();
+    return window;
+}
+
+// ---- queue requests ----------------------------------------------------------------------------------
+
+void UIEventCenter::Queue(UIWindowType type, const std::string& windowClass, const UIWindowArgs& args) {
+    if (!factory_) {
+        Log::Info("no window factory: {} is not queued", windowClass);
+        return;
+    }
+    auto window = factory_->Create(windowClass, args);
+    if (!window) {
+        Log::Warn("the window {} could not be built; nothing is queued", windowClass);
+        return;
+    }
+    AddWindow(type, std::move(window));
+    PrepareToShow();
+}
+
+void UIEventCenter::ShowSettleNotice(std::int32_t RemainYear) {
+    Queue(UIWindowType::SettleNotice, "UI_UISettleNotice", {RemainYear});
+}
+void UIEventCenter::ShowNewsPaper() { Queue(UIWindowType::NewPaper, "UI_UINewsPaper", {}); }
+void UIEventCenter::ShowReappearGet(std::int32_t Id, bool IsItem) {
+    Queue(UIWindowType::ReappearGet, "UI_UIReappearItemOrResearch", {Id, IsItem ? 1 : 0});
+}
+void UIEventCenter::ShowUnlockItem(std::int32_t Id) { Queue(UIWindowType::UnlockItem, "UI_UIUnlockItem", {Id}); }
+void UIEventCenter::ShowAddResearch(std::int32_t Id) {
+    Queue(UIWindowType::AddResearch, "UI_UIUnlockResearch", {Id});
+}
+void UIEventCenter::ShowQuarterReport() { Queue(UIWindowType::QuarterReport, "UI_UIQuarterReport", {}); }
+void UIEventCenter::ShowPrestigeLevelUp(std::int32_t Level) {
+    Queue(UIWindowType::PrestigeLevelUp, "UI_UIPrestigeLevelUp", {Level});
+}
+void UIEventCenter::ShowFreeFriend() { Queue(UIWindowType::FreeFriend, "UI_UIGetFreeFriend", {}); }
+
+std::shared_ptr<UIWindow> UIEventCenter::ShowGuideUI(GuideType Type, std::int32_t Index) {
+    const char* windowClass = nullptr;
+    switch (Type) {
+        case GuideType::Shop: windowClass = "UI_UIGuideShop"; break;
+        case GuideType::Project: windowClass = "UI_UIGuideProject"; break;
+        case GuideType::Company: windowClass = "UI_UIGuideCompany"; break;
+        case GuideType::Invite: windowClass = "UI_UIGuideInvite"; break;
+        case GuideType::Distrubute: windowClass = "UI_UIGuideDistrubute"; break;
+        case GuideType::Friend: windowClass = "UI_UIGuideFriend"; break;
+        case GuideType::Research: windowClass = "UI_UIGuideResearch"; break;
+    }
+    if (!windowClass || !factory_) return nullptr;
+    auto window = factory_->Create(windowClass, {Index});
+    if (!window) return nullptr;
+    AddWindow(UIWindowType::GuideUI, window);
+    PrepareToShow();
+    return window;
+}
+
+// ---- queue mechanics -------------------------------------------------------------------------------------
+
+void UIEventCenter::AddWindow(UIWindowType Type, std::shared_ptr<UIWindow> Window) {
+    WindowDic[Type].push_back(std::move(Window));
+    PrepareToShow();
+}
+
+void UIEventCenter::PrepareToShow() {
+    if (ReadyToShow) return;  // the running cycle will reach the new window
+    ReadyToShow = true;
+    pendingStep_ = Scheduler::Instance().After(50, [] {
+        auto& center = UIEventCenter::Instance();
+        center.pendingStep_ = 0;
+        center.ShowWindow();
+    });
+}
+
+void UIEventCenter::PollLater() {
+    pendingStep_ = Scheduler::Instance().After(500, [] {
+        auto& center = UIEventCenter::Instance();
+        center.pendingStep_ = 0;
+        center.ShowWindow();
+    });
+}
+
+void UIEventCenter::ShowWindow() {
+    // A step called directly (a window was closed) takes over from one still waiting, so that one display
+    // chain runs at a time and a window is never shown twice.
+    if (pendingStep_ != 0) {
+        Scheduler::Instance().Cancel(pendingStep_);
+        pendingStep_ = 0;
+    }
+    if (OnShowingUI) {
+        PollLater();
+        return;
+    }
+    if (!HasNextUIToShow()) {
+        // Only ClearAll empties the queue under a running cycle (a new run is starting). End the cycle so
+        // that the next run's windows start one; the clock's pause is left to whoever set it.
+        ReadyToShow = false;
+        return;
+    }
+    if (!GuideRunning(GuideType::Shop)) TimeController::Instance().TempPause = true;
+    for (auto& [type, windows] : WindowDic) {  // std::map: ascending type, the queue's priority
+        if (windows.empty()) continue;
+        if (windows.front() != onScreen_) {
+            onScreen_ = windows.front();
+            onScreen_->ShowUI();
+        }
+        return;
+    }
+}
+
+void UIEventCenter::CloseWindowCallBack(UIWindowType Type) {
+    if (auto it = WindowDic.find(Type); it != WindowDic.end() && !it->second.empty()) {
+        if (it->second.front() == onScreen_) onScreen_.reset();
+        it->second.erase(it->second.begin());
+    }
+    if (HasNextUIToShow()) {
+        ShowWindow();
+        return;
+    }
+    ReadyToShow = false;
+    if (!GuideRunning(GuideType::Research)) TimeController::Instance().TempPause = false;
+}
+
+bool UIEventCenter::GuideRunning(GuideType Type) const { return IsOnGuiding && IsOnGuiding(Type); }
+
+bool UIEventCenter::HasNextUIToShow() const {
+    for (const auto& [type, windows] : WindowDic)
+        if (!windows.empty()) return true;
+    return false;
+}
+
+void UIEventCenter::ClearAll() {
+    for (auto* s : {&ShowCurrentArea, &ShowDestination, &ReflahsAsset, &ReflashShopGoods, &ReflashShopMyGoods,
+                    &ReflashShop, &ReflashCompany, &ReflashProject, &ReflashSerachProjectBtn, &ReflashDistrubute,
+                    &ReflashFriend, &ReflashPlace, &ReflashPersonalInfo, &ReflashTime, &ReflashUserInfo,
+                    &ReflashUserResource, &ReflashPower, &CheckRedPoint, &ReflashMoveMap, &ReflashTransportFunction,
+                    &ReflashItem, &OnTimeStateChange})
+        s->Clear();
+    ReflashActionResult.Clear();
+    WindowDic.clear();
+    onScreen_.reset();
+}
+
+// ---- clock link ------------------------------------------------------------------------------------------
+
+void UIEventCenter::Init() {
+    if (HasBlendTimeEvent) return;
+    auto& clock = TimeController::Instance();
+    clock.OnTimeStateChange += [] { UIEventCenter::Instance().TimeStateChange(); };
+    clock.SpendOneDay += [] { UIEventCenter::Instance().SpendOneDay(); };
+    clock.SpendOneWeek += [] { UIEventCenter::Instance().SpendOnWeek(); };
+    clock.SpendOneMonth += [] { UIEventCenter::Instance().SpendOneMonth(); };
+    clock.SpendOneYear += [] { UIEventCenter::Instance().SpendOneYear(); };
+    HasBlendTimeEvent = true;
+}
+
+void UIEventCenter::TimeStateChange() { OnTimeStateChange.Raise(); }
+
+void UIEventCenter::SpendOneDay() {
+    ReflashTime.Raise();
+    ReflashShopMyGoods.Raise();
+    ReflashSerachProjectBtn.Raise();
+    ReflashDistrubute.Raise();
+    ReflahsAsset.Raise();
+    ReflashPlace.Raise();
+    ReflashUserResource.Raise();
+}
+
+void UIEventCenter::SpendOnWeek() {}
+
+void UIEventCenter::SpendOneMonth() {
+    ReflashShopGoods.Raise();
+    ReflashShopMyGoods.Raise();
+    ReflashCompany.Raise();
+}
+
+void UIEventCenter::SpendOneYear() {
+    ReflashPersonalInfo.Raise();
+    ReflashUserInfo.Raise();
+}

@@ -1,0 +1,22 @@
+#include "game/StartActions.h"
+
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
+#include "data/DataController.h"
+
+ActionResult StartActions::PickBirthArea(AreaName area) {
+    if (static_cast<int>(area) < 0 || area >= AreaName::None) return ActionResult::Refuse("请选择出生地");
+    DataController::inst().setArea(area);
+    UIEventCenter::Instance().ShowCurrentArea.Raise();
+    return ActionResult::Ok();
+}
+
+ActionResult StartActions::ConfirmBirthArea() {
+    auto& data = DataController::inst();
+    const AreaName area = data.getArea();
+    if (area == AreaName::None) return ActionResult::Refuse("请选择出生地");
+    data.SetBornArea(area);
+    UIEventCenter::Instance().ReflashPersonalInfo.Raise();
+    TimeController::Instance().Init();
+    return ActionResult::Ok();
+}

@@ -1,0 +1,77 @@
+#include "platform/rules/Prefs.h"
+
+#include "core/Paths.h"
+#include "platform/rules/PrefsStore.h"
+#include "platform/rules/SqlitePrefsStore.h"
+
+namespace {
+PrefsStore& Store() { return PrefsStore::Current(); }
+std::uint64_t revision = 0;
+}  // namespace
+
+std::uint64_t Prefs::Revision() { return revision; }
+
+bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+
+bool Prefs::InitState() { return Store().GetInt(InitStateKey, 0) == 1; }
+void Prefs::SetInitState(bool value) {
+    ++revision;
+    Store().SetInt(InitStateKey, value ? 1 : 0);
+}
+bool Prefs::IsADRemoved() { return Store().GetInt(IsADRemovedKey, 0) == 1; }
+void Prefs::SetIsADRemoved(bool value) {
+    ++revision;
+    Store().SetInt(IsADRemovedKey, value ? 1 : 0);
+}
+
+std::string Prefs::GetText(std::string_view key) { return Store().GetString(key, ""); }
+void Prefs::SetText(std::string_view key, std::string_view text) {
+    ++revision;
+    Store().SetString(key, text);
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    ++revision;
+    Store().DeleteKey(key);
+}
+
+#define VELTRANE_PREFS_TEXT(Name)                                                  \
+    std::string Prefs::Name() { return GetText(Name##Key); }                     \
+    void Prefs::Set##Name(std::string_view json) { SetText(Name##Key, json); }
+VELTRANE_PREFS_TEXT(UserData)
+VELTRANE_PREFS_TEXT(GoodsData)
+VELTRANE_PREFS_TEXT(ProjectData)
+VELTRANE_PREFS_TEXT(CompanyData)
+VELTRANE_PREFS_TEXT(StaffData)
+VELTRANE_PREFS_TEXT(FriendData)
+VELTRANE_PREFS_TEXT(InviteData)
+VELTRANE_PREFS_TEXT(ResearchData)
+VELTRANE_PREFS_TEXT(ReportData)
+VELTRANE_PREFS_TEXT(ItemData)
+VELTRANE_PREFS_TEXT(EventData)
+VELTRANE_PREFS_TEXT(PersonData)
+VELTRANE_PREFS_TEXT(SettleData)
+VELTRANE_PREFS_TEXT(RumorData)
+VELTRANE_PREFS_TEXT(AdsData)
+VELTRANE_PREFS_TEXT(GuideData)
+VELTRANE_PREFS_TEXT(AchievementData)
+#undef VELTRANE_PREFS_TEXT
+
+void Prefs::OpenDataFolder() {
+    ++revision;
+    PrefsStore::Use(SqlitePrefsStore::OpenFile(Paths::DataFolder() / StoreFileName));
+}
+
+void Prefs::EndFrame() {
+    if (PrefsStore::HasCurrent()) PrefsStore::Current().EndFrame();
+}
+
+void Prefs::Flush() {
+    if (PrefsStore::HasCurrent()) PrefsStore::Current().Flush();
+}
+
+const SaveStatus& Prefs::SaveState() { return Store().Status(); }
+Signal<>& Prefs::SaveStatusChanged() { return PrefsStore::StatusChanged(); }
+
+std::string DataPrefs::userID() { return Store().GetString(userIDKey, ""); }
+void DataPrefs::SetUserID(std::string_view id) { Store().SetString(userIDKey, id); }

@@ -1,0 +1,117 @@
+#pragma once
+// The game's keys in the preferences store, one accessor pair per key. A missing key reads as the default
+// (false, empty text); a set replaces the stored value at once. The records are JSON texts (RecordCodec).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/Signal.h"
+#include "platform/rules/PrefsStore.h"
+
+class Prefs {
+public:
+    // Keys, exactly as stored. The achievement record's key is "Achievement".
+    static constexpr std::string_view InitStateKey = "InitState";
+    static constexpr std::string_view IsADRemovedKey = "IsADRemoved";
+    static constexpr std::string_view UserDataKey = "UserData";
+    static constexpr std::string_view GoodsDataKey = "GoodsData";
+    static constexpr std::string_view ProjectDataKey = "ProjectData";
+    static constexpr std::string_view CompanyDataKey = "CompanyData";
+    static constexpr std::string_view StaffDataKey = "StaffData";
+    static constexpr std::string_view FriendDataKey = "FriendData";
+    static constexpr std::string_view InviteDataKey = "InviteData";
+    static constexpr std::string_view ResearchDataKey = "ResearchData";
+    static constexpr std::string_view ReportDataKey = "ReportData";
+    static constexpr std::string_view ItemDataKey = "ItemData";
+    static constexpr std::string_view EventDataKey = "EventData";
+    static constexpr std::string_view PersonDataKey = "PersonData";
+    static constexpr std::string_view SettleDataKey = "SettleData";
+    static constexpr std::string_view RumorDataKey = "RumorData";
+    static constexpr std::string_view AdsDataKey = "AdsData";
+    static constexpr std::string_view GuideDataKey = "GuideData";
+    static constexpr std::string_view AchievementDataKey = "Achievement";
+
+    // The seventeen record keys in the order the new-game set-up creates them.
+    static constexpr std::array<std::string_view, 17> RecordKeys = {
+        UserDataKey,   GoodsDataKey,      ProjectDataKey, CompanyDataKey, StaffDataKey,  FriendDataKey,
+        InviteDataKey, ResearchDataKey,   ReportDataKey,  ItemDataKey,    EventDataKey,  PersonDataKey,
+        SettleDataKey, RumorDataKey,      AdsDataKey,     GuideDataKey,   AchievementDataKey};
+
+    static bool HasKey(std::string_view key);
+
+    // Booleans are stored as 1 or 0 and read as true only for 1.
+    static bool InitState();
+    static void SetInitState(bool value);
+    static bool IsADRemoved();
+    static void SetIsADRemoved(bool value);
+
+    static std::string UserData();
+    static void SetUserData(std::string_view json);
+    static std::string GoodsData();
+    static void SetGoodsData(std::string_view json);
+    static std::string ProjectData();
+    static void SetProjectData(std::string_view json);
+    static std::string CompanyData();
+    static void SetCompanyData(std::string_view json);
+    static std::string StaffData();
+    static void SetStaffData(std::string_view json);
+    static std::string FriendData();
+    static void SetFriendData(std::string_view json);
+    static std::string InviteData();
+    static void SetInviteData(std::string_view json);
+    static std::string ResearchData();
+    static void SetResearchData(std::string_view json);
+    static std::string ReportData();
+    static void SetReportData(std::string_view json);
+    static std::string ItemData();
+    static void SetItemData(std::string_view json);
+    static std::string EventData();
+    static void SetEventData(std::string_view json);
+    static std::string PersonData();
+    static void SetPersonData(std::string_view json);
+    static std::string SettleData();
+    static void SetSettleData(std::string_view json);
+    static std::string RumorData();
+    static void SetRumorData(std::string_view json);
+    static std::string AdsData();
+    static void SetAdsData(std::string_view json);
+    static std::string GuideData();
+    static void SetGuideData(std::string_view json);
+    static std::string AchievementData();
+    static void SetAchievementData(std::string_view json);
+
+    // Any key by name (the record keys above, or a kept-aside copy of a broken record).
+    static std::string GetText(std::string_view key);
+    static void SetText(std::string_view key, std::string_view text);
+    static void DeleteKey(std::string_view key);
+
+    // Counts the writes made through Prefs and the stores opened (never goes back): a reader that keeps
+    // decoded records (DataController) knows from it whether anything was written since it last looked.
+    [[nodiscard]] static std::uint64_t Revision();
+
+    // Opens the store file in the data folder (Paths::DataFolder) and makes it the game's store. Throws
+    // StoreError (platform/rules/StoreProblem.h), leaving the file as it was, when another game has the
+    // folder open or the store is busy, full or read-only; PlayerText() is the message to show.
+    static void OpenDataFolder();
+    // The frame loop's call at the end of every frame: never waits for the disk (see PrefsStore::EndFrame).
+    static void EndFrame();
+    // Waits until everything written so far is committed and on the disk: pause, quit and the tools.
+    static void Flush();
+
+    // Whether the game is saved, and if not why (SaveStatus::Notice() is the player's text). A failed
+    // save is retried every frame loop second until it succeeds; SaveStatusChanged is raised on every
+    // change, on the main thread.
+    static const SaveStatus& SaveState();
+    static Signal<>& SaveStatusChanged();
+
+    static constexpr std::string_view StoreFileName = "preferences.db";
+};
+
+// The per-installation user id the sign-in bridge creates on first use.
+class DataPrefs {
+public:
+    static constexpr std::string_view userIDKey = "userID";
+    static std::string userID();
+    static void SetUserID(std::string_view id);
+};

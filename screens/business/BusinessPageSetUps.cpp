@@ -1,0 +1,7 @@
+// The set-ups of this area's pages of the main screen (see screens/PageRegistry.h for the names and how
+// to add one).
+#include "screens/PageRegistry.h"
+
+void RegisterBusinessPages(PageRegistry& pages) {
+    (void)pages;
+}

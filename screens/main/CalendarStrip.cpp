@@ -1,0 +1,88 @@
+#include "screens/main/CalendarStrip.h"
+
+#include "core/Time.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
+#include "data/DataController.h"
+#include "people/GuideManager.h"
+#include "platform/rules/soundController.h"
+#include "screens/WindowRegistry.h"
+#include "screens/main/UI_UIMain.h"
+#include "ui/GButton.h"
+#include "ui/GProgressBar.h"
+#include "ui/GTextField.h"
+#include "VeltranePackage/UI_Power.h"
+
+namespace CalendarStrip {
+
+void gotoPersonalEventPage() {
+    UI_UIMain* main = UI_UIMain::Find();
+    if (!main || main->m_c1->SelectedIndex() == UI_UIMain::HomePage) return;
+    main->m_c1->SetSelectedIndex(UI_UIMain::HomePage);
+    // The home page's typewriter starts again, with its keyboard sound.
+    main->m_n240->StartTypewriter();
+}
+
+void ReflashDate(const CalendarParts& parts) {
+    const Time now = DataController::inst().getUserData().CurrentTime;
+    parts.date->SetText(now.ToString());
+    parts.progress->SetMax(Time::GetMonthDay(now.Year, now.Month));
+    parts.progress->SetValue(now.Day);
+}
+
+void InitTimeBtn(const CalendarParts& parts) {
+    for (GButton* b : {parts.play, parts.twoSpeed, parts.fourSpeed, parts.pause}) b->SetSelected(false);
+    switch (TimeController::Instance().GetTimeState()) {
+        case TimeState::OnRunning: parts.play->SetSelected(true); break;
+        case TimeState::OnTwoSpeedUp: parts.twoSpeed->SetSelected(true); break;
+        case TimeState::OnFourSpeedUp: parts.fourSpeed->SetSelected(true); break;
+        case TimeState::OnPause: parts.pause->SetSelected(true); break;
+        default: break;
+    }
+}
+
+void ReflashPower(const CalendarParts& parts) {
+    const std::int32_t power = DataController::inst().getUserData().Power;
+    parts.power->m_c1->SetSelectedIndex(power >= 30 ? 1 : 0);
+    parts.powerNumber->SetText(std::to_string(power));
+}
+
+void Init(GComponent* owner, const CalendarParts& parts) {
+    parts.home->onClick.Add([](EventContext&) { gotoPersonalEventPage(); });
+    ReflashDate(parts);
+    InitTimeBtn(parts);
+
+    // A radio button selects itself when clicked; the clock's state decides, so every click ends with
+    // the buttons redrawn from it.
+    parts.twoSpeed->onClick.Add([parts](EventContext&) {
+        TimeController::Instance().ChangeState(TimeState::OnTwoSpeedUp);
+        InitTimeBtn(parts);
+    });
+    parts.fourSpeed->onClick.Add([parts](EventContext&) {
+        if (DataController::inst().GetAdsData().HasUnlockSpeedUp) {
+            TimeController::Instance().ChangeState(TimeState::OnFourSpeedUp);
+        } else {
+            WindowRegistry::Game().Open("UI_UIADSTimeSpeedUp");
+        }
+        InitTimeBtn(parts);
+    });
+    parts.play->onClick.Add([parts](EventContext&) {
+        TimeController::Instance().ChangeState(TimeState::OnRunning);
+        auto& guide = GuideManager::Instance();
+        if (guide.IsOnGuiding(GuideType::Shop)) guide.NextGuide();
+        InitTimeBtn(parts);
+    });
+    parts.pause->onClick.Add([parts](EventContext&) {
+        TimeController::Instance().ChangeState(TimeState::OnPause);
+        InitTimeBtn(parts);
+    });
+    parts.powerAd->onClick.Add([](EventContext&) { WindowRegistry::Game().Open("UI_UIADSPower"); });
+    ReflashPower(parts);
+
+    auto& events = UIEventCenter::Instance();
+    ListenWhileAlive(owner, events.ReflashTime, [parts](GComponent&) { ReflashDate(parts); });
+    ListenWhileAlive(owner, events.OnTimeStateChange, [parts](GComponent&) { InitTimeBtn(parts); });
+    ListenWhileAlive(owner, events.ReflashPower, [parts](GComponent&) { ReflashPower(parts); });
+}
+
+}  // namespace CalendarStrip

@@ -1,0 +1,26 @@
+// The windows of the main screen and of the way into and out of a run, registered by class name (see
+// screens/WindowRegistry.h for how to add one).
+#include "screens/WindowRegistry.h"
+#include "screens/start/UI_UICreateName.h"
+#include "screens/start/UI_UIStart.h"
+#include "screens/start/UI_UITouXiang.h"
+
+namespace {
+
+template <class W>
+void AddSimple(WindowRegistry& windows, const char* windowClass, const char* screenName) {
+    windows.Add(windowClass, [screenName](const UIWindowArgs&) -> GComponent* {
+        auto* w = W::CreateInstance();
+        w->name = screenName;
+        w->Init();
+        return w;
+    });
+}
+
+}  // namespace
+
+void RegisterMainWindows(WindowRegistry& windows) {
+    AddSimple<UI_UIStart>(windows, "UI_UIStart", UI_UIStart::ScreenName);
+    AddSimple<UI_UICreateName>(windows, "UI_UICreateName", UI_UICreateName::ScreenName);
+    AddSimple<UI_UITouXiang>(windows, "UI_UITouXiang", UI_UITouXiang::ScreenName);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Numbers as a player reads them at a glance: digits grouped in threes ("1,234,567"), and large amounts
+// in 万 / 亿 so that a late game's cash still fits its field. Shared by every window.
+#include <cstdint>
+#include <string>
+
+namespace NumberText {
+// "-1,234,567".
+std::string Grouped(std::int64_t n);
+// Below ten million grouped; then in 万 ("1234.56万") and from one hundred million in 亿 ("12.34亿"),
+// two decimals cut (never rounded up, so a shown amount is never more than the player has).
+std::string Cash(std::int64_t n);
+}  // namespace NumberText

@@ -1,0 +1,21 @@
+#include "screens/main/UI_PlayerInfo01.h"
+
+#include "data/UIEventCenter.h"
+#include "data/ConfigManager.h"
+#include "data/DataController.h"
+#include "screens/UIHandle.h"
+#include "screens/main/NumberText.h"
+#include "ui/GTextField.h"
+
+void UI_PlayerInfo01::Init() {
+    ReflashUserDate();
+    ListenWhileAlive(this, UIEventCenter::Instance().ReflashPersonalInfo, [](UI_PlayerInfo01& p) { p.ReflashUserDate(); });
+}
+
+void UI_PlayerInfo01::ReflashUserDate() {
+    const UserData user = DataController::inst().getUserData();
+    m_n87->SetText("姓名：" + user.Name.value_or(""));
+    m_n88->SetText("称号：" + ConfigManager::GetPrestigeConfigName(user.PrestigeLevel));
+    m_n89->SetText("年龄：" + std::to_string(user.Age));
+    m_n90->SetText("名声：" + NumberText::Grouped(user.Fame));
+}

@@ -1,0 +1,78 @@
+#include "screens/people/UI_PersonalEvent_9.h"
+
+#include "business/QuarterReportManager.h"
+#include "data/UIEventCenter.h"
+#include "people/EventManager.h"
+#include "people/PeopleActions.h"
+#include "platform/rules/soundController.h"
+#include "screens/people/UI_PersonalInfo.h"
+#include "ui/GTextField.h"
+#include "ui/GTween.h"
+
+#include <algorithm>
+
+namespace {
+
+int CodepointCount(const std::string& text) {
+    int n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace
+
+void UI_PersonalEvent_9::Init() {
+    m_n242->name = "PersonalEvent_UI_PersonalInfo";
+    m_n242->Init();
+    m_n247->onClick.Add([](EventContext&) { UIEventCenter::Instance().OpenWindow("UI_UISystemOptions"); });
+    // Before the first month end there is no paper yet: the button does nothing.
+    m_n246->onClick.Add([](EventContext&) { (void)PeopleActions::ReadNewspaper(); });
+
+    diary_ = m_n250->Text();
+    diaryLength_ = CodepointCount(diary_);
+    auto& center = UIEventCenter::Instance();
+    listening_.On(center.ReflahsAsset, [this] { ReflashAsset(); });
+    listening_.On(center.ReflashTime, [this] { ReflashNews(); });
+    ReflashAsset();
+    ReflashNews();
+    StartTypewriter();
+}
+
+void UI_PersonalEvent_9::StartTypewriter() {
+    if (soundController::instance) soundController::instance->PlayingSound("keyboard");
+    GTween::Kill(m_n250);
+    shown_ = std::min(1, diaryLength_);
+    m_n250->SetVisibleChars(shown_);
+    const int more = diaryLength_ - shown_;
+    if (more <= 0) return;
+    // One tween over the whole text: character k + 1 appears k steps after the first.
+    GTween::To(0, static_cast<float>(more), TypewriterStep * static_cast<float>(more))
+        ->SetEase(Ease::Linear)
+        ->SetTarget(m_n250)
+        ->OnUpdate([this](GTweener& t) {
+            const int shown = 1 + static_cast<int>(t.Value() + 1e-3f);
+            if (shown != shown_) m_n250->SetVisibleChars(shown_ = shown);
+        })
+        ->OnComplete([this] { m_n250->SetVisibleChars(shown_ = diaryLength_); });
+}
+
+void UI_PersonalEvent_9::ReflashAsset() {
+    m_n264->SetVar("Asset", std::to_string(QuarterReportManager::Instance().GetTotalAssets()));
+}
+
+void UI_PersonalEvent_9::ReflashNews() {
+    const auto& events = EventManager::Instance();
+    std::string news;
+    if (events.CurrentEvent)
+        for (const auto& event : *events.CurrentEvent)
+            if (event) news += (news.empty() ? "" : " · ") + event->Name;
+    if (news.empty() || news == news_) return;
+    news_ = news;
+    m_n252->m_n3->SetText(news);
+}
+
+void UI_PersonalEvent_9::OnDispose() {
+    listening_.Off();
+    UI_PersonalEvent_9Base::OnDispose();
+}

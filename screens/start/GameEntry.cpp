@@ -1,0 +1,34 @@
+#include "screens/start/GameEntry.h"
+
+#include "core/Scheduler.h"
+#include "data/DataController.h"
+#include "platform/rules/soundController.h"
+#include "screens/UIHandle.h"
+#include "screens/main/UI_UIMain.h"
+#include "screens/start/UI_UICreateName.h"
+#include "screens/start/UI_UIThroughTime.h"
+#include "ui/GRoot.h"
+
+namespace GameEntry {
+
+void EnterMainScreen(GComponent* leaving) {
+    if (soundController::instance) soundController::instance->PlayingSound("loading");
+    auto* main = UI_UIMain::CreateInstance();
+    main->name = UI_UIMain::ScreenName;
+    main->Init();
+    // On the root at once, so that nothing is left unowned if the game quits meanwhile; the through-time
+    // screen covers it until it is ready.
+    main->ShowUI();
+    auto* through = UI_UIThroughTime::CreateInstance();
+    through->name = UI_UIThroughTime::ScreenName;
+    through->ShowUI();
+    Scheduler::Instance().After(kCoverMs, [m = UIHandle<UI_UIMain>(main), t = UIHandle<UI_UIThroughTime>(through),
+                                           l = UIHandle<GComponent>(leaving)] {
+        if (UI_UIMain* screen = m.get()) screen->BindingAllComponents();
+        if (auto* cover = t.get()) cover->RemoveUI();
+        if (auto* start = l.get()) start->RemoveUI();
+        if (m.get() && DataController::inst().getArea() == AreaName::None) UI_UICreateName::Open();
+    });
+}
+
+}  // namespace GameEntry

@@ -1,0 +1,405 @@
+// The people, news and guide windows driven as a player drives them: taps on their controls, frames of
+// virtual time, and what the stored game and the screen show afterwards.
+#include "screens/people/UI_ContactItem.h"
+#include "screens/people/UI_Peoples_5.h"
+#include "screens/people/UI_PersonalEvent_9.h"
+#include "screens/people/UI_UIActions.h"
+#include "screens/people/UI_UIFriendAction.h"
+#include "screens/people/UI_UIGetFreeFriend.h"
+#include "screens/people/UI_UIGuideFriend.h"
+#include "screens/people/UI_UIGuideProject.h"
+#include "screens/people/UI_UIGuideShop.h"
+#include "screens/people/UI_UINewsPaper.h"
+#include "screens/people/UI_UIPayForDinner.h"
+#include "screens/people/UI_UIPeopleGift.h"
+#include "screens/people/UI_UIPeopleInteractive.h"
+#include "screens/people/UI_UIRumor.h"
+#include "tests/peoplewin/WindowWorld.h"
+#include "ui/GList.h"
+#include "ui/Transition.h"
+#include "game/GameSetup.h"
+
+namespace people_windows_test {
+namespace {
+
+constexpr std::int32_t kZhong = 201;  // 钟岳川: salary 30000, talks of level 1 give 3 or 5
+
+using Windows = WindowWorld;
+
+UI_UIPeopleInteractive* OpenFriend(std::int32_t id) {
+    auto* w = UI_UIPeopleInteractive::Open(id);
+    EXPECT_NE(w, nullptr);
+    return w;
+}
+
+// ---- the friend window ---------------------------------------------------------------------------------
+
+struct LevelCase {
+    std::int32_t relationShip;
+    bool talk, gift, dinner, project, invite;
+};
+
+TEST_F(Windows, FriendWindowOffersTheInteractionsOfTheRelationshipLevel) {
+    const LevelCase cases[] = {
+        {0, true, false, false, false, false},   {15, true, true, false, false, false},
+        {30, true, true, true, false, false},    {50, true, true, true, false, false},
+        {70, true, true, true, true, false},     {89, true, true, true, true, false},
+        {90, true, true, true, true, true},      {100, true, true, true, true, true},
+    };
+    Befriend(kZhong);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relationShip);
+        friends().GetFriend(kZhong).RelationShip = c.relationShip;
+        auto* w = OpenFriend(kZhong);
+        EXPECT_EQ(!w->m_n120->Grayed(), c.talk);
+        EXPECT_EQ(!w->m_n121->Grayed(), c.gift);
+        EXPECT_EQ(!w->m_n122->Grayed(), c.dinner);
+        EXPECT_EQ(!w->m_n123->Grayed(), c.project);
+        EXPECT_EQ(!w->m_n124->Grayed(), c.invite);
+        EXPECT_TRUE(clock().TempPause);
+        Tap(w->m_n104);
+        EXPECT_FALSE(clock().TempPause);
+        FlushDisposedObjects();
+    }
+}
+
+TEST_F(Windows, AGreyedInteractionShowsTheHintAndChangesNothing) {
+    Befriend(kZhong, 0);
+    SetPower(5);
+    auto* w = OpenFriend(kZhong);
+    Tap(w->m_n124);
+    EXPECT_TRUE(w->m_t0->Playing());
+    EXPECT_EQ(Power(), 5);
+    EXPECT_EQ(friends().GetFriend(kZhong).RelationShip, 0);
+    EXPECT_EQ(Find<UI_UIPeopleInteractive>(), w);
+}
+
+TEST_F(Windows, TalkRaisesTheRelationshipAndShowsItsOutcomeForTwoSeconds) {
+    Befriend(kZhong, 0);
+    SetPower(5);
+    auto* page = UI_Peoples_5::CreateInstance();
+    page->Init();
+    GRoot::inst().AddChild(page);
+    Tap(OpenFriend(kZhong)->m_n120);
+
+    EXPECT_EQ(Power(), 4);
+    EXPECT_GT(friends().GetFriend(kZhong).RelationShip, 0);
+    EXPECT_EQ(Find<UI_UIPeopleInteractive>(), nullptr);
+    auto* shown = Find<UI_UIFriendAction>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->m_n181->m_c1->SelectedIndex(), 1);
+    EXPECT_TRUE(center().OnShowingUI);
+    EXPECT_TRUE(clock().TempPause);
+    EXPECT_EQ(page->m_n73->m_n77->Text(), "聊天：");
+    EXPECT_NE(page->m_n73->m_n78->Text().find("钟岳川"), std::string::npos);
+
+    Advance(1.9);
+    EXPECT_NE(Find<UI_UIFriendAction>(), nullptr);
+    Advance(0.2);
+    EXPECT_EQ(Find<UI_UIFriendAction>(), nullptr);
+    EXPECT_FALSE(center().OnShowingUI);
+    EXPECT_FALSE(clock().TempPause);
+}
+
+TEST_F(Windows, WithoutPowerAnInteractionOpensThePowerRewardInstead) {
+    Befriend(kZhong, 40);
+    SetPower(0);
+    for (auto button : {&UI_UIPeopleInteractive::m_n120, &UI_UIPeopleInteractive::m_n121, &UI_UIPeopleInteractive::m_n122}) {
+        const int before = windows->Count("UI_UIADSPower");
+        auto* w = OpenFriend(kZhong);
+        Tap(w->*button);
+        EXPECT_EQ(windows->Count("UI_UIADSPower"), before + 1);
+        EXPECT_EQ(Find<UI_UIPeopleInteractive>(), nullptr);
+        EXPECT_EQ(Find<UI_UIPeopleGift>(), nullptr);
+        EXPECT_EQ(Find<UI_UIPayForDinner>(), nullptr);
+        EXPECT_EQ(friends().GetFriend(kZhong).RelationShip, 40);
+        FlushDisposedObjects();
+    }
+}
+
+TEST_F(Windows, ADinnerTheCashCannotPayShowsTheNoticeAndChangesNothing) {
+    Befriend(kZhong, 40);
+    SetPower(5);
+    SetCash(1000);  // the dinner costs 15000
+    Tap(OpenFriend(kZhong)->m_n122);
+    auto* dinner = Find<UI_UIPayForDinner>();
+    ASSERT_NE(dinner, nullptr);
+    EXPECT_EQ(dinner->m_n145->DisplayText(), "￥15000");
+    Tap(dinner->m_n146);
+
+    EXPECT_EQ(NoticeText(), "你当前的现金不足");
+    EXPECT_EQ(Cash(), 1000);
+    EXPECT_EQ(Power(), 5);
+    EXPECT_EQ(friends().GetFriend(kZhong).RelationShip, 40);
+    EXPECT_EQ(Find<UI_UIFriendAction>(), nullptr);
+    EXPECT_FALSE(clock().TempPause);  // nothing is left open that would let the clock go on
+}
+
+TEST_F(Windows, ARefusedGiftShowsItsPanelAndTheItemStays) {
+    Befriend(kZhong, 15);
+    SetPower(5);
+    items().AddItem(401);
+    Tap(OpenFriend(kZhong)->m_n121);
+    auto* gift = Find<UI_UIPeopleGift>();
+    ASSERT_NE(gift, nullptr);
+    Tap(gift->m_n136);  // nothing chosen yet: nothing happens
+    EXPECT_EQ(Find<UI_UIPeopleGift>(), gift);
+
+    GRoot::inst().LayoutPass();
+    ASSERT_EQ(gift->m_n135->NumChildren(), 1);
+    Tap(gift->m_n135->GetChildAt(0));
+    Random::Script({80});  // past the 70 of the accepted gift: the refusal
+    Tap(gift->m_n136);
+
+    EXPECT_TRUE(items().IsInItemList(401));
+    EXPECT_EQ(friends().GetFriend(kZhong).RelationShip, 16);
+    EXPECT_EQ(Power(), 4);
+    auto* shown = Find<UI_UIFriendAction>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->m_n181->m_c1->SelectedIndex(), 3);
+}
+
+TEST(FriendActionPanels, EachOutcomeHasItsPanelAndTime) {
+    struct Case {
+        ActionType type;
+        ActionRewardType rewardType;
+        std::int32_t reward;
+        int page;
+        float seconds;
+    };
+    const Case cases[] = {
+        {ActionType::Chat, ActionRewardType::GoodWill, 3, 1, 2},
+        {ActionType::Gift, ActionRewardType::GoodWill, 5, 2, 3},
+        {ActionType::Gift, ActionRewardType::GoodWill, 1, 3, 3},
+        {ActionType::Dinner, ActionRewardType::GoodWill, 8, 4, 3},
+        {ActionType::Dinner, ActionRewardType::GoodWill, 2, 5, 3},
+        {ActionType::Project, ActionRewardType::NormalProject, 1, 6, 3},
+        {ActionType::Project, ActionRewardType::NoReward, 0, 7, 3},
+        {ActionType::Invite, ActionRewardType::NoReward, 0, 8, 3},
+        {static_cast<ActionType>(9), ActionRewardType::NoReward, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        InterActionConfig outcome;
+        outcome.ActionType = c.type;
+        outcome.RewardType = c.rewardType;
+        outcome.Reward = c.reward;
+        const auto panel = UI_UIFriendAction::PanelOf(outcome);
+        EXPECT_EQ(panel.page, c.page) << static_cast<int>(c.type) << " reward " << c.reward;
+        EXPECT_EQ(panel.seconds, c.seconds) << static_cast<int>(c.type);
+    }
+}
+
+// ---- the contacts ------------------------------------------------------------------------------------------
+
+TEST_F(Windows, ContactsShowTheEmptyPageThenOneEntryPerFriend) {
+    auto* page = UI_Peoples_5::CreateInstance();
+    page->Init();
+    GRoot::inst().AddChild(page);
+    EXPECT_EQ(page->m_n73->m_c1->SelectedIndex(), 1);
+
+    Befriend(kZhong, 55);
+    Befriend(202, 0);
+    EXPECT_EQ(page->m_n73->m_c1->SelectedIndex(), 0);
+    GRoot::inst().LayoutPass();
+    ASSERT_EQ(page->m_n73->m_n79->NumChildren(), 2);
+    auto* first = dynamic_cast<UI_ContactItem*>(page->m_n73->m_n79->GetChildAt(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_n93->Text(), "钟岳川");
+    EXPECT_EQ(first->m_n95->Text(), "薪资：30000");
+    EXPECT_EQ(first->m_c1->SelectedIndex(), 4);
+    EXPECT_EQ(first->m_n97->Value(), 55);
+
+    Tap(first);
+    auto* w = Find<UI_UIPeopleInteractive>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->m_n107->Text(), "钟岳川");
+}
+
+// ---- the free friend -----------------------------------------------------------------------------------------
+
+TEST_F(Windows, TheFreeFriendIsNobodyMetBeforeAndItsCloseTellsTheQueue) {
+    const auto& legends = ConfigManager::Instance().config.LegendPersonConfigs;
+    for (std::size_t i = 0; i + 1 < legends.size(); ++i) Befriend(legends[i].Id);
+    const std::int32_t last = legends.back().Id;
+    center().ShowFreeFriend();
+    Advance(0.1);
+    auto* w = Find<UI_UIGetFreeFriend>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(friends().IsInFrendList(last));
+    EXPECT_NE(w->m_n216->DisplayText().find(PeopleUi::LegendName(last)), std::string::npos);
+    Tap(w->m_n219);
+    EXPECT_FALSE(center().HasNextUIToShow());
+    EXPECT_FALSE(clock().TempPause);
+}
+
+// ---- news -------------------------------------------------------------------------------------------------------
+
+EventConfig Personal(std::vector<Result> results) {
+    EventConfig e;
+    e.Id = 3999;
+    e.Type = EventType::Personal;
+    e.EventText = "个人际遇";
+    e.Results = std::move(results);
+    return e;
+}
+
+TEST_F(Windows, TheNewspaperShowsTheMonthsNewsAndThePersonalReward) {
+    SetDate(Time(1997, 4, 1));
+    struct Case {
+        const char* what;
+        std::optional<EventConfig> personal;
+        int c3, c4, c5;
+        std::string amount;
+    };
+    const Case cases[] = {
+        {"free goods", Personal({{ResultType::FreeGoods, 0, 50}}), 1, 1, 0, "+50"},
+        {"fame lost", Personal({{ResultType::Fame, 0, -20}}), 1, 0, 2, "-20"},
+        {"cash", Personal({{ResultType::Cash, 0, 800}}), 1, 0, 1, "+800"},
+        {"no personal event", std::nullopt, 0, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        events().CurrentEvent = std::vector<std::optional<EventConfig>>{std::nullopt, std::nullopt, c.personal};
+        events().FreeGetGoods = Goods{0, 0, 50};
+        auto* paper = UI_UINewsPaper::CreateInstance();
+        paper->Init();
+        EXPECT_EQ(paper->m_n264->Text(), "1997年4月1日");
+        EXPECT_EQ(paper->m_n265->Text(), "第3期");
+        EXPECT_EQ(paper->m_c1->SelectedIndex(), 1);
+        EXPECT_EQ(paper->m_c2->SelectedIndex(), 1);
+        EXPECT_EQ(paper->m_c3->SelectedIndex(), c.c3);
+        EXPECT_EQ(paper->m_c4->SelectedIndex(), c.c4);
+        EXPECT_EQ(paper->m_c5->SelectedIndex(), c.c5);
+        EXPECT_EQ(paper->m_n282->Text(), c.amount);
+        paper->Dispose();
+    }
+}
+
+TEST_F(Windows, TheHomePagesNewspaperButtonWaitsForTheFirstMonthEnd) {
+    auto* home = UI_PersonalEvent_9::CreateInstance();
+    home->Init();
+    GRoot::inst().AddChild(home);
+    Tap(home->m_n246);
+    Advance(0.1);
+    EXPECT_EQ(Find<UI_UINewsPaper>(), nullptr);
+
+    SetDate(Time(1997, 2, 1));
+    events().CurrentEvent = std::vector<std::optional<EventConfig>>(3);
+    Tap(home->m_n246);
+    Advance(0.1);
+    ASSERT_NE(Find<UI_UINewsPaper>(), nullptr);
+    Tap(Find<UI_UINewsPaper>()->m_n286);
+    EXPECT_FALSE(center().HasNextUIToShow());
+}
+
+TEST_F(Windows, TheDiaryTypesOneCharacterEveryTenthOfASecond) {
+    auto* home = UI_PersonalEvent_9::CreateInstance();
+    home->m_n250->SetText("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十");  // 30 characters
+    home->Init();
+    GRoot::inst().AddChild(home);
+    EXPECT_EQ(home->TypedChars(), 1);
+    Advance(1.0);
+    EXPECT_EQ(home->TypedChars(), 11);
+    Advance(1.85);
+    EXPECT_LT(home->TypedChars(), 30);
+    Advance(0.1);
+    EXPECT_EQ(home->TypedChars(), 30);
+}
+
+TEST_F(Windows, TheRumorShowsItsFirstLineThenThePlainOneAfterTheReward) {
+    auto* rumor = UI_UIRumor::Open();
+    ASSERT_TRUE(rumors().RumorData.Rumor);
+    EXPECT_EQ(rumor->m_c1->SelectedIndex(), 1);
+    EXPECT_EQ(rumor->m_n294->Text(), rumors().RumorData.Rumor->RumorText[0]);
+    EXPECT_TRUE(clock().TempPause);
+    Tap(rumor->m_n297);
+    EXPECT_EQ(rumor->m_c1->SelectedIndex(), 2);
+    EXPECT_EQ(rumor->m_n294->Text(), rumors().RumorData.Rumor->RumorText[2]);
+    Tap(rumor->m_n298);
+    EXPECT_FALSE(clock().TempPause);
+}
+
+// ---- guides -------------------------------------------------------------------------------------------------------
+
+TEST_F(Windows, AGuidesPagesArePassedByTapsAndItEndsAfterItsLast) {
+    guides().StartGuide(GuideType::Friend);
+    Advance(0.1);
+    for (int page = 1; page <= 4; ++page) {
+        auto* g = Find<UI_UIGuideFriend>();
+        ASSERT_NE(g, nullptr) << page;
+        EXPECT_EQ(g->m_c1->SelectedIndex(), page);
+        GRoot::inst().LayoutPass();
+        GRoot::inst().ClickAt({20, 20});
+        FlushDisposedObjects();
+        Advance(0.1);
+    }
+    EXPECT_EQ(Find<UI_UIGuideFriend>(), nullptr);
+    EXPECT_TRUE(guides().HasFinish(GuideType::Friend));
+    EXPECT_FALSE(guides().OnGuiding());
+}
+
+TEST_F(Windows, TheShopGuideLetsTapsThroughUntilItsLastPage) {
+    guides().StartGuide(GuideType::Shop);
+    Advance(0.1);
+    auto* g = Find<UI_UIGuideShop>();
+    ASSERT_NE(g, nullptr);
+    GRoot::inst().LayoutPass();
+    GRoot::inst().ClickAt({20, 20});
+    EXPECT_EQ(Find<UI_UIGuideShop>(), g);
+    EXPECT_EQ(g->m_c1->SelectedIndex(), 1);
+
+    for (int page = 1; page < 14; ++page) {
+        guides().PassGuidePage(GuideType::Shop);
+        FlushDisposedObjects();
+        Advance(0.1);
+    }
+    g = Find<UI_UIGuideShop>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->m_c1->SelectedIndex(), 14);
+    GRoot::inst().LayoutPass();
+    GRoot::inst().ClickAt({20, 20});
+    EXPECT_TRUE(guides().HasFinish(GuideType::Shop));
+}
+
+TEST_F(Windows, AGuideInterruptedByAQuitStartsAgainAtItsFirstPage) {
+    guides().StartGuide(GuideType::Project);
+    Advance(0.1);
+    GRoot::inst().LayoutPass();
+    GRoot::inst().ClickAt({20, 20});
+    Advance(0.1);
+    ASSERT_EQ(Find<UI_UIGuideProject>()->m_c1->SelectedIndex(), 2);
+
+    // The app quits: the game is saved, the process ends, and the next one starts from the store.
+    data().SaveData();
+    GRoot::inst().RemoveChildren(true);
+    FlushDisposedObjects();
+    Singletons::ResetAll();
+    GameSetup::Install();
+    center().SetWindowFactory(std::make_shared<Factory>(windows));
+    clock().Start();
+    clock().Init();
+    EXPECT_FALSE(guides().HasFinish(GuideType::Project));
+    guides().StartGuide(GuideType::Project);
+    Advance(0.1);
+    ASSERT_NE(Find<UI_UIGuideProject>(), nullptr);
+    EXPECT_EQ(Find<UI_UIGuideProject>()->m_c1->SelectedIndex(), 1);
+}
+
+// ---- the actions window ---------------------------------------------------------------------------------------------
+
+TEST_F(Windows, TheActionsWindowLocksStaffAssignmentUntilThereIsStaff) {
+    auto* w = UI_UIActions::Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->m_n197->m_n193->Grayed());
+    Tap(w->m_n197->m_n193);
+    EXPECT_TRUE(w->m_t0->Playing());
+    EXPECT_EQ(Find<UI_UIActions>(), w);
+    EXPECT_FALSE(guides().OnGuiding());
+
+    Tap(w->m_n197->m_n195);
+    EXPECT_EQ(Find<UI_UIActions>(), nullptr);
+    EXPECT_FALSE(clock().TempPause);
+}
+
+}  // namespace
+}  // namespace people_windows_test
