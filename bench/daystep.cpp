@@ -96,12 +96,20 @@ void BM_DayStep_ThreeSlotsSelling(benchmark::State& state) {
     state.SetLabel(std::to_string(DataController::inst().getUserData().Cash) + " cash");
 }
 
+// The save pass when nothing changed since the last one: what every day step pays to find that out.
+void BM_SavePass_NothingChanged(benchmark::State& state) {
+    Run run(true, 3);
+    TimeController::Instance().PassOneDay();
+    for (auto _ : state) DataController::inst().SaveData();
+}
+
 void BM_Floor_OneRecordTransaction(benchmark::State& state) { BenchFloors::OneRecordTransaction(state); }
 
 BENCHMARK(BM_DayStep)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DayStep_WithManagers)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DayStep_ThreeSlotsSelling)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DayStep_WithFrameSync)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SavePass_NothingChanged);
 BENCHMARK(BM_Floor_OneRecordTransaction)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

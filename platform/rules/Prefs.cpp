@@ -15,24 +15,24 @@ bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 
 bool Prefs::InitState() { return Store().GetInt(InitStateKey, 0) == 1; }
 void Prefs::SetInitState(bool value) {
-    ++revision;
     Store().SetInt(InitStateKey, value ? 1 : 0);
+    ++revision;
 }
 bool Prefs::IsADRemoved() { return Store().GetInt(IsADRemovedKey, 0) == 1; }
 void Prefs::SetIsADRemoved(bool value) {
-    ++revision;
     Store().SetInt(IsADRemovedKey, value ? 1 : 0);
+    ++revision;
 }
 
 std::string Prefs::GetText(std::string_view key) { return Store().GetString(key, ""); }
 void Prefs::SetText(std::string_view key, std::string_view text) {
-    ++revision;
     Store().SetString(key, text);
+    ++revision;
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-    ++revision;
     Store().DeleteKey(key);
+    ++revision;
 }
 
 #define VELTRANE_PREFS_TEXT(Name)                                                  \
@@ -58,8 +58,8 @@ VELTRANE_PREFS_TEXT(AchievementData)
 #undef VELTRANE_PREFS_TEXT
 
 void Prefs::OpenDataFolder() {
-    ++revision;
     PrefsStore::Use(SqlitePrefsStore::OpenFile(Paths::DataFolder() / StoreFileName));
+    ++revision;
 }
 
 void Prefs::EndFrame() {

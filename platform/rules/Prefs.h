@@ -88,6 +88,8 @@ public:
 
     // Counts the writes made through Prefs and the stores opened (never goes back): a reader that keeps
     // decoded records (DataController) knows from it whether anything was written since it last looked.
+    // A write counts once it is in the store, so what the store's commit handlers read and write in the
+    // middle of a write does not count it yet.
     [[nodiscard]] static std::uint64_t Revision();
 
     // Opens the store file in the data folder (Paths::DataFolder) and makes it the game's store. Throws

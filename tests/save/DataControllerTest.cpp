@@ -456,7 +456,9 @@ TEST_F(DataControllerTest, PrefsKeysAndTheirDefaults) {
 TEST_F(DataControllerTest, KeptRecordsAreWrittenThroughAndReadAgainWhenTheStoreChanges) {
     Prefs::OpenDataFolder();
     dc().Start();
-    auto other = SqlitePrefsStore::OpenFile(folder.File(std::string(Prefs::StoreFileName)));
+    // Another connection to the file, as another process would read it (without the one-game lock).
+    auto other = SqlitePrefsStore::OpenFile(folder.File(std::string(Prefs::StoreFileName)),
+                                            SqlitePrefsStore::Durability::SyncEachFrame, SqlitePrefsStore::Sharing::Shared);
     auto storedCash = [&] { return RecordCodec::Decode<UserData>(other->GetString("UserData", "")).Cash; };
 
     dc().setCash(1234);

@@ -58,7 +58,9 @@ TEST_F(DayTransaction, AfterEveryDayTheStoreHoldsWhatTheManagersHold) {
     ASSERT_TRUE(shop.OnSellGoods->front().has_value()) << "a sale slot sells";
     DataController::inst().SaveData();
 
-    auto other = SqlitePrefsStore::OpenFile(folder.File(std::string(Prefs::StoreFileName)));
+    // Another connection to the file, as another process would read it (without the one-game lock).
+    auto other = SqlitePrefsStore::OpenFile(folder.File(std::string(Prefs::StoreFileName)),
+                                            SqlitePrefsStore::Durability::SyncEachFrame, SqlitePrefsStore::Sharing::Shared);
     auto& clock = TimeController::Instance();
     for (int day = 0; day < 100; ++day) {
         const std::string soldBefore = other->GetString("GoodsData", "");
