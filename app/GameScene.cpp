@@ -12,7 +12,9 @@
 #include "data/UIEventCenter.h"
 #include "platform/rules/PlatformHooks.h"
 #include "screens/main/FGUIManager.h"
+#include "screens/main/DesktopKeys.h"
 #include "screens/main/LoadingCanvasController.h"
+#include "screens/main/SaveNotice.h"
 #include "screens/WindowRegistry.h"
 #include "ui/GComboBox.h"
 #include "ui/GList.h"
@@ -43,6 +45,22 @@ std::optional<UIKey> KeyOf(SDL_Keycode k) {
     }
 }
 
+std::optional<DesktopKeys::Key> DesktopKeyOf(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_SPACE: return DesktopKeys::Key::Space;
+        case SDLK_1:
+        case SDLK_KP_1: return DesktopKeys::Key::Speed1;
+        case SDLK_2:
+        case SDLK_KP_2: return DesktopKeys::Key::Speed2;
+        case SDLK_4:
+        case SDLK_KP_4: return DesktopKeys::Key::Speed4;
+        case SDLK_ESCAPE: return DesktopKeys::Key::Escape;
+        default: return std::nullopt;
+    }
+}
+
+bool TypingInto(GRoot& root) { return dynamic_cast<GTextInput*>(root.Focus()) != nullptr; }
+
 int ButtonOf(Uint8 sdlButton) { return sdlButton == SDL_BUTTON_RIGHT ? 2 : sdlButton == SDL_BUTTON_MIDDLE ? 1 : 0; }
 
 // The UI root with the game's screens on it, driven by the frame loop and, headless, by scripts.
@@ -65,10 +83,12 @@ public:
         entry_ = std::make_unique<AppEnterSceneController>();
         // Windows the rules open (the popup queue, guides, notices) are built from the screens' table.
         UIEventCenter::Instance().SetWindowFactory(WindowRegistry::Game().MakeFactory());
+        saveNotice_ = std::make_unique<SaveNotice>();
     }
 
     ~UiScene() override {
         UIEventCenter::Instance().SetWindowFactory(nullptr);
+        saveNotice_.reset();
         PlatformHooks::ShowLoading = PlatformHooks::HideLoading = nullptr;
         GRoot& root = GRoot::inst();
         root.onTextInputFocus = nullptr;
@@ -113,6 +133,9 @@ public:
                 root.OnTextEditing(e.edit.text);
                 break;
             case SDL_KEYDOWN:
+                // Typing goes to the text field; otherwise the desktop keys act as taps on their buttons.
+                if (!TypingInto(root) && !e.key.repeat)
+                    if (auto desk = DesktopKeyOf(e.key.keysym.sym); desk && DesktopKeys::Press(*desk)) break;
                 if (auto key = KeyOf(e.key.keysym.sym)) root.OnKey(*key);
                 break;
             case SDL_WINDOWEVENT:
@@ -326,6 +349,7 @@ private:
     std::unique_ptr<FGUIManager> fgui_;
     std::unique_ptr<LoadingCanvasController> loading_;
     std::unique_ptr<AppEnterSceneController> entry_;
+    std::unique_ptr<SaveNotice> saveNotice_;
     AppEnterSceneController::EngineSettings engine_;
     std::optional<Vec2> pressAt_;
 };

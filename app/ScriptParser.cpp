@@ -108,6 +108,13 @@ const std::map<std::string, Command, std::less<>>& Commands() {
         {"longpress", {StepKind::LongPress, Args(NeedPath, NeedSeconds)}},
         {"press", {StepKind::Press, Args(NeedPath)}},
         {"release", {StepKind::Release, Args()}},
+        {"key",
+         {StepKind::Key,
+          [](Parse& p, ScriptStep& s) {
+              s.text = std::string(p.Word());
+              if (s.text.empty()) return std::string("the key's name is missing (Space, 1, Escape ...)");
+              return Done(p);
+          }}},
         {"type",
          {StepKind::Type,
           [](Parse& p, ScriptStep& s) {

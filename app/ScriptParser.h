@@ -3,6 +3,7 @@
 //
 //   click PATH                  longpress PATH SECONDS       type PATH TEXT
 //   press PATH                  release                      (a press held across other steps)
+//   key NAME                    (a key pressed and released: Space, 1, 2, 4, Escape, M ...)
 //   slide PATH VALUE            select PATH INDEX            advance SECONDS
 //   expect-text PATH TEXT       expect-page PATH SWITCH INDEX
 //   expect-visible PATH         expect-gone PATH             expect-record KEY JSONPOINTER VALUE
@@ -37,6 +38,7 @@ enum class StepKind {
     LongPress,
     Press,
     Release,
+    Key,
     Type,
     Slide,
     Select,

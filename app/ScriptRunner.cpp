@@ -3,6 +3,7 @@
 #include <fstream>
 #include <ostream>
 
+#include <SDL.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -88,6 +89,25 @@ bool ScriptRunner::RunStep(const ScriptStep& step, std::string& expected, std::s
             return check(ui.BeginPress(step.path), "a visible, touchable control at " + step.path.text);
         case StepKind::Release:
             return check(ui.EndPress(), "a press to end");
+        case StepKind::Key: {
+            const SDL_Keycode code = SDL_GetKeyFromName(step.text.c_str());
+            if (code == SDLK_UNKNOWN) {
+                expected = "a key SDL knows by the name " + Quote(step.text);
+                found = "no such key";
+                return false;
+            }
+            // The same events a keyboard sends, through the app's own handling.
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.state = SDL_PRESSED;
+            e.key.keysym.sym = code;
+            e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+            app_.HandleEvent(e);
+            e.type = SDL_KEYUP;
+            e.key.state = SDL_RELEASED;
+            app_.HandleEvent(e);
+            return true;
+        }
         case StepKind::Type:
             return check(ui.Type(step.path, step.text), "a text input at " + step.path.text);
         case StepKind::Slide:

@@ -12,6 +12,7 @@
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "core/Log.h"
+#include "core/Singleton.h"
 #include "platform/rules/BuildSettings.h"
 #include "platform/rules/StoreProblem.h"
 
@@ -36,6 +37,7 @@ int RunScript(const AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const SingletonsTeardown teardown;  // after the app, before the statics
     const auto parsed = ParseAppOptions(argc, argv);
     if (!parsed.options) return parsed.exitStatus;
     try {

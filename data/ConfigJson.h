@@ -43,15 +43,23 @@ struct IsArray : std::false_type {};
 template <class T, std::size_t N>
 struct IsArray<std::array<T, N>> : std::true_type {};
 
+// The text cut to at most maxBytes, never inside a UTF-8 character, with "..." when it was cut.
+inline std::string Shorten(std::string text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t cut = maxBytes > 3 ? maxBytes - 3 : 0;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+    return text + "...";
+}
+
 template <class J>
 std::string Describe(const J& j) {
     if (j.is_null()) return "null";
     if (j.is_boolean()) return j.template get<bool>() ? "true" : "false";
     if (j.is_number()) return j.dump();
     if (j.is_string()) {
-        auto text = j.template get<std::string>();
-        if (text.size() > 40) text = text.substr(0, 37) + "...";
-        return "the text " + J(text).dump();
+        // A text that is not UTF-8 itself (it did not come through the parser) still gives a message.
+        return "the text " + J(Shorten(j.template get<std::string>(), 40)).dump(-1, ' ', false, J::error_handler_t::replace);
     }
     if (j.is_array()) return "a list";
     return "an object";

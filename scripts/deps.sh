@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libfmt-dev libcli11-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
-  fonts-noto-cjk xvfb xauth sqlite3
+  fonts-noto-cjk xvfb xauth xdotool sqlite3
 )
 
 missing=()

@@ -42,3 +42,24 @@ if(TARGET veltrane-sim)
     add_test(NAME sim.${bot} COMMAND veltrane-sim --runs 2 --years 1 --bot ${bot} --area random --seed 11)
   endforeach()
 endif()
+
+# The real window under a private X display, the pointer wandering and clicking, with this build (the
+# sanitizers in the test build). Only where Xvfb and xdotool are installed (scripts/deps.sh adds them).
+find_program(XVFB_PROGRAM Xvfb)
+find_program(XDOTOOL_PROGRAM xdotool)
+if(TARGET veltrane AND XVFB_PROGRAM AND XDOTOOL_PROGRAM)
+  add_test(NAME window.smoke
+           COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/window_smoke.sh" "$<TARGET_FILE:veltrane>"
+                   "${CMAKE_CURRENT_BINARY_DIR}/window-smoke" 8)
+  set_tests_properties(window.smoke PROPERTIES TIMEOUT 120)
+endif()
+
+# The optimised command line under valgrind (only in builds without the sanitizers, which valgrind cannot
+# run): the managers' teardown at exit must touch nothing already gone. scripts/valgrind.sh runs it.
+find_program(VALGRIND_PROGRAM valgrind)
+if(TARGET veltrane-cli AND NOT VELTRANE_SANITIZE AND VALGRIND_PROGRAM)
+  add_test(NAME valgrind.cli-popups
+           COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/valgrind_cli.sh" "$<TARGET_FILE:veltrane-cli>"
+                   "${CMAKE_CURRENT_BINARY_DIR}/valgrind-cli")
+  set_tests_properties(valgrind.cli-popups PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900 LABELS valgrind)
+endif()

@@ -189,8 +189,8 @@ void GList::Setup(const ChildDef& def, GComponent& owner) {
         }
         if (auto* v = a.Find("lineGap")) lineGap = ParseFloat(*v);
         if (auto* v = a.Find("colGap")) columnGap = ParseFloat(*v);
-        if (auto* v = a.Find("columns")) lineCount = static_cast<int>(ParseFloat(*v));
-        if (auto* v = a.Find("rows")) lineCount = static_cast<int>(ParseFloat(*v));
+        if (auto* v = a.Find("columns")) lineCount = ParseCount(*v, kMaxPackageItems);
+        if (auto* v = a.Find("rows")) lineCount = ParseCount(*v, kMaxPackageItems);
         if (auto* v = a.Find("margin")) margin_ = ParseInsets(*v);
         if (auto* v = a.Find("selection")) selectionMode = *v == "multiple" ? ListSelection::Multiple : *v == "none" ? ListSelection::None : ListSelection::Single;
         const std::string ov = a.Get("overflow", "scroll");
@@ -211,7 +211,7 @@ void GList::Setup(const ChildDef& def, GComponent& owner) {
             scrollPane_->SetScrollBar(bar);
         }
         // Design-time items, so the layout previews with content; the code sets the real count.
-        if (auto* v = a.Find("items")) SetNumItems(static_cast<int>(ParseFloat(*v)));
+        if (auto* v = a.Find("items")) SetNumItems(ParseCount(*v, kMaxPackageItems));
         opaque = true;
     } catch (const PlainError& e) {
         throw PlainError((owner.Def() ? owner.Def()->file : std::string()) + ":" + std::to_string(def.line) + " (" + def.name + "): " + e.what());

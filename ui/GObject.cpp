@@ -59,6 +59,7 @@ unsigned ParseRelations(std::string_view relations) {
 GObject::GObject() = default;
 
 GObject::~GObject() {
+    life_.reset();  // every UIRef to this object is null from here on
     GTween::Kill(this);
     for (auto& r : relations_)
         if (r.target != parent_ && r.target) std::erase(r.target->dependants_, this);
@@ -180,6 +181,17 @@ void GObject::Dispose() {
     GTween::Kill(this);
     if (parent_) parent_->RemoveChild(this, false);
     DisposeQueue().emplace_back(this);
+}
+
+bool GObject::InDisposedTree() const {
+    for (const GObject* o = this; o; o = o->parent_)
+        if (o->disposed_) return true;
+    return false;
+}
+
+std::weak_ptr<void> GObject::Life() const {
+    if (!life_) life_ = std::make_shared<char>(0);
+    return life_;
 }
 
 std::string GObject::Path() const {

@@ -49,6 +49,9 @@ struct DrawContext {
     Rect clip;         // current clip in device pixels, for culling
 };
 
+template <class T>
+class UIRef;
+
 class GObject {
 public:
     GObject();
@@ -111,6 +114,10 @@ public:
     // the window it belongs to. Its pointers must not be used after that frame.
     void Dispose();
     [[nodiscard]] bool Disposed() const { return disposed_; }
+    // Disposed itself or under a disposed ancestor: waiting to be freed with its window.
+    [[nodiscard]] bool InDisposedTree() const;
+    // A handle that turns null when the object is freed (UIRef).
+    [[nodiscard]] std::weak_ptr<void> Life() const;
     void RemoveFromParent();
     // Lets an object that is not a child (a scroll bar, a loader's component) use the owner for its
     // coordinates without joining its children.
@@ -187,4 +194,29 @@ private:
     std::vector<Relation> relations_;
     std::vector<std::unique_ptr<Tickable>> attachments_;
     std::vector<GObject*> dependants_;  // objects holding a relation to this one (siblings, not children)
+    mutable std::shared_ptr<char> life_;  // made when the first UIRef is taken; dropped when freed
+};
+
+// A reference to an object that can never reach it after it is freed: what the root keeps from one frame
+// to the next (the object under the pointer, the focus, the pressed chain, popups). Get() is null once
+// the object is gone; Live() also once it is disposed (or its window is), before it is freed.
+template <class T>
+class UIRef {
+public:
+    UIRef() = default;
+    UIRef(T* obj) : obj_(obj) {  // NOLINT: converts like the raw pointer it replaces
+        if (obj) life_ = obj->Life();
+    }
+    [[nodiscard]] T* Get() const { return life_.expired() ? nullptr : obj_; }
+    [[nodiscard]] T* Live() const {
+        T* o = Get();
+        return o && !o->InDisposedTree() ? o : nullptr;
+    }
+    // The same object, if it still exists (compares without touching a freed one).
+    [[nodiscard]] bool Is(const GObject* o) const { return o != nullptr && Get() == o; }
+    void Reset() { *this = UIRef(); }
+
+private:
+    T* obj_ = nullptr;
+    std::weak_ptr<void> life_;
 };

@@ -19,7 +19,7 @@ GRoot::~GRoot() {
     HidePopup();  // popups belong to their owners (a choice box), not to the root
     touch_ = {};
     hover_.clear();
-    focus_ = nullptr;
+    focus_.Reset();
     RemoveChildren(true);  // children go now, while the root they may talk to still exists
     FlushDisposedObjects();
 }
@@ -52,12 +52,13 @@ GObject* GRoot::HitTest(Vec2 p) {
     const auto& order = Children();
     // Popups first, then children top-down; a modal child blocks everything below it.
     for (auto it = popups_.rbegin(); it != popups_.rend(); ++it)
-        if (GObject* hit = (*it)->HitTest((*it)->RootToLocal(p))) return hit;
+        if (GComponent* pop = it->Live())
+            if (GObject* hit = pop->HitTest(pop->RootToLocal(p))) return hit;
     std::vector<GObject*> sorted(order.begin(), order.end());
     std::stable_sort(sorted.begin(), sorted.end(), [](GObject* a, GObject* b) { return a->SortingOrder() < b->SortingOrder(); });
     for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
         GObject* c = *it;
-        if (std::find(popups_.begin(), popups_.end(), c) != popups_.end()) continue;
+        if (std::any_of(popups_.begin(), popups_.end(), [c](const UIRef<GComponent>& pop) { return pop.Is(c); })) continue;
         if (GObject* hit = c->HitTest(c->RootToLocal(p))) return hit;
         if (auto* comp = dynamic_cast<GComponent*>(c); comp && comp->modal && comp->Shown()) return this;
     }
@@ -66,19 +67,26 @@ GObject* GRoot::HitTest(Vec2 p) {
 
 GObject* GRoot::ObjectAt(Vec2 p) { return HitTest(p); }
 
-std::vector<GObject*> GRoot::ChainOf(GObject* o) const {
-    std::vector<GObject*> chain;
-    for (; o; o = o->Parent()) chain.push_back(o);
+GRoot::Chain GRoot::ChainOf(GObject* o) const {
+    Chain chain;
+    for (; o; o = o->Parent()) chain.emplace_back(o);
     return chain;
 }
 
-void GRoot::Raise(Signal<EventContext&> GObject::*sig, const std::vector<GObject*>& chain, EventContext& ev) {
-    for (GObject* o : chain) {
+void GRoot::Raise(Signal<EventContext&> GObject::*sig, const Chain& chain, EventContext& ev) {
+    // A handler may dispose or free what comes after it in the chain: each step looks again.
+    for (const auto& ref : chain) {
         if (ev.stopped) break;
-        if (o->Disposed()) continue;
+        GObject* o = ref.Live();
+        if (!o) continue;
         ev.sender = o;
         (o->*sig).Raise(ev);
     }
+}
+
+ScrollPane* GRoot::DraggedPane() const {
+    GComponent* owner = touch_.paneOwner.Live();
+    return owner ? owner->GetScrollPane() : nullptr;
 }
 
 // ---- touches -----------------------------------------------------------------------------------------
@@ -87,12 +95,12 @@ void GRoot::TouchDown(Vec2 p, int button) {
     GObject* hit = HitTest(p);
     if (!popups_.empty()) {
         bool inside = false;
-        for (GComponent* pop : popups_)
+        for (const auto& pop : popups_)
             for (GObject* o = hit; o; o = o->Parent())
-                if (o == pop) inside = true;
+                if (pop.Is(o)) inside = true;
         if (!inside) HidePopup();
     }
-    if (focus_ && hit != focus_) SetFocus(nullptr);
+    if (!focus_.Is(hit)) SetFocus(nullptr);
     touch_ = {};
     touch_.active = true;
     touch_.down = touch_.last = p;
@@ -112,13 +120,13 @@ void GRoot::TouchMove(Vec2 p) {
     }
     const float dt = static_cast<float>(std::max(1.0 / 120, time_ - touch_.lastTime));
     touch_.lastTime = time_;
-    if (touch_.pane) {
-        touch_.pane->DragTo(p, dt);
+    if (touch_.dragged) {
+        if (ScrollPane* pane = DraggedPane()) pane->DragTo(p, dt);
         touch_.last = p;
         return;
     }
     EventContext ev;
-    ev.initiator = touch_.chain.empty() ? nullptr : touch_.chain.front();
+    ev.initiator = touch_.chain.empty() ? nullptr : touch_.chain.front().Live();
     ev.position = p;
     Raise(&GObject::onTouchMove, touch_.chain, ev);
     touch_.last = p;
@@ -126,12 +134,12 @@ void GRoot::TouchMove(Vec2 p) {
     const Vec2 d{p.x - touch_.down.x, p.y - touch_.down.y};
     if (std::fabs(d.x) < UIConfig::dragThreshold && std::fabs(d.y) < UIConfig::dragThreshold) return;
     // Far enough: the innermost pane that can scroll that way takes the drag and the tap is off.
-    for (GObject* o : touch_.chain)
-        if (auto* c = dynamic_cast<GComponent*>(o); c && c->GetScrollPane() && c->GetScrollPane()->CanScroll(d)) {
-            touch_.pane = c->GetScrollPane();
+    for (const auto& ref : touch_.chain)
+        if (auto* c = dynamic_cast<GComponent*>(ref.Live()); c && c->GetScrollPane() && c->GetScrollPane()->CanScroll(d)) {
+            touch_.paneOwner = c;
             touch_.dragged = true;
-            touch_.pane->BeginDrag(touch_.down);
-            touch_.pane->DragTo(p, dt);
+            c->GetScrollPane()->BeginDrag(touch_.down);
+            c->GetScrollPane()->DragTo(p, dt);
             break;
         }
 }
@@ -141,21 +149,21 @@ void GRoot::TouchUp(Vec2 p, int button) {
     Touch t = std::move(touch_);
     touch_ = {};
     EventContext ev;
-    ev.initiator = t.chain.empty() ? nullptr : t.chain.front();
+    ev.initiator = t.chain.empty() ? nullptr : t.chain.front().Live();
     ev.position = p;
     ev.button = button;
     Raise(&GObject::onTouchEnd, t.chain, ev);
-    if (t.pane) {
-        t.pane->EndDrag();
+    if (t.dragged) {
+        if (auto* owner = t.paneOwner.Live(); owner && owner->GetScrollPane()) owner->GetScrollPane()->EndDrag();
         return;
     }
-    if (t.dragged) return;
     // The click goes to the deepest pressed object that is still under the pointer.
     GObject* hit = HitTest(p);
-    const auto upChain = ChainOf(hit);
+    std::vector<GObject*> upChain;
+    for (GObject* o = hit; o; o = o->Parent()) upChain.push_back(o);
     GObject* target = nullptr;
-    for (GObject* o : t.chain)
-        if (!o->Disposed() && std::find(upChain.begin(), upChain.end(), o) != upChain.end()) {
+    for (const auto& ref : t.chain)
+        if (GObject* o = ref.Live(); o && std::find(upChain.begin(), upChain.end(), o) != upChain.end()) {
             target = o;
             break;
         }
@@ -193,20 +201,24 @@ bool GRoot::Click(GObject* obj) {
 }
 
 void GRoot::UpdateHover(Vec2 p) {
-    const auto chain = ChainOf(HitTest(p));
+    Chain chain = ChainOf(HitTest(p));
+    auto holds = [](const Chain& in, GObject* o) {
+        return std::any_of(in.begin(), in.end(), [o](const UIRef<GObject>& r) { return r.Is(o); });
+    };
     EventContext ev;
     ev.position = p;
-    for (GObject* o : hover_)
-        if (!o->Disposed() && std::find(chain.begin(), chain.end(), o) == chain.end()) {
+    const Chain before = std::move(hover_);
+    hover_ = chain;  // a handler below that moves the pointer again sees the new state
+    for (const auto& ref : before)
+        if (GObject* o = ref.Live(); o && !holds(chain, o)) {
             ev.sender = o;
             o->onRollOut.Raise(ev);
         }
-    for (GObject* o : chain)
-        if (std::find(hover_.begin(), hover_.end(), o) == hover_.end()) {
+    for (const auto& ref : chain)
+        if (GObject* o = ref.Live(); o && !holds(before, o)) {
             ev.sender = o;
             o->onRollOver.Raise(ev);
         }
-    hover_ = chain;
 }
 
 void GRoot::OnMouseDown(float x, float y, int button) { TouchDown(WindowToRoot({x, y}), button); }
@@ -217,11 +229,13 @@ void GRoot::OnWheel(float x, float y, float steps) { Wheel(WindowToRoot({x, y}),
 // ---- focus and text ----------------------------------------------------------------------------------
 
 void GRoot::SetFocus(GObject* obj) {
-    if (obj == focus_) return;
-    if (auto* old = dynamic_cast<GTextInput*>(focus_)) old->OnFocus(false);
+    GObject* old = focus_.Get();  // null too when the focused object was freed
+    if (obj == old && !(obj == nullptr && textFocus_)) return;
+    if (auto* input = dynamic_cast<GTextInput*>(old)) input->OnFocus(false);
     focus_ = obj;
     auto* in = dynamic_cast<GTextInput*>(obj);
     if (in) in->OnFocus(true);
+    textFocus_ = in != nullptr;
     if (onTextInputFocus) {
         Rect r;
         if (in) {
@@ -234,13 +248,13 @@ void GRoot::SetFocus(GObject* obj) {
 }
 
 void GRoot::OnTextInput(std::string_view utf8) {
-    if (auto* in = dynamic_cast<GTextInput*>(focus_)) in->InsertText(utf8);
+    if (auto* in = dynamic_cast<GTextInput*>(Focus())) in->InsertText(utf8);
 }
 void GRoot::OnTextEditing(std::string_view utf8) {
-    if (auto* in = dynamic_cast<GTextInput*>(focus_)) in->SetComposition(utf8);
+    if (auto* in = dynamic_cast<GTextInput*>(Focus())) in->SetComposition(utf8);
 }
 void GRoot::OnKey(UIKey key) {
-    if (auto* in = dynamic_cast<GTextInput*>(focus_)) {
+    if (auto* in = dynamic_cast<GTextInput*>(Focus())) {
         in->OnKey(key);
         return;
     }
@@ -251,7 +265,8 @@ void GRoot::OnKey(UIKey key) {
 
 void GRoot::ShowPopup(GComponent* popup, GObject* target) {
     if (!popup) return;
-    if (std::find(popups_.begin(), popups_.end(), popup) == popups_.end()) popups_.push_back(popup);
+    if (std::none_of(popups_.begin(), popups_.end(), [popup](const UIRef<GComponent>& p) { return p.Is(popup); }))
+        popups_.emplace_back(popup);
     AddChild(popup);
     if (target) {
         const Rect r = target->RootRect();
@@ -268,28 +283,34 @@ void GRoot::HidePopup(GComponent* popup) {
         if (p->Parent() == this) RemoveChild(p, false);
     };
     if (!popup) {
-        for (GComponent* p : popups_) hide(p);
+        const auto all = std::move(popups_);
         popups_.clear();
+        for (const auto& ref : all)
+            if (GComponent* p = ref.Get()) hide(p);
         return;
     }
-    if (std::find(popups_.begin(), popups_.end(), popup) == popups_.end()) return;
+    const auto it = std::find_if(popups_.begin(), popups_.end(), [popup](const UIRef<GComponent>& p) { return p.Is(popup); });
+    if (it == popups_.end()) return;
+    popups_.erase(it);
     hide(popup);
-    std::erase(popups_, popup);
 }
 
 // ---- frame -------------------------------------------------------------------------------------------
 
 void GRoot::Prune() {
-    std::erase_if(touch_.chain, [](GObject* o) { return o->Disposed(); });
-    std::erase_if(hover_, [](GObject* o) { return o->Disposed(); });
-    std::erase_if(popups_, [this](GComponent* p) { return p->Disposed() || p->Parent() != this; });
-    if (touch_.pane) {
-        bool alive = false;
-        for (GObject* o : touch_.chain)
-            if (auto* c = dynamic_cast<GComponent*>(o); c && c->GetScrollPane() == touch_.pane) alive = true;
-        if (!alive) touch_.pane = nullptr;
+    // Handles never dangle; this only forgets what is gone or on its way out, so the lists stay short.
+    auto gone = [](const UIRef<GObject>& r) { return r.Live() == nullptr; };
+    std::erase_if(touch_.chain, gone);
+    std::erase_if(hover_, gone);
+    std::erase_if(popups_, [this](const UIRef<GComponent>& r) {
+        GComponent* p = r.Live();
+        return !p || p->Parent() != this;
+    });
+    if (!touch_.paneOwner.Live()) touch_.paneOwner.Reset();
+    if (!focus_.Live()) {
+        if (focus_.Get() || textFocus_) SetFocus(nullptr);  // the app stops the platform's text input
+        focus_.Reset();
     }
-    if (focus_ && focus_->Disposed()) SetFocus(nullptr);
 }
 
 void GRoot::Update(float dt) {

@@ -55,7 +55,7 @@ public:
 
     // ---- focus
     void SetFocus(GObject* obj);
-    [[nodiscard]] GObject* Focus() const { return focus_; }
+    [[nodiscard]] GObject* Focus() const { return focus_.Live(); }
     // Told when a text input gains (true, caret rectangle in window pixels) or loses the focus, so the
     // app can start and stop the platform's text input and place the IME candidates.
     std::function<void(bool, Rect)> onTextInputFocus;
@@ -75,23 +75,29 @@ public:
     GObject* HitTest(Vec2 local) override;
 
 private:
+    // What a frame keeps of the UI between events is held by UIRef: a window freed meanwhile (with
+    // everything under it) leaves a null handle behind, never a dangling pointer.
     struct Touch {
-        std::vector<GObject*> chain;  // initiator first, then its ancestors
+        std::vector<UIRef<GObject>> chain;  // initiator first, then its ancestors
         Vec2 down, last;
         bool active = false, dragged = false;
-        ScrollPane* pane = nullptr;
+        UIRef<GComponent> paneOwner;  // the component whose pane took the drag
         double lastTime = 0;
     };
-    std::vector<GObject*> ChainOf(GObject* o) const;
-    void Raise(Signal<EventContext&> GObject::*sig, const std::vector<GObject*>& chain, EventContext& ev);
+    using Chain = std::vector<UIRef<GObject>>;
+    Chain ChainOf(GObject* o) const;
+    void Raise(Signal<EventContext&> GObject::*sig, const Chain& chain, EventContext& ev);
+    // The pane dragged by the current touch, while its component lives and is not disposed.
+    ScrollPane* DraggedPane() const;
     void UpdateHover(Vec2 p);
     void Prune();
 
     float scale_ = 1;
     Vec2 offset_, window_;
     Touch touch_;
-    std::vector<GObject*> hover_;
-    GObject* focus_ = nullptr;
-    std::vector<GComponent*> popups_;
+    Chain hover_;
+    UIRef<GObject> focus_;
+    bool textFocus_ = false;  // the app was told a text input has the focus
+    std::vector<UIRef<GComponent>> popups_;
     double time_ = 0;
 };

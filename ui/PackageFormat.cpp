@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "core/Error.h"
+#include "ui/Parse.h"
 
 namespace fs = std::filesystem;
 
@@ -318,10 +319,10 @@ void ParseSize(const Doc& doc, const pugi::xml_node& n, const std::string& s, fl
     const auto parts = SplitList(s);
     if (parts.size() != 2) doc.Fail(n, "size=\"" + s + "\" wants W,H");
     try {
-        w = std::stof(parts[0]);
-        h = std::stof(parts[1]);
-    } catch (const std::exception&) {
-        doc.Fail(n, "size=\"" + s + "\" wants numbers");
+        w = ParseFloat(parts[0]);
+        h = ParseFloat(parts[1]);
+    } catch (const PlainError& e) {
+        doc.Fail(n, "size=\"" + s + "\": " + e.what());
     }
 }
 
@@ -369,7 +370,13 @@ RawComponent ReadComponent(const fs::path& file, const Styles& st) {
             const std::string pages = n.attribute("pages").value();
             const bool count = !pages.empty() && std::all_of(pages.begin(), pages.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
             if (count) {
-                for (int i = 0, e = std::stoi(pages); i < e; ++i) cd.pages.push_back(std::to_string(i));
+                int e = 0;
+                try {
+                    e = ParseCount(pages, kMaxPackagePages);
+                } catch (const PlainError& err) {
+                    doc.Fail(n, "controller '" + cd.name + "': pages=" + err.what());
+                }
+                for (int i = 0; i < e; ++i) cd.pages.push_back(std::to_string(i));
             } else {
                 cd.pages = SplitList(pages);
             }

@@ -27,7 +27,23 @@ float ParseFloat(std::string_view s) {
     float v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc{} || p != s.data() + s.size()) throw PlainError("'" + std::string(s) + "' is not a number");
+    // Positions, sizes and alphas of a screen: anything beyond this (or inf, nan) is a slip of the pen that
+    // would overflow the pixel arithmetic.
+    if (!(v >= -kMaxPackageNumber && v <= kMaxPackageNumber))
+        throw PlainError("'" + std::string(s) + "' is out of range (-" + std::to_string(static_cast<int>(kMaxPackageNumber)) +
+                         " to " + std::to_string(static_cast<int>(kMaxPackageNumber)) + ")");
     return v;
+}
+
+int ParseCount(std::string_view s, int max) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    long long v = -1;
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec == std::errc::result_out_of_range || (ec == std::errc{} && p == s.data() + s.size() && (v < 0 || v > max)))
+        throw PlainError("'" + std::string(s) + "' is not a count from 0 to " + std::to_string(max));
+    if (ec != std::errc{} || p != s.data() + s.size())
+        throw PlainError("'" + std::string(s) + "' is not a whole number");
+    return static_cast<int>(v);
 }
 
 bool ParseBool(std::string_view s) {

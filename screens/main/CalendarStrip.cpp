@@ -15,6 +15,12 @@
 
 namespace CalendarStrip {
 
+namespace {
+TimeState lastRunning = TimeState::OnRunning;
+}
+
+TimeState LastRunningSpeed() { return lastRunning; }
+
 void gotoPersonalEventPage() {
     UI_UIMain* main = UI_UIMain::Find();
     if (!main || main->m_c1->SelectedIndex() == UI_UIMain::HomePage) return;
@@ -32,7 +38,10 @@ void ReflashDate(const CalendarParts& parts) {
 
 void InitTimeBtn(const CalendarParts& parts) {
     for (GButton* b : {parts.play, parts.twoSpeed, parts.fourSpeed, parts.pause}) b->SetSelected(false);
-    switch (TimeController::Instance().GetTimeState()) {
+    const TimeState state = TimeController::Instance().GetTimeState();
+    if (state == TimeState::OnRunning || state == TimeState::OnTwoSpeedUp || state == TimeState::OnFourSpeedUp)
+        lastRunning = state;
+    switch (state) {
         case TimeState::OnRunning: parts.play->SetSelected(true); break;
         case TimeState::OnTwoSpeedUp: parts.twoSpeed->SetSelected(true); break;
         case TimeState::OnFourSpeedUp: parts.fourSpeed->SetSelected(true); break;

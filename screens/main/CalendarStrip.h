@@ -2,6 +2,7 @@
 // What the two calendar strips share (UI_UICalendar01 on the maps and the home page, UI_UICalendar02 on
 // the other pages): the date, the month's progress, the four speed buttons, power and the home button.
 // Each strip hands its own children to these functions.
+#include "core/TimeState.h"
 #include "screens/UIHandle.h"
 
 class GButton;
@@ -29,6 +30,8 @@ void Init(GComponent* owner, const CalendarParts& parts);
 void ReflashDate(const CalendarParts& parts);
 void InitTimeBtn(const CalendarParts& parts);
 void ReflashPower(const CalendarParts& parts);
+// The speed the clock last ran at (play, x2 or x4), for a resume after a pause.
+TimeState LastRunningSpeed();
 // The home button: the home page, with the keyboard sound and the home page's typewriter start.
 void gotoPersonalEventPage();
 }  // namespace CalendarStrip

@@ -2,7 +2,10 @@
 // screens/WindowRegistry.h for how to add one).
 #include "screens/WindowRegistry.h"
 #include "screens/start/UI_UICreateName.h"
+#include "screens/start/UI_UIEndQuickStory.h"
+#include "screens/start/UI_UIEndStory.h"
 #include "screens/start/UI_UIStart.h"
+#include "screens/start/UI_UISystemOptions.h"
 #include "screens/start/UI_UITouXiang.h"
 
 namespace {
@@ -23,4 +26,7 @@ void RegisterMainWindows(WindowRegistry& windows) {
     AddSimple<UI_UIStart>(windows, "UI_UIStart", UI_UIStart::ScreenName);
     AddSimple<UI_UICreateName>(windows, "UI_UICreateName", UI_UICreateName::ScreenName);
     AddSimple<UI_UITouXiang>(windows, "UI_UITouXiang", UI_UITouXiang::ScreenName);
+    AddSimple<UI_UISystemOptions>(windows, "UI_UISystemOptions", UI_UISystemOptions::ScreenName);
+    AddSimple<UI_UIEndStory>(windows, "UI_UIEndStory", UI_UIEndStory::ScreenName);
+    AddSimple<UI_UIEndQuickStory>(windows, "UI_UIEndQuickStory", UI_UIEndQuickStory::ScreenName);
 }

@@ -12,7 +12,6 @@ public:
     void InitTimeBtn();
     void ReflashPower();
     void gotoPersonalEventPage();
-
-private:
+    // The strip's parts by what they do (the desktop keys press its speed buttons).
     [[nodiscard]] CalendarParts Parts();
 };

@@ -176,6 +176,7 @@ void UI_UIMain::InitOtherPage() {
         if (auto* m = h.get()) m->OnPageChanged();
     });
     m_c1->SetSelectedIndex(HomePage);
+    MarkActiveTab();
     UIEventCenter::Instance().Init();
 }
 
@@ -187,7 +188,15 @@ void UI_UIMain::SetUpCalendars() {
     }
 }
 
+void UI_UIMain::MarkActiveTab() {
+    const int page = m_c1->SelectedIndex();
+    m_n57->m_n7->m_c1->SetSelectedIndex(page == 1 ? 1 : 0);
+    m_n57->m_n8->m_c1->SetSelectedIndex(page == 5 ? 1 : 0);
+    m_n57->m_n12->m_c1->SetSelectedIndex(page == HomePage ? 1 : 0);
+}
+
 void UI_UIMain::OnPageChanged() {
+    MarkActiveTab();
     if (Controller* c = m_n237->GetController("c1")) c->SetSelectedIndex(0);
     for (GObject* child : m_n239->Children())
         if (auto* list = dynamic_cast<GComponent*>(child); list && list->GetScrollPane()) list->GetScrollPane()->ScrollTop();

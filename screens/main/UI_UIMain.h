@@ -51,6 +51,8 @@ public:
 
 private:
     void OnPageChanged();
+    // The bottom bar's tab of the page on show looks pressed.
+    void MarkActiveTab();
     void SetUpCalendars();
     void ShowChange(std::int64_t before, std::int64_t now, GRichTextField* label, Transition* animation);
     bool otherPagesSetUp_ = false;

@@ -2,6 +2,7 @@
 
 #include "data/UIEventCenter.h"
 #include "screens/people/PeopleUi.h"
+#include "ui/GLoader.h"
 #include "ui/GTextField.h"
 
 UI_UIPeopleToBeMyStaff* UI_UIPeopleToBeMyStaff::Open(std::int32_t personId) {
@@ -13,6 +14,7 @@ UI_UIPeopleToBeMyStaff* UI_UIPeopleToBeMyStaff::Open(std::int32_t personId) {
 
 void UI_UIPeopleToBeMyStaff::Init(std::int32_t personId) {
     PeopleUi::PauseClock();
+    if (const std::string portrait = PeopleUi::LegendPortrait(personId); !portrait.empty()) m_n173->SetUrl(portrait);
     m_n174->SetText(PeopleUi::LegendName(personId));
     m_n176->onClick.Add([this](EventContext&) {
         RemoveUI();

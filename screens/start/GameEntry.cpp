@@ -1,6 +1,7 @@
 #include "screens/start/GameEntry.h"
 
 #include "core/Scheduler.h"
+#include "data/TimeController.h"
 #include "data/DataController.h"
 #include "platform/rules/soundController.h"
 #include "screens/UIHandle.h"
@@ -16,6 +17,8 @@ void EnterMainScreen(GComponent* leaving) {
     auto* main = UI_UIMain::CreateInstance();
     main->name = UI_UIMain::ScreenName;
     main->Init();
+    // The clock is ready but waits while the player cannot see the game: no day passes under the cover.
+    TimeController::Instance().TempPause = true;
     // On the root at once, so that nothing is left unowned if the game quits meanwhile; the through-time
     // screen covers it until it is ready.
     main->ShowUI();
@@ -24,6 +27,7 @@ void EnterMainScreen(GComponent* leaving) {
     through->ShowUI();
     Scheduler::Instance().After(kCoverMs, [m = UIHandle<UI_UIMain>(main), t = UIHandle<UI_UIThroughTime>(through),
                                            l = UIHandle<GComponent>(leaving)] {
+        TimeController::Instance().TempPause = false;
         if (UI_UIMain* screen = m.get()) screen->BindingAllComponents();
         if (auto* cover = t.get()) cover->RemoveUI();
         if (auto* start = l.get()) start->RemoveUI();

@@ -1,7 +1,8 @@
 #pragma once
 // The way into a run from the story screen (a run under way) and from the start screen (a new run): the
-// through-time screen covers the main screen for 3 s while it is built; then the main screen takes over,
-// and a player without a birth area is asked for a name, a portrait and a birth area.
+// through-time screen covers the main screen for 3 s while it is built (the clock waits meanwhile); then
+// the main screen takes over, and a player without a birth area is asked for a name, a portrait and a
+// birth area.
 class GComponent;
 
 namespace GameEntry {

@@ -110,6 +110,9 @@ TEST(ConfigLoader, MalformedDocumentsNameFileEntryAndKey) {
         {R"({"GoodsConfigs":[{"PriceFluctuationRates":[{},{"MaX":"a"},{},{},{}]}]})", "GoodsConfigs[0].PriceFluctuationRates[1].MaX", "expected a whole number"},
         {R"({"TriggerEventConfigs":[{"SecondResults":{"Rewards":[{"Type":13}]}}]})", "TriggerEventConfigs[0].SecondResults.Rewards[0].Type", "13 is not a value of RewardType (0 to 12)"},
         {R"({"RumorConfigs":[{"RumorText":"one line"}]})", "RumorConfigs[0].RumorText", "expected a list, found the text \"one line\""},
+        // A long text is shortened between characters, never inside one.
+        {R"({"GoodsConfigs":[{"Price":"运动鞋运动鞋运动鞋运动鞋运动鞋运动鞋"}]})", "GoodsConfigs[0].Price",
+         "found the text \"运动鞋运动鞋运动鞋运动鞋...\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

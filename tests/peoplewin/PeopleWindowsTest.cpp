@@ -13,6 +13,8 @@
 #include "screens/people/UI_UIPayForDinner.h"
 #include "screens/people/UI_UIPeopleGift.h"
 #include "screens/people/UI_UIPeopleInteractive.h"
+#include "screens/people/UI_UIPeopleTalkProject.h"
+#include "screens/people/UI_UIPeopleToBeMyStaff.h"
 #include "screens/people/UI_UIRumor.h"
 #include "tests/peoplewin/WindowWorld.h"
 #include "ui/GList.h"
@@ -25,6 +27,22 @@ namespace {
 constexpr std::int32_t kZhong = 201;  // 钟岳川: salary 30000, talks of level 1 give 3 or 5
 
 using Windows = WindowWorld;
+
+// These draws first, then the middle of every range asked for.
+class FirstDraws final : public RandomSource {
+public:
+    explicit FirstDraws(std::vector<int> draws) : draws_(draws.begin(), draws.end()) {}
+    int NextInt(int lo, int hi) override {
+        if (draws_.empty()) return lo + (hi - lo) / 2;
+        const int v = draws_.front();
+        draws_.pop_front();
+        return v;
+    }
+    float NextFloat(float lo, float hi) override { return (lo + hi) / 2; }
+
+private:
+    std::deque<int> draws_;
+};
 
 UI_UIPeopleInteractive* OpenFriend(std::int32_t id) {
     auto* w = UI_UIPeopleInteractive::Open(id);
@@ -157,6 +175,59 @@ TEST_F(Windows, ARefusedGiftShowsItsPanelAndTheItemStays) {
     auto* shown = Find<UI_UIFriendAction>();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->m_n181->m_c1->SelectedIndex(), 3);
+}
+
+TEST_F(Windows, AnAcceptedInvitationEndsInTheNewStaffWindow) {
+    Befriend(kZhong, 100);
+    SetPower(5);
+    Random::Script({0});  // the 85 of the acceptance
+    Tap(OpenFriend(kZhong)->m_n124);
+    EXPECT_FALSE(friends().IsInFrendList(kZhong));
+    ASSERT_NE(Find<UI_UIFriendAction>(), nullptr);
+    EXPECT_EQ(Find<UI_UIFriendAction>()->m_n181->m_c1->SelectedIndex(), 8);
+    EXPECT_EQ(Find<UI_UIPeopleToBeMyStaff>(), nullptr);
+    Advance(3.05);
+    auto* staffWindow = Find<UI_UIPeopleToBeMyStaff>();
+    ASSERT_NE(staffWindow, nullptr);
+    EXPECT_EQ(staffWindow->m_n174->Text(), "钟岳川");
+    EXPECT_TRUE(clock().TempPause);
+    Tap(staffWindow->m_n176);
+    EXPECT_FALSE(clock().TempPause);
+    ASSERT_TRUE(staff().MyStaff);
+    EXPECT_EQ(staff().MyStaff->size(), 1u);
+}
+
+TEST_F(Windows, ARefusedInvitationShowsItsPanelAndTheFriendStays) {
+    Befriend(kZhong, 100);
+    SetPower(5);
+    Random::Script({90});  // past the 85: the refusal
+    Tap(OpenFriend(kZhong)->m_n124);
+    EXPECT_TRUE(friends().IsInFrendList(kZhong));
+    EXPECT_EQ(Power(), 4);
+    Advance(3.05);
+    EXPECT_EQ(Find<UI_UIFriendAction>(), nullptr);
+    EXPECT_EQ(Find<UI_UIPeopleToBeMyStaff>(), nullptr);
+    EXPECT_FALSE(clock().TempPause);
+}
+
+TEST_F(Windows, AProjectOfferedInATalkWaitsForTheCashItCosts) {
+    Befriend(kZhong, 95);
+    SetPower(5);
+    Random::Use(std::make_unique<FirstDraws>(std::vector<int>{50, 2}));  // the offered project, at level 2
+    Tap(OpenFriend(kZhong)->m_n123);
+    Advance(3.05);
+    auto* offer = Find<UI_UIPeopleTalkProject>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->m_c1->SelectedIndex(), 0);
+    const Project project = *pages().TalkOffer;
+    EXPECT_EQ(offer->m_n159->Text(), "￥" + std::to_string(project.Price));
+
+    SetCash(project.Price - 1);
+    Tap(offer->m_n160);
+    EXPECT_EQ(NoticeText(), "你当前的现金不足");
+    EXPECT_EQ(Cash(), project.Price - 1);
+    EXPECT_FALSE(projects().IsOnMyProject(project.Id));
+    EXPECT_FALSE(clock().TempPause);
 }
 
 TEST(FriendActionPanels, EachOutcomeHasItsPanelAndTime) {

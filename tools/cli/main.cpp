@@ -1,3 +1,7 @@
 #include "tools/cli/Cli.h"
+#include "core/Singleton.h"
 
-int main(int argc, char** argv) { return Cli::Main(argc, argv); }
+int main(int argc, char** argv) {
+    const SingletonsTeardown teardown;  // the managers go before the statics they use
+    return Cli::Main(argc, argv);
+}

@@ -13,6 +13,7 @@
 
 #include "core/Log.h"
 #include "core/Paths.h"
+#include "core/Singleton.h"
 #include "data/ConfigLoader.h"
 #include "data/ConfigEnums.h"
 #include "tools/sim/SimBot.h"
@@ -50,6 +51,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    const SingletonsTeardown teardown;
     Log::SetQuiet(true);
     CLI::App app("veltrane-sim: seeded new games played by a bot through the player actions, reported as "
                  "distributions of their outcomes");

@@ -123,6 +123,7 @@ void Render(const Request& q) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const SingletonsTeardown teardown;
     CLI::App app{"Renders UI components to PNG without a display"};
     Request q;
     std::string component, assets, all;

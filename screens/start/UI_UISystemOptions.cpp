@@ -1,0 +1,28 @@
+#include "screens/start/UI_UISystemOptions.h"
+
+#include "business/BusinessActions.h"
+#include "data/TimeController.h"
+#include "data/DataController.h"
+#include "screens/OpenScreen.h"
+#include "screens/UIHandle.h"
+#include "screens/main/UI_UINotice.h"
+#include "screens/start/UI_UIEndQuickStory.h"
+
+void UI_UISystemOptions::Init() {
+    TimeController::Instance().TempPause = true;
+    m_n94->onClick.Add([h = UIHandle<UI_UISystemOptions>(this)](EventContext&) {
+        UI_UISystemOptions* options = h.get();
+        if (!options) return;
+        if (const ActionResult r = BusinessActions::EndRunEarly(); !r) {
+            UI_UINotice::Show(r.notice, false);
+            return;
+        }
+        if (!DataController::inst().GetGuideData().FinishQuickEndStory)
+            OpenScreen<UI_UIEndQuickStory>(UI_UIEndQuickStory::ScreenName);
+        options->RemoveUI();
+    });
+    m_n95->onClick.Add([h = UIHandle<UI_UISystemOptions>(this)](EventContext&) {
+        TimeController::Instance().TempPause = false;
+        if (auto* options = h.get()) options->RemoveUI();
+    });
+}

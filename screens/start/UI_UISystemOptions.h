@@ -1,0 +1,10 @@
+#pragma once
+// The options window of the home page: end the run now (it is settled at once, with the short end story
+// the first time) or return to the game. The clock waits while it is open.
+#include "VeltranePackage/UI_UISystemOptionsBase.h"
+
+class UI_UISystemOptions : public UI_UISystemOptionsBase {
+public:
+    static constexpr const char* ScreenName = "m_UI_UISystemOptions";
+    void Init();
+};

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The real game window on a private X display (Xvfb) for some seconds while the pointer wanders and
+# clicks (xdotool), then an ordinary quit (SIGTERM, which SDL turns into a quit event). Passes when the
+# game ran the whole time and ended with status 0: with the sanitizer build, any memory fault, leak or
+# undefined behaviour on the way ends it otherwise.
+#
+#   tests/window_smoke.sh GAME WORK [SECONDS]
+set -uo pipefail
+game=$1
+work=$2
+seconds=${3:-8}
+
+rm -rf "$work"
+mkdir -p "$work"
+log="$work/game.log"
+
+# Xvfb picks a free display and writes its number to the descriptor given.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb=$!
+exec 3>&-
+cleanup() {
+  [ -n "${pid:-}" ] && kill -KILL "$pid" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1
+fi
+export DISPLAY=":$(head -n1 "$work/display")"
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# Xvfb has no GPU: the GL driver would be a software one anyway, and it leaks at unload where the
+# sanitizer cannot name it. SDL's own software renderer and window surface draw the same frames.
+export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/window_smoke.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+"$game" --data-dir "$work/data" --seed 7 > "$log" 2>&1 &
+pid=$!
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --pid "$pid" 2>/dev/null | head -n1)
+  [ -n "$window" ] && break
+  if ! kill -0 "$pid" 2>/dev/null; then break; fi
+  sleep 0.2
+done
+if [ -z "$window" ]; then
+  echo "the game opened no window on $DISPLAY:"; cat "$log"; exit 1
+fi
+
+WIDTH=540 HEIGHT=960
+eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+
+# Wander over the window: moves every few hundredths of a second, a click now and then.
+RANDOM=7
+end=$((SECONDS + seconds))
+moves=0
+while [ $SECONDS -lt $end ] && kill -0 "$pid" 2>/dev/null; do
+  xdotool mousemove --window "$window" $((RANDOM % WIDTH)) $((RANDOM % HEIGHT)) 2>/dev/null
+  moves=$((moves + 1))
+  if [ $((moves % 15)) -eq 0 ]; then xdotool click 1 2>/dev/null; fi
+  sleep 0.05
+done
+
+if ! kill -0 "$pid" 2>/dev/null; then
+  wait "$pid"
+  status=$?
+  pid=""
+  echo "the game ended by itself after $moves pointer moves (status $status):"; cat "$log"; exit 1
+fi
+kill -TERM "$pid"
+for _ in $(seq 150); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the game did not quit within 30 s of the quit request:"; cat "$log"; exit 1
+fi
+wait "$pid"
+status=$?
+pid=""
+if [ "$status" -ne 0 ]; then
+  echo "the game ended with status $status after $moves pointer moves:"; cat "$log"; exit 1
+fi
+echo "window smoke: $moves pointer moves over $seconds s, clean quit"
