@@ -49,8 +49,9 @@ int main(int argc, char** argv) {
         // The saved game cannot be opened as it is (another game has it, the disk is full or read-only):
         // say so in the player's words; the file is left untouched.
         Log::Error("{}", e.what());
-        if (!parsed.options->headless)
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, e.PlayerText().c_str(), nullptr);
+        if (!parsed.options->headless && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 &&
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, e.PlayerText().c_str(), nullptr) != 0)
+            Log::Warn("cannot show the message: {}", SDL_GetError());
         return 1;
     } catch (const std::exception& e) {
         Log::Error("{}", e.what());

@@ -1,5 +1,7 @@
 #include "trade/TradeActions.h"
 
+#include <algorithm>
+
 #include "business/QuarterReportManager.h"
 #include "core/NoticeText.h"
 #include "data/TimeController.h"
@@ -32,6 +34,15 @@ ActionResult BuyGoods(std::int32_t GoodsId, std::int32_t Num) {
     UIEventCenter::Instance().ReflashUserResource.Raise();
     UIEventCenter::Instance().ReflashShop.Raise();
     return ActionResult::Ok();
+}
+
+std::int32_t MaxBuyNum(std::int32_t GoodsId) {
+    auto& shop = ShopManager::Instance();
+    const Goods* listing = shop.GetListing(GoodsId);
+    const std::int64_t unit = listing ? shop.GetBuyPrice(GoodsId) : 0;
+    if (unit <= 0) return 0;
+    const std::int64_t affordable = DataController::inst().getUserData().Cash / unit;
+    return static_cast<std::int32_t>(std::max<std::int64_t>(0, std::min<std::int64_t>(affordable, listing->Num)));
 }
 
 ActionResult PutOnSale(std::int32_t GoodsId) {
@@ -133,6 +144,13 @@ ActionResult Research(std::int32_t ResearchId) {
     if (DataController::inst().getUserData().TimeSand < ConfigManager::GetResearchConfig(ResearchId).CostTimeSand)
         return ActionResult::Refuse(NotEnoughTimeSand);
     research.UnlockResearch(ResearchId);
+    return ActionResult::Ok();
+}
+
+ActionResult GainedAgain() {
+    auto& data = DataController::inst();
+    data.setTimeSand(data.getUserData().TimeSand + GainedAgainTimeSand);
+    UIEventCenter::Instance().ReflashUserResource.Raise();
     return ActionResult::Ok();
 }
 

@@ -25,6 +25,9 @@ inline constexpr const char* NotEnoughTimeSand = "时之砂不足";
 // ---- market ---------------------------------------------------------------------------------------------
 // Buys Num units of a goods the current market offers: at most its stock and what the cash pays for.
 ActionResult BuyGoods(std::int32_t GoodsId, std::int32_t Num);
+// The most units of a listed goods the buy window offers: what the cash pays for at the buy price, at most
+// the stock; 0 for a goods not listed and at a buy price of 0.
+[[nodiscard]] std::int32_t MaxBuyNum(std::int32_t GoodsId);
 // Moves a storeroom goods into the first empty sale slot.
 ActionResult PutOnSale(std::int32_t GoodsId);
 // The same at double price, once the rewarded advertisement has paid out. Offered only after five
@@ -49,4 +52,7 @@ ActionResult CloseJourney();
 ActionResult SellItem(std::int32_t ItemId);
 // Researches the first available grade of its kind, paying its time sand.
 ActionResult Research(std::int32_t ResearchId);
+// An item or a research gained again is turned into time sand, once per announcement.
+inline constexpr std::int32_t GainedAgainTimeSand = 20;
+ActionResult GainedAgain();
 }  // namespace TradeActions

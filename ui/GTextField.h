@@ -21,7 +21,11 @@ public:
     // The text as shown: variables filled in, tags removed.
     [[nodiscard]] std::string DisplayText();
     [[nodiscard]] Color GetColor() const override { return style_.color; }
-    void SetColor(Color c) override { style_.color = c; }
+    // The colour is laid into the text's runs: a new one lays the text out again.
+    void SetColor(Color c) override {
+        style_.color = c;
+        dirty_ = true;
+    }
 
     // Named variables; each set re-lays the text. SetVar returns this so calls chain.
     GTextField* SetVar(std::string_view name, std::string_view value);

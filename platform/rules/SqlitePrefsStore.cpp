@@ -389,8 +389,13 @@ void SqlitePrefsStore::Commit(bool patient) {
         pending_.clear();
         commitFailure_.reset();
         unsynced_ = true;
-        // A long run without frames (the command line) must not grow the log without bound.
-        if (sync_ && walFrames_ >= kCheckpointPages) {
+        // A long run without frames (the command line) must not grow the log without bound. The background
+        // checkpoint cannot finish while commits keep coming back to back; past twice its size this
+        // connection, the only writer, checkpoints itself (a few milliseconds, never in ordinary play).
+        if (sync_ && walFrames_ >= 2 * kCheckpointPages) {
+            sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            walFrames_ = 0;
+        } else if (sync_ && walFrames_ >= kCheckpointPages) {
             unsynced_ = false;
             sync_->Request(true);
         }

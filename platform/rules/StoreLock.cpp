@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include <fmt/format.h>
@@ -41,8 +43,29 @@ std::filesystem::path StoreLock::FileFor(const std::filesystem::path& storeFile)
     return lock;
 }
 
+// The lock file, open and locked by this process, for as long as one of its stores is open.
+struct StoreLock::Held {
+    int fd;
+    ~Held() { ::close(fd); }  // closing drops the lock
+};
+
+namespace {
+std::mutex heldMutex;
+std::map<std::filesystem::path, std::weak_ptr<StoreLock::Held>>& HeldLocks() {
+    static std::map<std::filesystem::path, std::weak_ptr<StoreLock::Held>> held;
+    return held;
+}
+}  // namespace
+
 std::unique_ptr<StoreLock> StoreLock::Take(const std::filesystem::path& storeFile) {
     const auto file = FileFor(storeFile);
+    std::error_code ec;
+    auto key = std::filesystem::weakly_canonical(file, ec);
+    if (ec) key = std::filesystem::absolute(file).lexically_normal();
+    std::lock_guard guard(heldMutex);
+    std::erase_if(HeldLocks(), [](const auto& entry) { return entry.second.expired(); });
+    if (auto held = HeldLocks()[key].lock()) return std::unique_ptr<StoreLock>(new StoreLock(std::move(held)));
+
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int error = errno;
@@ -64,7 +87,12 @@ std::unique_ptr<StoreLock> StoreLock::Take(const std::filesystem::path& storeFil
     // Best effort: on a full disk the id may not fit, and the lock holds without it.
     const std::string pid = std::to_string(::getpid()) + "\n";
     if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, pid.data(), pid.size(), 0);
-    return std::unique_ptr<StoreLock>(new StoreLock(fd));
+    auto held = std::make_shared<Held>(fd);
+    HeldLocks()[key] = held;
+    return std::unique_ptr<StoreLock>(new StoreLock(std::move(held)));
 }
 
-StoreLock::~StoreLock() { ::close(fd_); }  // closing drops the lock
+StoreLock::~StoreLock() {
+    std::lock_guard guard(heldMutex);
+    held_.reset();
+}

@@ -56,8 +56,16 @@ void UI_UIFriendAction::Finish() {
     if (finished_) return;
     finished_ = true;
     auto followUp = std::move(followUp_);
-    RemoveUI();
     UIEventCenter::Instance().OnShowingUI = false;
+    RemoveUI();
     PeopleUi::ResumeClock();
     if (followUp) followUp();
+}
+
+void UI_UIFriendAction::OnDispose() {
+    if (!finished_) {
+        finished_ = true;
+        UIEventCenter::Instance().OnShowingUI = false;
+    }
+    UI_UIFriendActionBase::OnDispose();
 }

@@ -20,6 +20,10 @@ public:
     };
     [[nodiscard]] static Panel PanelOf(const InterActionConfig& outcome);
 
+protected:
+    // Taken away before its bar was full (the run ended under it): the queue must not wait for it.
+    void OnDispose() override;
+
 private:
     void Finish();
     std::function<void()> followUp_;

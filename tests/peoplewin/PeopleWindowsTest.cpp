@@ -119,6 +119,17 @@ TEST_F(Windows, TalkRaisesTheRelationshipAndShowsItsOutcomeForTwoSeconds) {
     EXPECT_FALSE(clock().TempPause);
 }
 
+TEST_F(Windows, AnOutcomeTakenAwayUnfinishedDoesNotHoldTheQueue) {
+    Befriend(kZhong, 0);
+    SetPower(5);
+    Tap(OpenFriend(kZhong)->m_n120);
+    ASSERT_TRUE(center().OnShowingUI);
+    // The run ends under it: every screen goes.
+    GRoot::inst().RemoveChildren(true);
+    FlushDisposedObjects();
+    EXPECT_FALSE(center().OnShowingUI);
+}
+
 TEST_F(Windows, WithoutPowerAnInteractionOpensThePowerRewardInstead) {
     Befriend(kZhong, 40);
     SetPower(0);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -145,8 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"InUseByAnotherGame", false,
                  [](const std::filesystem::path& file, SmallDisk*) {
                      MakeSave(file);
-                     static std::vector<std::unique_ptr<StoreLock>> games;  // a game still running
-                     games.push_back(StoreLock::Take(file));
+                     // Another game's lock: an open file of its own, as another process has.
+                     const int game = ::open(StoreLock::FileFor(file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+                     ASSERT_EQ(::flock(game, LOCK_EX | LOCK_NB), 0);
                  },
                  StoreProblem::InUse, Options{}},
         OpenCase{"ReadOnlyDisk", true,
@@ -307,6 +310,23 @@ TEST(StoreLocking, ASecondGameIsRefusedUntilTheFirstEndsEvenByKill) {
     ::close(ready[1]);
     auto store = SqlitePrefsStore::OpenFile(file);  // the killed game's lock went with it
     EXPECT_EQ(store->GetInt("InitState", 0), 1);
+    auto reader = SqlitePrefsStore::OpenFile(file);  // a second connection of the same process is no second game
+    EXPECT_EQ(reader->GetInt("InitState", 0), 1);
+}
+
+TEST(StoreCommits, TheLogIsCopiedIntoTheDatabaseAndDoesNotGrowWithoutBound) {
+    TempFolder dir;
+    const auto file = dir.File("preferences.db");
+    auto store = SqlitePrefsStore::OpenFile(file);
+    const std::string record(3000, 'r');
+    // Thousands of commits back to back without a frame loop, as in a long command-line run.
+    for (int day = 0; day < 3000; ++day) store->SetString("Record" + std::to_string(day % 40), record + std::to_string(day));
+    store->Flush();
+    auto wal = file;
+    wal += "-wal";
+    EXPECT_LT(std::filesystem::file_size(wal), 2500u * 4096) << "the log keeps growing";
+    EXPECT_GT(std::filesystem::file_size(file), 40u * 3000) << "the records reached the database file";
+    EXPECT_TRUE(store->Status().Saved());
 }
 
 // veltrane-cli run as a player's shell would, with its standard error kept.

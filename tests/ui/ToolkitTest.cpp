@@ -293,6 +293,14 @@ TEST_F(Toolkit, TextVariablesAndAutoSize) {
     EXPECT_FLOAT_EQ(t->Width(), 20 * 0.55f * 2 + 20);  // two digits and one character at size 20
 }
 
+TEST_F(Toolkit, TextColourChangeReachesTheLaidOutText) {
+    auto* t = Child<GTextField>("n2");
+    Frame();
+    t->SetColor(Color{0x12, 0x34, 0x56, 0xFF});  // as a page switch recolours a tab's title
+    ASSERT_FALSE(t->Lines().lines.empty());
+    EXPECT_EQ(t->Lines().lines.front().runs.front().color, (Color{0x12, 0x34, 0x56, 0xFF}));
+}
+
 TEST_F(Toolkit, TextInputTakesTypingAndTheImeComposition) {
     auto* in = Child<GTextInput>("n10");
     GRoot& root = GRoot::inst();

@@ -1,0 +1,67 @@
+#include "screens/trade/UI_UIExchangeBuy.h"
+
+#include <cmath>
+#include <string>
+
+#include "data/ConfigManager.h"
+#include "screens/trade/TradeKit.h"
+#include "trade/ShopManager.h"
+#include "trade/TradeActions.h"
+#include "ui/GButton.h"
+#include "ui/GLoader.h"
+#include "ui/GSlider.h"
+#include "ui/GTextField.h"
+
+void UI_UIExchangeBuy::Init(std::int32_t goodsId) {
+    TradeKit::Pause();
+    GoodsId = goodsId;
+    UnitPrice = ShopManager::Instance().GetBuyPrice(goodsId);
+    const double most = SliderMax(TradeActions::MaxBuyNum(goodsId));
+    m_n57->SetMin(0);
+    m_n57->SetMax(most);
+    m_n57->SetValue(most);
+    m_n57->onChanged.Add([this] {
+        ShowTotal();
+        TradeKit::GuideStep(GuideType::Shop);
+    });
+
+    const GoodsConfig& config = ConfigManager::GetGoodsConfig(goodsId);
+    m_n62->SetText(std::to_string(UnitPrice));
+    m_n64->SetUrl(config.SpritePath);
+    m_n65->SetText(config.Name);
+    m_n66->SetText(config.Describe);
+    ShowTotal();
+
+    m_n55->onClick.Add([this](EventContext&) {
+        const std::int32_t quantity = Quantity();
+        const ActionResult bought = quantity > 0 ? TradeActions::BuyGoods(GoodsId, quantity) : ActionResult::Ok();
+        Close();
+        if (!bought) {
+            TradeKit::ShowNotice(bought.notice);
+            return;
+        }
+        TradeKit::Release();
+        TradeKit::GuideStep(GuideType::Shop);
+    });
+    m_n56->onClick.Add([this](EventContext&) {
+        Close();
+        TradeKit::Release();
+    });
+}
+
+std::int32_t UI_UIExchangeBuy::RoundHalfToEven(double value) {
+    const double down = std::floor(value);
+    const double rest = value - down;
+    double whole = rest < 0.5 ? down : rest > 0.5 ? down + 1 : (std::fmod(down, 2.0) == 0 ? down : down + 1);
+    return static_cast<std::int32_t>(whole);
+}
+
+std::int32_t UI_UIExchangeBuy::Quantity() const { return RoundHalfToEven(m_n57->Value()); }
+
+void UI_UIExchangeBuy::ShowTotal() {
+    const std::int64_t total = static_cast<std::int64_t>(Quantity()) * UnitPrice;
+    m_n71->SetText(std::to_string(Quantity()));
+    m_n58->SetText("是否支付共计：￥" + std::to_string(total));
+}
+
+void UI_UIExchangeBuy::Close() { RemoveUI(); }

@@ -1,0 +1,43 @@
+#include "screens/trade/UI_exchangeItem.h"
+
+#include <string>
+
+#include "data/ExtensionFunction.h"
+#include "data/ConfigManager.h"
+#include "screens/trade/TradeKit.h"
+#include "screens/trade/UI_GoodsLabel.h"
+#include "screens/trade/UI_UIExchangeBuy.h"
+#include "ui/GLoader.h"
+#include "ui/GTextField.h"
+
+void UI_exchangeItem::ConstructFromXML(const ComponentDef& xml) {
+    UI_exchangeItemBase::ConstructFromXML(xml);
+    onClick.Add([this](EventContext&) {
+        if (GoodsId < 0) return;
+        TradeKit::Open<UI_UIExchangeBuy>("m_UI_UIExchangeBuy", GoodsId);
+        TradeKit::GuideStep(GuideType::Shop);
+    });
+}
+
+void UI_exchangeItem::Init(const Goods& goods, bool speciality) {
+    GoodsId = goods.Id;
+    const GoodsConfig& config = ConfigManager::GetGoodsConfig(goods.Id);
+    m_n98->SetText("数量：" + std::to_string(goods.Num));
+    m_n100->SetText("￥：" + std::to_string(goods.Price));
+    m_n101->SetText(config.Name);
+    m_n103->SetText(ExtensionFunction::GetGoodsTypeName(config.Type));
+    m_n104->SetUrl(config.SpritePath);
+    m_n111->Init(GetPriceDesribe(goods.Id, goods.Price));
+    m_c1->SetSelectedIndex(speciality ? 1 : 0);
+}
+
+int UI_exchangeItem::GetPriceDesribe(std::int32_t GoodsId, std::int32_t Price) {
+    const std::int32_t base = ConfigManager::GetGoodsConfig(GoodsId).Price;
+    // In single precision throughout, so that exactly 60 %, 80 % and 120 % fall on the side of their band.
+    const float r = static_cast<float>(Price) / static_cast<float>(base);
+    if (r < 0.6f) return 0;
+    if (r <= 0.8f) return 1;
+    if (r <= 1.2f) return 2;
+    if (r < 1.5f) return 3;
+    return 4;
+}

@@ -1,0 +1,32 @@
+#include "screens/trade/UI_storeItem.h"
+
+#include <string>
+
+#include "data/ConfigManager.h"
+#include "screens/trade/TradeKit.h"
+#include "screens/trade/UI_UINeedOnSaleExchange.h"
+#include "trade/ShopManager.h"
+#include "ui/GLabel.h"
+#include "ui/GLoader.h"
+#include "ui/GTextField.h"
+
+void UI_storeItem::ConstructFromXML(const ComponentDef& xml) {
+    UI_storeItemBase::ConstructFromXML(xml);
+    onClick.Add([this](EventContext&) {
+        if (Position < 0) return;
+        TradeKit::Open<UI_UINeedOnSaleExchange>("m_UI_UINeedOnSaleExchange", Position);
+        TradeKit::GuideStep(GuideType::Shop);
+    });
+}
+
+void UI_storeItem::Init(int position, const Goods& goods) {
+    Position = position;
+    const GoodsConfig& config = ConfigManager::GetGoodsConfig(goods.Id);
+    const std::int32_t local = ShopManager::Instance().GetGoodsPrice(goods.Id);
+    m_n116->SetText(std::to_string(goods.Num));
+    m_n117->SetText("￥" + std::to_string(goods.Price));
+    m_n126->SetText("￥" + std::to_string(local));
+    m_n126->m_c1->SetSelectedIndex(CompareToCost(local, goods.Price));
+    m_n115->SetUrl(config.SpritePath);
+    m_n120->SetText(config.Name);
+}

@@ -1,0 +1,269 @@
+// The trade page, its cards, the buy and put-on-sale windows, the items page and the staff assignment
+// page's sale slots.
+#include <gtest/gtest.h>
+
+#include "business/StaffManager.h"
+#include "core/NoticeText.h"
+#include "screens/trade/UI_Distrubute_8.h"
+#include "screens/trade/UI_ExchangeItemDis.h"
+#include "screens/trade/UI_ExchangeItems_6.h"
+#include "screens/trade/UI_UIExchangeBuy.h"
+#include "screens/trade/UI_UIHeiShiItem.h"
+#include "screens/trade/UI_UINeedOnSaleExchange.h"
+#include "screens/trade/UI_UISellItem.h"
+#include "screens/trade/UI_UsedItemMarket_2.h"
+#include "screens/trade/UI_exchangeItem.h"
+#include "screens/trade/UI_storeItem.h"
+#include "screens/trade/UI_useageItem.h"
+#include "tests/tradescreens/TradeScreens.h"
+#include "data/ExtensionFunction.h"
+#include "trade/ItemManager.h"
+#include "trade/TradeActions.h"
+#include "ui/GList.h"
+#include "ui/GSlider.h"
+
+namespace tradescreens {
+namespace {
+
+constexpr std::int32_t Phone = 10;  // base price 3600
+
+class MarketWindows : public TradeScreens {
+protected:
+    static UI_UIExchangeBuy* OpenBuy(std::int32_t goodsId) {
+        auto* w = UI_UIExchangeBuy::CreateInstance();
+        w->name = "m_UI_UIExchangeBuy";
+        w->Init(goodsId);
+        w->ShowUI();
+        return w;
+    }
+    static UI_UsedItemMarket_2* OpenMarketPage() {
+        auto* page = UI_UsedItemMarket_2::CreateInstance();
+        page->name = "m_UI_UsedItemMarket_2";
+        page->ShowUI();
+        page->Init();
+        return page;
+    }
+};
+
+TEST(PriceBand, BandsFollowThePriceAgainstTheBasePrice) {
+    Singletons::ResetAll();
+    ConfigManager::UseConfigFile(std::string(VELTRANE_SOURCE_ASSETS) + "/config/Config.json");
+    struct Case {
+        int percent, band;
+    };
+    // 60 % is not below 60 %, 120 % is not above 120 %, 150 % is not below 150 %.
+    for (const Case c : {Case{59, 0}, Case{60, 1}, Case{80, 1}, Case{81, 2}, Case{100, 2}, Case{120, 2}, Case{121, 3},
+                         Case{149, 3}, Case{150, 4}, Case{400, 4}})
+        EXPECT_EQ(UI_exchangeItem::GetPriceDesribe(Phone, 3600 * c.percent / 100), c.band) << c.percent << " %";
+    Singletons::ResetAll();
+}
+
+TEST(BuySlider, QuantityRoundsToTheNearestWholeNumberTiesToEven) {
+    struct Case {
+        double value;
+        int quantity;
+    };
+    for (const Case c : {Case{0.1, 0}, Case{0.5, 0}, Case{0.51, 1}, Case{1.5, 2}, Case{2.5, 2}, Case{3.5, 4}, Case{2.49, 2},
+                         Case{9, 9}})
+        EXPECT_EQ(UI_UIExchangeBuy::RoundHalfToEven(c.value), c.quantity) << c.value;
+}
+
+TEST_F(MarketWindows, SliderGoesUpToWhatTheCashPaysForAndTheStockHolds) {
+    struct Case {
+        std::int64_t cash;
+        std::int32_t stock;
+        double max;
+    };
+    for (const Case c : {Case{950, 100, 9}, Case{950, 5, 5}, Case{99, 100, 0.1}, Case{0, 100, 0.1}}) {
+        SetMarket({Goods{Phone, 100, c.stock, 10}});
+        data().setCash(c.cash);
+        UI_UIExchangeBuy* w = OpenBuy(Phone);
+        EXPECT_DOUBLE_EQ(w->m_n57->Max(), c.max) << c.cash << " / " << c.stock;
+        EXPECT_DOUBLE_EQ(w->m_n57->Value(), c.max);
+        EXPECT_TRUE(clock().TempPause);
+        Tap(w->m_n56);
+        EXPECT_FALSE(clock().TempPause);
+        EXPECT_EQ(Screen("m_UI_UIExchangeBuy"), nullptr);
+    }
+}
+
+TEST_F(MarketWindows, BuyingThroughTheWindowPaysTheShownTotal) {
+    SetMarket({Goods{Phone, 100, 50, 10}});
+    data().setCash(5000);
+    UI_UIExchangeBuy* w = OpenBuy(Phone);
+    EXPECT_EQ(w->m_n58->Text(), "是否支付共计：￥5000");
+    w->m_n57->SetValue(2.5);  // rounds to 2
+    w->m_n57->onChanged.Raise();
+    EXPECT_EQ(w->m_n58->Text(), "是否支付共计：￥200");
+    EXPECT_EQ(w->m_n62->Text(), "100");
+    Tap(w->m_n55);
+    EXPECT_EQ(Cash(), 4800);
+    ASSERT_NE(shop().GetStoreRoomGoods(Phone), nullptr);
+    EXPECT_EQ(shop().GetStoreRoomGoods(Phone)->Num, 2);
+    EXPECT_EQ(shop().GetListing(Phone)->Num, 48);
+    EXPECT_FALSE(clock().TempPause);
+}
+
+TEST_F(MarketWindows, WithLessCashThanOneUnitBuyingDoesNothing) {
+    SetMarket({Goods{Phone, 100, 50, 10}});
+    data().setCash(60);
+    UI_UIExchangeBuy* w = OpenBuy(Phone);
+    EXPECT_EQ(w->m_n58->Text(), "是否支付共计：￥0");
+    Tap(w->m_n55);
+    EXPECT_EQ(Cash(), 60);
+    EXPECT_EQ(shop().GetStoreRoomGoods(Phone), nullptr);
+    EXPECT_EQ(Screen("m_UI_UIExchangeBuy"), nullptr);
+    EXPECT_FALSE(clock().TempPause);
+}
+
+TEST_F(MarketWindows, MarketListShowsTheOfferOnlyWithTheSpecialityFirst) {
+    shop().AddGoodsFree(Phone, 3);  // a held goods gets a local price in the market, not a card
+    shop().ReflashCurrentShopGoods();
+    ASSERT_GT(static_cast<int>(shop().CurrentShopGoods->size()), 1 + shop().GoodsKind);
+    UI_UsedItemMarket_2* page = OpenMarketPage();
+    ASSERT_EQ(page->m_n94->NumItems(), 1 + shop().GoodsKind);
+    auto* first = dynamic_cast<UI_exchangeItem*>(page->m_n94->GetChildAt(0));
+    auto* second = dynamic_cast<UI_exchangeItem*>(page->m_n94->GetChildAt(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->m_c1->SelectedIndex(), 1);
+    EXPECT_EQ(second->m_c1->SelectedIndex(), 0);
+    const Goods& speciality = *ExtensionFunction::GetGoodsFormDicIndex(*shop().CurrentShopGoods, 0);
+    EXPECT_EQ(first->m_n98->Text(), "数量：" + std::to_string(speciality.Num));
+    EXPECT_EQ(first->m_n100->Text(), "￥：" + std::to_string(speciality.Price));
+    EXPECT_EQ(first->m_n101->Text(), ConfigManager::GetGoodsConfig(speciality.Id).Name);
+    EXPECT_EQ(page->m_n110->NumItems(), 1);
+    EXPECT_EQ(page->m_n150->NumItems(), UI_UsedItemMarket_2::ShownSlots);
+
+    // A click on a card opens the buy window for that listing.
+    Tap(first);
+    auto* buy = dynamic_cast<UI_UIExchangeBuy*>(Screen("m_UI_UIExchangeBuy"));
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->GoodsId, speciality.Id);
+}
+
+TEST_F(MarketWindows, SlotCardShowsTheSellingPriceAgainstTheCost) {
+    struct Case {
+        std::int32_t cost;
+        int colour;
+    };
+    for (const Case c : {Case{100, 0}, Case{150, 1}, Case{60, 2}}) {
+        SetMarket({Goods{Phone, 100, 50, 25}});
+        shop().OnSellGoods->assign(shop().OnSellGoods->size(), std::nullopt);
+        (*shop().OnSellGoods)[0] = OnSellGoods{Goods{Phone, c.cost, 7, 25}};
+        auto* card = UI_UIHeiShiItem::CreateInstance();
+        GRoot::inst().AddChild(card);
+        card->Init(0);
+        EXPECT_EQ(card->m_c1->SelectedIndex(), 2);
+        EXPECT_EQ(card->m_n160->Text(), "进价：￥" + std::to_string(c.cost));
+        EXPECT_EQ(card->m_n173->Text(), "售价：￥" + std::to_string(shop().GetFinalPrice(Phone, 1)));
+        EXPECT_EQ(card->m_n173->m_c1->SelectedIndex(), c.colour) << c.cost;
+        EXPECT_EQ(card->m_n158->Text(), "热度：饱和");
+        EXPECT_EQ(card->m_n161->Text(), "剩余：7");
+        card->Dispose();
+    }
+}
+
+TEST_F(MarketWindows, SlotsBeyondThoseUnlockedShowLockedAndTheStaffPageListsEverySlot) {
+    UI_UsedItemMarket_2* page = OpenMarketPage();
+    ASSERT_EQ(shop().UnLockItemNum, 1);
+    auto slotPage = [&](int i) { return dynamic_cast<UI_UIHeiShiItem*>(page->m_n150->GetChildAt(i))->m_c1->SelectedIndex(); };
+    EXPECT_EQ(slotPage(0), 1);
+    EXPECT_EQ(slotPage(1), 0);
+    EXPECT_EQ(slotPage(2), 0);
+
+    // Five slots (a sell-slot bonus): the trade page still shows three, the staff page all five.
+    shop().UnLockItemNum = 5;
+    shop().OnSellGoods->resize(5);
+    center().ReflashShopMyGoods.Raise();
+    EXPECT_EQ(page->m_n150->NumItems(), 3);
+    EXPECT_EQ(slotPage(2), 1);
+    auto* staff = UI_Distrubute_8::CreateInstance();
+    staff->ShowUI();
+    staff->Init();
+    EXPECT_EQ(staff->m_n258->NumItems(), 5);
+    auto* fifth = dynamic_cast<UI_ExchangeItemDis*>(staff->m_n258->GetChildAt(4));
+    ASSERT_NE(fifth, nullptr);
+    EXPECT_EQ(fifth->m_c1->SelectedIndex(), 1);
+    EXPECT_EQ(fifth->m_n272->Text(), "摊位五");
+    EXPECT_EQ(fifth->m_n271->m_n267->Text(), "+0%");
+}
+
+TEST_F(MarketWindows, PuttingOnSaleFillsAFreeSlotOrSaysThereIsNone) {
+    shop().AddGoodsFree(Phone, 4);
+    shop().AddGoodsFree(11, 2);
+    auto open = [](int position) {
+        auto* w = UI_UINeedOnSaleExchange::CreateInstance();
+        w->name = "m_UI_UINeedOnSaleExchange";
+        w->Init(position);
+        w->ShowUI();
+        return w;
+    };
+    UI_UINeedOnSaleExchange* w = open(0);
+    EXPECT_EQ(w->m_n76->NumItems(), 2);
+    EXPECT_EQ(w->m_n85->Text(), "预计收益：0");  // free goods cost nothing
+    EXPECT_EQ(w->m_c1->SelectedIndex(), 0);      // no double sale before five sell-outs
+    Tap(w->m_n83);
+    EXPECT_EQ(shop().GetSlotOf(Phone), 0);
+    EXPECT_FALSE(clock().TempPause);
+
+    // The only slot is taken: the notice, and the goods stays in the storeroom.
+    w = open(-1);
+    Tap(w->m_n83);  // nothing chosen: nothing happens
+    ASSERT_NE(Screen("m_UI_UINeedOnSaleExchange"), nullptr);
+    Tap(w->m_n76->GetChildAt(0));
+    EXPECT_EQ(w->Selected, 0);
+    Tap(w->m_n83);
+    EXPECT_EQ(Notice(), NoticeText::NoSellSlot);
+    EXPECT_NE(shop().GetStoreRoomGoods(11), nullptr);
+    EXPECT_TRUE(clock().TempPause);  // until the notice is closed
+    Tap(dynamic_cast<GComponent*>(Screen("m_UI_UINotice"))->GetChild("n87"));
+    EXPECT_FALSE(clock().TempPause);
+}
+
+TEST_F(MarketWindows, DoubleSaleIsOfferedAfterFiveSellOutsForABatchAboveATenthOfTheAssets) {
+    SetMarket({Goods{Phone, 3600, 50, 10}});
+    data().setCash(100000);
+    ASSERT_TRUE(TradeActions::BuyGoods(Phone, 10));
+    auto offer = [] {
+        auto* w = UI_UINeedOnSaleExchange::CreateInstance();
+        w->Init(0);
+        const int page = w->m_c1->SelectedIndex();
+        w->Dispose();
+        return page;
+    };
+    shop().SellNums = 4;
+    EXPECT_EQ(offer(), 0);
+    shop().SellNums = 5;
+    EXPECT_EQ(offer(), 1);
+}
+
+TEST_F(MarketWindows, ItemsPageListsOwnedItemsAndTheSellWindowSellsOne) {
+    auto* page = UI_ExchangeItems_6::CreateInstance();
+    page->ShowUI();
+    page->Init();
+    EXPECT_EQ(page->m_c1->SelectedIndex(), 1);
+    ASSERT_TRUE(ItemManager::Instance().AddItem(401));
+    EXPECT_EQ(page->m_c1->SelectedIndex(), 0);
+    ASSERT_EQ(page->m_n223->NumItems(), 1);
+    EXPECT_EQ(page->m_n226->DisplayText(), "共1件");
+    auto* card = dynamic_cast<UI_useageItem*>(page->m_n223->GetChildAt(0));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->m_n220->Text(), "祖传铁算盘");
+    EXPECT_EQ(card->m_n221->DisplayText(), "可售：￥6000");
+
+    const std::int64_t before = Cash();
+    Tap(card);
+    auto* sell = dynamic_cast<UI_UISellItem*>(Screen("m_UI_UISellItem"));
+    ASSERT_NE(sell, nullptr);
+    EXPECT_TRUE(clock().TempPause);
+    Tap(sell->m_n82);
+    EXPECT_EQ(sell->m_c1->SelectedIndex(), 1);  // the sold page; the window stays
+    EXPECT_EQ(Cash(), before + 6000);
+    EXPECT_EQ(page->m_c1->SelectedIndex(), 1);
+    Tap(sell->m_n81);
+    EXPECT_EQ(Screen("m_UI_UISellItem"), nullptr);
+    EXPECT_FALSE(clock().TempPause);
+}
+
+}  // namespace
+}  // namespace tradescreens
