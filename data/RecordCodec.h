@@ -372,9 +372,9 @@ void Read(JsonTextReader& r, T& out) {
         std::string scratch;
         for (bool first = true; auto name = r.NextMember(first, scratch);) {
             bool known = false;
-            for (const auto& [member, field] : members) {
-                if (!SameName(*name, member)) continue;
-                At([member = member] { return std::string(member); }, [&, field = field] { *field = ReadInteger<int>(r); });
+            for (const auto& member : members) {  // no structured binding: clang before 16 cannot capture one
+                if (!SameName(*name, member.first)) continue;
+                At([&member] { return std::string(member.first); }, [&] { *member.second = ReadInteger<int>(r); });
                 known = true;
                 break;
             }
