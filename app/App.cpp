@@ -59,7 +59,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
         auto clock = std::make_unique<ManualDeviceClock>(VirtualStart());
         virtualClock_ = clock.get();
         DeviceClock::Use(std::move(clock));
-        display_ = Display::OpenHeadless();
+        display_ = Display::OpenHeadless(options_.windowed);
     } else {
         display_ = Display::OpenWindow(BuildSettings::kDisplayName, options_.windowed);
         // Text input (and the IME) runs only while a text field has the focus; the scene switches it.

@@ -39,9 +39,10 @@ std::unique_ptr<Display> Display::OpenWindow(const char* title, std::optional<st
     return d;
 }
 
-std::unique_ptr<Display> Display::OpenHeadless() {
+std::unique_ptr<Display> Display::OpenHeadless(std::optional<std::pair<int, int>> size) {
     std::unique_ptr<Display> d(new Display());
-    d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    const auto [w, h] = size.value_or(std::pair{kDesignWidth, kDesignHeight});
+    d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!d->surface_) throw PlainError(std::string("cannot make the drawing surface: ") + SDL_GetError());
     d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
     if (!d->renderer_) throw PlainError(std::string("cannot make the software renderer: ") + SDL_GetError());
@@ -70,6 +71,7 @@ void Display::ToggleFullscreen() {
 std::pair<int, int> Display::PixelSize() const {
     int w = kDesignWidth, h = kDesignHeight;
     if (window_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    else if (surface_) w = surface_->w, h = surface_->h;
     return {w, h};
 }
 

@@ -20,7 +20,8 @@ public:
     // Throws PlainError when no window can be opened. `size` is the window size in points; by default
     // the window is as tall as 90 % of the screen allows.
     static std::unique_ptr<Display> OpenWindow(const char* title, std::optional<std::pair<int, int>> size);
-    static std::unique_ptr<Display> OpenHeadless();
+    // A drawing surface of the design size, or of `size` (to look at other window shapes).
+    static std::unique_ptr<Display> OpenHeadless(std::optional<std::pair<int, int>> size = std::nullopt);
     ~Display();
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;

@@ -6,6 +6,7 @@
 #include "business/BusinessDate.h"
 #include "business/CompanyManager.h"
 #include "business/ProjectManager.h"
+#include "business/QuarterHistory.h"
 #include "data/TimeController.h"
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
@@ -182,6 +183,8 @@ void QuarterReportManager::GetReportText() {
     QuarterText.push_back("拥有货物总价值" + Colored(g, "#a9fcff") + ",拥有项目总价值" + Colored(p, "#fffa76") +
                           ",拥有公司总价值" + Colored(c, "#c4ec77") + ",现金" + Colored(cash, "#ffd76c"));
     TotalAssets = c + g + p + cash;
+    const auto quarter = QuarterHistory::Reported(CurrentGameDate());
+    QuarterHistory::Record({quarter.Year, quarter.Number, cash, TotalAssets});
     UIEventCenter::Instance().ShowQuarterReport();
     CheckUserPrestigeLive();
 }

@@ -15,6 +15,14 @@ void GGraph::DrawRect(float w, float h, float lineWidth, Color lineColor, Color 
     fill = fillColor;
 }
 
+void GGraph::DrawPolyline(float lineWidth, Color lineColor, std::vector<Vec2> points) {
+    shape = Shape::Polyline;
+    lineSize = lineWidth;
+    line = lineColor;
+    fill = Color::Transparent();
+    points_ = std::move(points);
+}
+
 void GGraph::Setup(const ChildDef& def, GComponent& owner) {
     GObject::Setup(def, owner);
     const Attrs& a = def.attrs;
@@ -53,6 +61,13 @@ void GGraph::DrawSelf(DrawContext& dc, const Rect& d) {
     Renderer& r = *dc.renderer;
     auto tone = [&](Color c) { return (dc.grey ? c.Grey() : c).WithAlpha(dc.alpha); };
     const float s = dc.scale;
+    if (shape == Shape::Polyline) {
+        if (line.a == 0 || points_.empty()) return;
+        auto at = [&](Vec2 p) { return Vec2{d.x + p.x * s, d.y + p.y * dc.scaleY}; };
+        if (points_.size() == 1) r.DrawLine(at(points_[0]), at(points_[0]), lineSize * s, tone(line));
+        for (std::size_t i = 1; i < points_.size(); ++i) r.DrawLine(at(points_[i - 1]), at(points_[i]), lineSize * s, tone(line));
+        return;
+    }
     const float rad = shape == Shape::RoundRect ? std::min(radius * s, std::min(d.w, d.h) / 2) : 0;
     if (shadow && shadow->color.a > 0) {
         const Rect sr{d.x + shadow->dx * s, d.y + shadow->dy * s, d.w, d.h};

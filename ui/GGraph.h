@@ -1,9 +1,12 @@
 #pragma once
 // A drawn shape: rectangle, rounded rectangle or ellipse, filled and/or outlined, with an optional
-// soft shadow and a top-to-bottom gradient. Most panels and buttons are made of these.
+// soft shadow and a top-to-bottom gradient, or a line through points. Most panels and buttons are made
+// of these.
+#include <vector>
+
 #include "ui/GObject.h"
 
-enum class Shape { None, Rect, RoundRect, Ellipse };
+enum class Shape { None, Rect, RoundRect, Ellipse, Polyline };
 
 class GGraph : public GObject {
 public:
@@ -23,10 +26,16 @@ public:
     std::optional<Shadow> shadow;
 
     void DrawRect(float w, float h, float lineWidth, Color lineColor, Color fillColor);
+    // A line through points (local coordinates), lineWidth wide: a chart's series.
+    void DrawPolyline(float lineWidth, Color lineColor, std::vector<Vec2> points);
+    [[nodiscard]] const std::vector<Vec2>& Points() const { return points_; }
     [[nodiscard]] Color GetColor() const override { return fill; }
     void SetColor(Color c) override { fill = c; }
     void Setup(const ChildDef& def, GComponent& owner) override;
 
 protected:
     void DrawSelf(DrawContext& dc, const Rect& device) override;
+
+private:
+    std::vector<Vec2> points_;
 };

@@ -29,12 +29,14 @@ void GRoot::SetWindowSize(int width, int height) {
     const float dw = UIConfig::designWidth, dh = UIConfig::designHeight;
     scale_ = std::min(window_.x / dw, window_.y / dh);
     float lw = window_.x / scale_, lh = window_.y / scale_;
-    constexpr float kNarrest = 9.f / 21.f, kWidest = 3.f / 4.f;
+    // Wider than the widest phone, the phone shape is kept with bars at the sides (a layout for a tall
+    // screen stretched across a landscape one reads badly). Taller, the root takes the whole height: the
+    // screens' bars keep to the window's edges and the pages grow between them.
+    constexpr float kWidest = 3.f / 4.f;
     lw = std::min(lw, lh * kWidest);
-    lh = std::min(lh, lw / kNarrest);
     lw = std::floor(lw + 0.01f);
     lh = std::floor(lh + 0.01f);
-    offset_ = {std::floor((window_.x - lw * scale_) / 2), std::floor((window_.y - lh * scale_) / 2)};
+    offset_ = {std::max(0.f, std::floor((window_.x - lw * scale_) / 2)), std::max(0.f, std::floor((window_.y - lh * scale_) / 2))};
     SetSize(lw, lh);
 }
 

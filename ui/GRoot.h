@@ -22,8 +22,8 @@ public:
     [[nodiscard]] bool IsStageRoot() const override { return true; }
 
     // ---- window
-    // Device size of the window; the root takes the design height or width that fits, growing the
-    // other side within the aspect range 9:21 .. 3:4 and letter-boxing beyond it.
+    // Device size of the window; the root takes the design height or width that fits and grows the other
+    // side: any amount taller, up to 3:4 wider (letter-boxed at the sides beyond).
     void SetWindowSize(int width, int height);
     // A window showing the root at a fixed scale, without letter-boxing (previews of single parts).
     void SetWindowSizeScaled(int width, int height, float scale);

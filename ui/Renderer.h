@@ -2,6 +2,7 @@
 // What the toolkit needs from a drawing back end. Everything here is in device pixels: the draw pass
 // has already applied positions, scales and the root's content scale. Back ends: SdlRenderer (a window
 // or a software surface) and NullRenderer (tests, benchmarks).
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,18 @@ public:
     virtual void DrawShadow(const Rect& r, float radius, float blur, Color c) = 0;
     // A vertical two-colour fill of a rounded rectangle (top colour to bottom colour).
     virtual void FillRoundRectGradient(const Rect& r, float radius, Color top, Color bottom) = 0;
+    // A straight line of the given width with round ends, drawn as overlapping discs (a back end may do
+    // better).
+    virtual void DrawLine(Vec2 a, Vec2 b, float width, Color c) {
+        const float w = width < 1 ? 1 : width;
+        const float dx = b.x - a.x, dy = b.y - a.y;
+        const float length = std::sqrt(dx * dx + dy * dy);
+        const int steps = static_cast<int>(std::ceil(length / (w / 3))) + 1;
+        for (int i = 0; i < steps; ++i) {
+            const float t = steps == 1 ? 0.f : static_cast<float>(i) / static_cast<float>(steps - 1);
+            FillEllipse({a.x + dx * t - w / 2, a.y + dy * t - w / 2, w, w}, c);
+        }
+    }
 
     // Pictures by path (SVG or PNG). SVG is rasterised at the size drawn. grid, when not empty, is the
     // nine-slice border in the picture's own pixels, drawn scaled by gridScale.

@@ -1,7 +1,56 @@
 // The windows of this area that the rules queue or buttons open, registered by class name (see
-// screens/WindowRegistry.h for how to add one).
+// screens/WindowRegistry.h for how to add one): the quarter report, the prestige rise, the end-of-run
+// notice, the extension offer, the settlement and the investment confirmation, which the rules open; the
+// staff chooser, the wages owed, recruitment, the business menu and the achievements, which other areas'
+// buttons open. The windows this area's own pages open are made where they are opened.
 #include "screens/WindowRegistry.h"
 
+#include "screens/business/BusinessUi.h"
+#include "screens/business/UI_UIAchievement.h"
+#include "screens/business/UI_UIBusinesses.h"
+#include "screens/business/UI_UIChoseStaff.h"
+#include "screens/business/UI_UIContinuePayWages.h"
+#include "screens/business/UI_UIExtendTime.h"
+#include "screens/business/UI_UIInviteStaff.h"
+#include "screens/business/UI_UIPrestigeLevelUp.h"
+#include "screens/business/UI_UIQuarterReport.h"
+#include "screens/business/UI_UISettleNotice.h"
+#include "screens/business/UI_UISettlement.h"
+#include "screens/business/UI_UIStaffInfo.h"
+#include "screens/business/UI_UISuccessInverst.h"
+
+namespace {
+
+std::int32_t Arg(const UIWindowArgs& args, std::size_t i) { return i < args.size() ? args[i] : 0; }
+
+// Creates the window under its screen name and sets it up.
+template <class W, class... A>
+GComponent* Build(A... a) {
+    W* w = BusinessUi::Create<W>();
+    w->Init(a...);
+    return w;
+}
+
+}  // namespace
+
 void RegisterBusinessWindows(WindowRegistry& windows) {
-    (void)windows;
+    const std::pair<const char*, WindowRegistry::Builder> builders[] = {
+        {"UI_UIQuarterReport", [](const UIWindowArgs&) { return Build<UI_UIQuarterReport>(); }},
+        {"UI_UIPrestigeLevelUp", [](const UIWindowArgs& a) { return Build<UI_UIPrestigeLevelUp>(Arg(a, 0)); }},
+        {"UI_UISettleNotice", [](const UIWindowArgs& a) { return Build<UI_UISettleNotice>(Arg(a, 0)); }},
+        {"UI_UIExtendTime", [](const UIWindowArgs&) { return Build<UI_UIExtendTime>(); }},
+        {"UI_UISettlement", [](const UIWindowArgs& a) { return Build<UI_UISettlement>(Arg(a, 0)); }},
+        {"UI_UISuccessInverst", [](const UIWindowArgs&) { return Build<UI_UISuccessInverst>(); }},
+        // Opened by other areas' buttons: the staff page, the places page, the main and start screens.
+        {"UI_UIStaffInfo",
+         [](const UIWindowArgs& a) {
+             return Build<UI_UIStaffInfo>(Arg(a, 0), static_cast<DistrubuteType>(Arg(a, 1)));
+         }},
+        {"UI_UIContinuePayWages", [](const UIWindowArgs&) { return Build<UI_UIContinuePayWages>(); }},
+        {"UI_UIInviteStaff", [](const UIWindowArgs& a) { return Build<UI_UIInviteStaff>(static_cast<InviteType>(Arg(a, 0))); }},
+        {"UI_UIChoseStaff", [](const UIWindowArgs& a) { return Build<UI_UIChoseStaff>(static_cast<InviteType>(Arg(a, 0))); }},
+        {"UI_UIBusinesses", [](const UIWindowArgs&) { return Build<UI_UIBusinesses>(); }},
+        {"UI_UIAchievement", [](const UIWindowArgs&) { return Build<UI_UIAchievement>(); }},
+    };
+    for (const auto& [windowClass, builder] : builders) windows.Add(windowClass, builder);
 }

@@ -52,10 +52,12 @@ void UI_MoveWays::ReflashTransport() {
 void UI_MoveWays::ReflashInfo() {
     const auto& travel = TransportManager::Instance();
     const AreaName destination = travel.Destination;
-    if (destination == AreaName::None)
+    if (destination == AreaName::None) {
         m_n89->SetSelectedIndex(-1);
-    else
+        m_n89->SetText("请选择");  // the empty box asks for a choice
+    } else {
         m_n89->SetValue(std::to_string(static_cast<int>(destination)));
+    }
     if (travel.SelectTransport) m_n90->SetValue(std::to_string(travel.SelectTransport->Id));
     m_n86->SetText("花费：" + std::to_string(travel.GetTransCostCash()));
     m_n87->SetText("预计到达：" + std::to_string(travel.GetTransCostDay()) + "天");

@@ -21,6 +21,7 @@
 #include "trade/TradeActions.h"
 #include "ui/GList.h"
 #include "ui/GSlider.h"
+#include "ui/ScrollPane.h"
 
 namespace tradescreens {
 namespace {
@@ -186,6 +187,26 @@ TEST_F(MarketWindows, SlotsBeyondThoseUnlockedShowLockedAndTheStaffPageListsEver
     EXPECT_EQ(fifth->m_c1->SelectedIndex(), 1);
     EXPECT_EQ(fifth->m_n272->Text(), "摊位五");
     EXPECT_EQ(fifth->m_n271->m_n267->Text(), "+0%");
+}
+
+TEST_F(MarketWindows, ALongStoreroomScrollsByTheWheelAndKeepsItsPlaceAcrossRefreshes) {
+    for (std::int32_t id = 0; id < 8; ++id) shop().AddGoodsFree(id, 5);
+    UI_UsedItemMarket_2* page = OpenMarketPage();
+    page->m_c1->SetSelectedIndex(1);
+    GRoot::inst().LayoutPass();
+    ScrollPane* pane = page->m_n110->GetScrollPane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_GT(pane->MaxY(), 200);
+    const Rect r = page->m_n110->RootRect();
+    GRoot::inst().OnWheel(r.x + r.w / 2, r.y + r.h / 2, 2);
+    Advance(0.5);
+    const float scrolled = pane->PosY();
+    EXPECT_GT(scrolled, 0);
+    // A day's refreshes and a purchase elsewhere refill the lists; the player's place stays.
+    center().ReflashShopMyGoods.Raise();
+    center().ReflashShop.Raise();
+    GRoot::inst().LayoutPass();
+    EXPECT_FLOAT_EQ(pane->PosY(), scrolled);
 }
 
 TEST_F(MarketWindows, PuttingOnSaleFillsAFreeSlotOrSaysThereIsNone) {

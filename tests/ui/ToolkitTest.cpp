@@ -415,7 +415,7 @@ TEST_F(Toolkit, LongPressAtOnceFiresOncePerPress) {
     EXPECT_EQ(ends, 2);
 }
 
-TEST_F(Toolkit, RootScalesToTheWindowAndLetterboxesBeyondPhoneShapes) {
+TEST_F(Toolkit, RootScalesToTheWindowAndLetterboxesOnlyBeyondTheWidestPhoneShape) {
     GRoot& root = GRoot::inst();
     root.SetWindowSize(360, 640);
     EXPECT_FLOAT_EQ(root.ContentScale(), 0.5f);
@@ -423,9 +423,9 @@ TEST_F(Toolkit, RootScalesToTheWindowAndLetterboxesBeyondPhoneShapes) {
     root.SetWindowSize(1920, 1080);  // landscape: the widest phone shape, bars left and right
     EXPECT_EQ(root.Size(), (Vec2{960, 1280}));
     EXPECT_GT(root.Offset().x, 100);
-    root.SetWindowSize(400, 1400);  // very tall: 9:21 at most, bars above and below
-    EXPECT_EQ(root.Size(), (Vec2{720, 1680}));
-    EXPECT_GT(root.Offset().y, 0);
+    root.SetWindowSize(400, 1400);  // very tall: the root takes the whole height, no bars
+    EXPECT_EQ(root.Size(), (Vec2{720, 2520}));
+    EXPECT_EQ(root.Offset().y, 0);
     const Vec2 p = root.WindowToRoot(root.RootToWindow({100, 200}));
     EXPECT_NEAR(p.x, 100, 0.01);
     EXPECT_NEAR(p.y, 200, 0.01);

@@ -30,7 +30,7 @@ guides = {
  'UIGuideProject': dict(comment='The projects guide: a tap anywhere passes a page.', extra='UIGuideProject2', pages=[
    (NONE, '手里有了闲钱，就可以投资项目：投一笔钱，等上一段日子，连本带利收回来。'),
    ((468,362,218,72), '点「寻找项目」，花一点体力打听新的项目。'),
-   ((18,466,684,268), '投资前看清收益率、完成天数和风险。风险事件会吃掉一部分收益。'),
+   ((18,462,684,324), '投资前看清收益率、完成天数和风险。风险事件会吃掉一部分收益。'),
    (NONE, '同时能做的项目有数，先挑回报高、风险低的。项目完成后记得回来领钱。'),
  ]),
  'UIGuideCompany': dict(comment='The companies guide: a tap anywhere passes a page (and the guided actions).', extra='UIGuideCompany2', pages=[

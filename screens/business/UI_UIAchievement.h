@@ -1,0 +1,14 @@
+#pragma once
+// The lifetime achievements over all settled runs, opened from the start screen.
+#include <cstdint>
+#include <string>
+
+#include "VeltranePackage/UI_UIAchievementBase.h"
+
+class UI_UIAchievement : public UI_UIAchievementBase {
+public:
+    // Shown for the highest prestige before any run was settled (level 0 has no title of its own).
+    static constexpr const char* NoPrestigeYet = "尚无称号";
+    void Init();
+    [[nodiscard]] static std::string PrestigeName(std::int32_t level);
+};

@@ -1,0 +1,311 @@
+// The main screen and the screens into and out of a run, on the real UI package and the whole game
+// wiring, without a display: what a player's taps do to the screen and to the stored game.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "business/BusinessActions.h"
+#include "data/ConfigManager.h"
+#include "data/DataController.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
+#include "game/GameSetup.h"
+#include "game/StartActions.h"
+#include "people/GuideManager.h"
+#include "screens/OpenScreen.h"
+#include "screens/WindowRegistry.h"
+#include "screens/main/DesktopKeys.h"
+#include "screens/main/FGUIManager.h"
+#include "screens/main/NumberText.h"
+#include "screens/main/UI_BornMap_0.h"
+#include "screens/main/UI_UICalendar01.h"
+#include "screens/main/UI_UIMain.h"
+#include "screens/main/UI_UINotice.h"
+#include "screens/start/UI_UIOpeningStory.h"
+#include "screens/start/UI_UISystemOptions.h"
+#include "screens/start/UI_UITouXiang.h"
+#include "tests/app/ScreenFixture.h"
+#include "ui/GList.h"
+#include "ui/GTextField.h"
+#include "VeltranePackage/UI_TouXiangKuangItem.h"
+
+namespace {
+
+class MainScreenTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        GameSetup::Install();
+        data().Start();
+        clock().Start();
+        UIEventCenter::Instance().SetWindowFactory(WindowRegistry::Game().MakeFactory());
+    }
+
+    static DataController& data() { return DataController::inst(); }
+    static TimeController& clock() { return TimeController::Instance(); }
+
+    // The shop guide passed and a birth area chosen: a run under way.
+    static void RunUnderWay(AreaName area = AreaName::South) {
+        GuideManager::Instance().FinishOpeningStory();
+        FinishGuide(GuideType::Shop);
+        ASSERT_TRUE(StartActions::PickBirthArea(area));
+        data().SetBornArea(area);
+    }
+    static void FinishGuide(GuideType type) { GuideManager::Instance().FinishGuide(type); }
+    // A tap where the player sees the control (after the layout has placed it).
+    static void Tap(GObject* control) {
+        GRoot::inst().LayoutPass();
+        GRoot::inst().Click(control);
+    }
+    // The main screen as the game builds it.
+    static UI_UIMain* BuildMain() {
+        auto* main = UI_UIMain::CreateInstance();
+        main->name = UI_UIMain::ScreenName;
+        main->Init();
+        main->ShowUI();
+        main->BindingAllComponents();
+        return main;
+    }
+    static GComponent* Screen(const char* name) { return dynamic_cast<GComponent*>(FGUIManager::GetUIObj(name)); }
+    static std::string NoticeText() {
+        auto* notice = dynamic_cast<UI_UINotice*>(Screen("m_UI_UINotice"));
+        return notice ? notice->m_n88->Text() : std::string("(no notice)");
+    }
+};
+
+TEST_F(MainScreenTest, ARunLeftInsideTheShopGuideStartsAgainFromScratch) {
+    ASSERT_TRUE(StartActions::PickBirthArea(AreaName::North));
+    data().setCash(9000);
+    BuildMain();
+    const UserData user = data().getUserData();
+    EXPECT_EQ(user.Cash, 5000);
+    EXPECT_EQ(user.CurrentArea, AreaName::None);
+    EXPECT_EQ(UI_UIMain::Find()->m_c1->SelectedIndex(), UI_UIMain::BornMapPage);
+}
+
+TEST_F(MainScreenTest, ARunUnderWayKeepsItsRecordAndOpensOnTheHomePage) {
+    RunUnderWay();
+    data().setCash(9000);
+    UI_UIMain* main = BuildMain();
+    EXPECT_EQ(data().getUserData().Cash, 9000);
+    EXPECT_EQ(main->m_c1->SelectedIndex(), UI_UIMain::HomePage);
+    EXPECT_EQ(main->m_n83->m_n20->Text(), "9,000");
+    EXPECT_TRUE(UIEventCenter::Instance().HasBlendTimeEvent);  // the queue follows the clock
+}
+
+TEST_F(MainScreenTest, ChangeLabelsShowTheDifferenceInItsColourAndKeepTheirsWhenUnchanged) {
+    RunUnderWay();
+    data().setCash(8000);
+    UI_UIMain* main = BuildMain();
+    UI_UITop* top = main->m_n83;
+    data().setCash(5000);
+    data().setFame(5);
+    UIEventCenter::Instance().ReflashUserResource.Raise();
+    EXPECT_EQ(top->m_n24->Text(), "[color=#FF0000]-3,000[/color]");
+    EXPECT_EQ(top->m_n25->Text(), "[color=#00FF00]+5[/color]");
+    EXPECT_EQ(top->m_n26->Text(), "");  // time sand did not change
+    EXPECT_TRUE(top->m_CashChange->Playing());
+    EXPECT_FALSE(top->m_TimeSandChange->Playing());
+
+    // Unchanged values leave their labels as they were.
+    data().setFame(5);
+    UIEventCenter::Instance().ReflashUserResource.Raise();
+    EXPECT_EQ(top->m_n24->Text(), "[color=#FF0000]-3,000[/color]");
+    EXPECT_EQ(main->LastCash, 5000);
+}
+
+TEST_F(MainScreenTest, TheWorkButtonsDotLightsFromFiftyThousandWhileTheProjectGuideWaits) {
+    RunUnderWay();
+    UI_UIMain* main = BuildMain();
+    struct Case {
+        std::int64_t cash;
+        int dot;
+    };
+    for (const Case c : {Case{49'999, 0}, Case{50'000, 1}, Case{49'999, 0}}) {
+        data().setCash(c.cash);
+        main->CheckRedPoint();
+        EXPECT_EQ(main->m_n57->m_n3->m_c2->SelectedIndex(), c.dot) << c.cash;
+    }
+    FinishGuide(GuideType::Project);
+    data().setCash(60'000);
+    main->CheckRedPoint();
+    EXPECT_EQ(main->m_n57->m_n3->m_c2->SelectedIndex(), 0);
+}
+
+TEST_F(MainScreenTest, TheGreyedFriendsButtonPlaysTheLockedHintAndStaysOnThePage) {
+    RunUnderWay();
+    UI_UIMain* main = BuildMain();
+    ASSERT_TRUE(main->m_n57->m_n8->Grayed());  // friend guide waiting, no friend yet
+    Tap(main->m_n57->m_n8);
+    EXPECT_EQ(main->m_c1->SelectedIndex(), UI_UIMain::HomePage);
+    EXPECT_TRUE(main->m_t0->Playing());
+
+    main->UnlockMap();
+    EXPECT_FALSE(main->m_n57->m_n8->Grayed());
+    EXPECT_EQ(main->m_n57->m_n8->m_c2->SelectedIndex(), 1);
+    Tap(main->m_n57->m_n8);
+    EXPECT_EQ(main->m_c1->SelectedIndex(), 5);
+}
+
+TEST_F(MainScreenTest, PowerShowsItsFullLookFromThirty) {
+    RunUnderWay();
+    UI_UIMain* main = BuildMain();
+    auto* calendar = dynamic_cast<UI_UICalendar01*>(main->m_n240->GetChild("PersonalEvent_UICalendar"));
+    ASSERT_NE(calendar, nullptr);
+    for (const auto& [power, page] : {std::pair{29, 0}, std::pair{30, 1}}) {
+        data().setPower(power);
+        UIEventCenter::Instance().ReflashPower.Raise();
+        EXPECT_EQ(calendar->m_n28->m_c1->SelectedIndex(), page) << power;
+        EXPECT_EQ(calendar->m_n27->Text(), std::to_string(power));
+    }
+}
+
+TEST_F(MainScreenTest, TheSpeedButtonsFollowTheClockAndFourNeedsItsUnlock) {
+    RunUnderWay();
+    UI_UIMain* main = BuildMain();
+    auto* calendar = dynamic_cast<UI_UICalendar01*>(main->m_n240->GetChild("PersonalEvent_UICalendar"));
+    ASSERT_NE(calendar, nullptr);
+    Tap(calendar->m_n15);
+    EXPECT_EQ(clock().GetTimeState(), TimeState::OnTwoSpeedUp);
+    EXPECT_TRUE(calendar->m_n15->Selected());
+    EXPECT_FALSE(calendar->m_n16->Selected());
+
+    // x4 is locked: the clock stays at x2 and the x2 button stays the chosen one.
+    Tap(calendar->m_n24);
+    EXPECT_EQ(clock().GetTimeState(), TimeState::OnTwoSpeedUp);
+    EXPECT_TRUE(calendar->m_n15->Selected());
+    EXPECT_FALSE(calendar->m_n24->Selected());
+
+    auto ads = data().GetAdsData();
+    ads.HasUnlockSpeedUp = true;
+    data().SetAdsData(ads);
+    Tap(calendar->m_n24);
+    EXPECT_EQ(clock().GetTimeState(), TimeState::OnFourSpeedUp);
+    EXPECT_TRUE(calendar->m_n24->Selected());
+}
+
+TEST_F(MainScreenTest, TheBirthMapRefusesAConfirmWithoutAnAreaAndStartsTheRunWithOne) {
+    UI_UIMain* main = BuildMain();
+    auto* born = main->m_n184;
+    const Time before = data().getUserData().CurrentTime;
+    Tap(born->m_n188);
+    EXPECT_EQ(NoticeText(), "请选择出生地");
+    Advance(3);
+    EXPECT_EQ(data().getUserData().CurrentTime, before);  // the clock did not start
+    Screen("m_UI_UINotice")->As<UI_UINotice>()->RemoveUI();
+
+    ASSERT_TRUE(StartActions::PickBirthArea(AreaName::Middle));
+    EXPECT_EQ(born->m_n207->Text(), "华中地区");  // the tap's refresh shows the area
+    Tap(born->m_n188);
+    EXPECT_EQ(main->m_c1->SelectedIndex(), UI_UIMain::HomePage);
+    EXPECT_EQ(data().getUserData().BornArea, AreaName::Middle);
+}
+
+TEST_F(MainScreenTest, TheOpeningStoryBarEmptiesOnReleaseAndTheStoryEndsOnce) {
+    auto* story = OpenScreen<UI_UIOpeningStory>(UI_UIOpeningStory::ScreenName);
+    GRoot& root = GRoot::inst();
+    const Vec2 centre{360, 640};
+    root.TouchDown(centre);
+    Advance(1.21, 0.005);
+    EXPECT_EQ(story->m_n119->Value(), 98);
+    root.TouchUp(centre);
+    EXPECT_EQ(story->m_n119->Value(), 0);
+    Advance(0.2, 0.005);
+    EXPECT_EQ(story->m_n119->Value(), 0);  // the step that was waiting did not go on
+    root.TouchDown(centre);
+    Advance(0.03, 0.005);
+    EXPECT_EQ(story->m_n119->Value(), 4);  // again from 0
+
+    // The hold reaches 100 as the pictures end: one through-time screen, the story marked seen.
+    story->m_n126->m_t1->Stop(true, true);
+    Advance(1.3, 0.005);
+    root.TouchUp(centre);
+    int through = 0;
+    for (GObject* c : root.Children()) through += c->name == "m_UI_UIThroughTime" && !c->Disposed();
+    EXPECT_EQ(through, 1);
+    EXPECT_TRUE(data().GetGuideData().FinishOpeningStory);
+}
+
+TEST_F(MainScreenTest, ThePortraitNeedsAChoiceAndStoresTheChosenOne) {
+    auto* portraits = UI_UITouXiang::Open();
+    Tap(portraits->m_n89);
+    EXPECT_EQ(NoticeText(), "请选择头像");
+    EXPECT_NE(Screen("m_UI_UITouXiang"), nullptr);
+    Screen("m_UI_UINotice")->As<UI_UINotice>()->RemoveUI();
+
+    ASSERT_GT(portraits->m_n91->NumItems(), 3);
+    Tap(portraits->m_n91->GetChildAt(1));
+    Tap(portraits->m_n91->GetChildAt(2));  // the last tap is the choice
+    int chosen = 0;
+    for (int i = 0; i < portraits->m_n91->NumItems(); ++i)
+        chosen += portraits->m_n91->GetChildAt(i)->As<UI_TouXiangKuangItem>()->m_c1->SelectedIndex();
+    EXPECT_EQ(chosen, 1);
+    Tap(portraits->m_n89);
+    EXPECT_EQ(data().getUserData().HeadProtarit, ConfigManager::GetHeadPortraitPath(2));
+    FlushDisposedObjects();
+    EXPECT_EQ(Screen("m_UI_UITouXiang"), nullptr);
+}
+
+TEST_F(MainScreenTest, TheEarlyEndSettlesWithoutTheEndStoryEvenWhenItWasNeverSeen) {
+    RunUnderWay();
+    BuildMain();
+    ASSERT_FALSE(data().GetGuideData().FinishEndStory);
+    auto* options = OpenScreen<UI_UISystemOptions>(UI_UISystemOptions::ScreenName);
+    EXPECT_TRUE(clock().TempPause);
+    Tap(options->m_n94);
+    FlushDisposedObjects();
+    EXPECT_EQ(Screen("m_UI_UISystemOptions"), nullptr);
+    EXPECT_EQ(Screen("m_UI_UIEndStory"), nullptr);
+    EXPECT_NE(Screen("m_UI_UIEndQuickStory"), nullptr);  // the short one, the first time
+    EXPECT_FALSE(data().GetGuideData().FinishEndStory);
+    Advance(8);
+    EXPECT_EQ(Screen("m_UI_UIEndQuickStory"), nullptr);
+    EXPECT_TRUE(data().GetGuideData().FinishQuickEndStory);
+}
+
+TEST_F(MainScreenTest, OptionsReturnLetsTheClockGoOn) {
+    RunUnderWay();
+    BuildMain();
+    auto* options = OpenScreen<UI_UISystemOptions>(UI_UISystemOptions::ScreenName);
+    Tap(options->m_n95);
+    EXPECT_FALSE(clock().TempPause);
+}
+
+TEST_F(MainScreenTest, KeysActOnlyThroughButtonsAPlayerCouldTap) {
+    RunUnderWay();
+    BuildMain();
+    clock().ChangeState(TimeState::OnTwoSpeedUp);
+    EXPECT_TRUE(DesktopKeys::Press(DesktopKeys::Key::Space));
+    EXPECT_EQ(clock().GetTimeState(), TimeState::OnPause);
+    EXPECT_TRUE(DesktopKeys::Press(DesktopKeys::Key::Space));
+    EXPECT_EQ(clock().GetTimeState(), TimeState::OnTwoSpeedUp);  // back at the speed it had
+
+    // A notice covers the calendar: the speed keys do nothing, Escape closes the notice.
+    UI_UINotice::Show("你当前的现金不足", false);
+    EXPECT_FALSE(DesktopKeys::Press(DesktopKeys::Key::Speed1));
+    EXPECT_EQ(clock().GetTimeState(), TimeState::OnTwoSpeedUp);
+    EXPECT_TRUE(DesktopKeys::Press(DesktopKeys::Key::Escape));
+    FlushDisposedObjects();
+    EXPECT_EQ(Screen("m_UI_UINotice"), nullptr);
+    EXPECT_FALSE(DesktopKeys::Press(DesktopKeys::Key::Escape));  // nothing over the game
+    EXPECT_TRUE(DesktopKeys::Press(DesktopKeys::Key::Speed1));
+    EXPECT_EQ(clock().GetTimeState(), TimeState::OnRunning);
+}
+
+TEST(NumberText, GroupsAndShortensAsAPlayerReadsAtAGlance) {
+    struct Case {
+        std::int64_t n;
+        const char* grouped;
+        const char* cash;
+    };
+    for (const Case c : {Case{0, "0", "0"}, Case{999, "999", "999"}, Case{-3000, "-3,000", "-3,000"},
+                         Case{9'999'999, "9,999,999", "9,999,999"}, Case{12'345'678, "12,345,678", "1234.56万"},
+                         Case{99'999'999, "99,999,999", "9999.99万"}, Case{100'000'000, "100,000,000", "1.00亿"},
+                         Case{123'456'789'012, "123,456,789,012", "1234.56亿"},
+                         Case{INT64_MIN, "-9,223,372,036,854,775,808", "-92233720368.54亿"}}) {
+        EXPECT_EQ(NumberText::Grouped(c.n), c.grouped) << c.n;
+        EXPECT_EQ(NumberText::Cash(c.n), c.cash) << c.n;
+    }
+}
+
+}  // namespace
