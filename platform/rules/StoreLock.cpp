@@ -45,8 +45,11 @@ std::filesystem::path StoreLock::FileFor(const std::filesystem::path& storeFile)
 
 // The lock file, open and locked by this process, for as long as one of its stores is open.
 struct StoreLock::Held {
-    int fd;
+    explicit Held(int f) : fd(f) {}  // a constructor, not aggregate make_shared, which clang before 16 lacks
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
     ~Held() { ::close(fd); }  // closing drops the lock
+    int fd;
 };
 
 namespace {

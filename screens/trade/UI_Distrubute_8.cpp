@@ -4,6 +4,9 @@
 #include "business/ProjectManager.h"
 #include "business/StaffManager.h"
 #include "screens/UIHandle.h"
+#include "screens/business/UI_CompanyItemDis.h"
+#include "screens/business/UI_ProjectItemDis.h"
+#include "screens/business/UI_StaffIcon.h"
 #include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_ExchangeItemDis.h"
 #include "trade/ShopManager.h"
@@ -24,6 +27,18 @@ void UI_Distrubute_8::Init() {
         tab->onClick.Add([](EventContext&) { TradeKit::GuideStep(GuideType::Distrubute); });
     m_n258->itemRenderer = [](int i, GObject* obj) {
         if (auto* card = dynamic_cast<UI_ExchangeItemDis*>(obj)) card->Init(i);
+    };
+    // The staff, the project slots and the holdings: their cards are the business area's.
+    m_n257->itemRenderer = [](int i, GObject* obj) {
+        const auto& staff = StaffManager::Instance().MyStaff;
+        if (auto* icon = dynamic_cast<UI_StaffIcon*>(obj); icon && i < CountOf(staff)) icon->Fill((*staff)[static_cast<std::size_t>(i)]);
+    };
+    m_n260->itemRenderer = [](int i, GObject* obj) {
+        if (auto* slot = dynamic_cast<UI_ProjectItemDis*>(obj)) slot->Fill(i);
+    };
+    m_n261->itemRenderer = [](int i, GObject* obj) {
+        const auto& held = CompanyManager::Instance().MyCompanyList;
+        if (auto* card = dynamic_cast<UI_CompanyItemDis*>(obj); card && i < CountOf(held)) card->Fill((*held)[static_cast<std::size_t>(i)]);
     };
     m_n266->onClick.Add([](EventContext&) { TradeKit::OpenOther("UI_UIContinuePayWages"); });
     m_n267->onClick.Add([](EventContext&) { TradeKit::OpenOther("UI_UIADSUnlockStruggleBuff"); });

@@ -6,6 +6,7 @@
 #include "people/FriendManager.h"
 #include "people/PeopleActions.h"
 #include "people/PeoplePages.h"
+#include "screens/UIHandle.h"
 #include "screens/trade/TradeKit.h"
 #include "ui/GButton.h"
 #include "ui/GLoader.h"
@@ -42,6 +43,13 @@ void UI_Places_7::Init() {
     m_n324->onClick.Add([this](EventContext&) { Choose(1); });
     m_n335->onClick.Add([this](EventContext&) { Choose(1); });
     m_n330->onClick.Add([](EventContext&) { TradeKit::OpenOther("UI_UIRumor"); });
+    // The two recruitment entries (the business area's cards) follow the recruitments.
+    auto recruitments = [](UI_Places_7& page) {
+        page.m_n312->Fill();
+        page.m_n313->Fill();
+    };
+    recruitments(*this);
+    ListenWhileAlive(this, UIEventCenter::Instance().ReflashPlace, recruitments);
     ShowVisit();
 }
 

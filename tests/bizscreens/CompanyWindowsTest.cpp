@@ -119,6 +119,30 @@ TEST_F(CompanyWindows, SellingEveryShareRemovesTheHoldingAndShowsTheHint) {
     EXPECT_EQ(page->m_n155->Alpha(), 1.f);
 }
 
+TEST_F(CompanyWindows, SharesBoughtNowAreSoldAtALaterMonthsPrice) {
+    const Company company = Listed(0);
+    SetCash(static_cast<std::int64_t>(company.Price) * 10000);
+    Tap(ListedItem(0));
+    Tap(OnScreen<UI_UIFirstInverstCompany>()->m_n96);
+    ASSERT_TRUE(Companies().IsCompanyInMyList(company.Id));
+    Data().setTime(Time(1997, 1, 31));
+    TimeController::Instance().CurrentTime = Time(1997, 1, 31);
+    Days(1);  // the month ends: prices move
+    CloseQueuedBefore(UIWindowType::FreeFriend);
+    const std::int32_t later = Companies().GetCompanyInMyList(company.Id)->Price;
+    auto* held = dynamic_cast<UI_companyItem*>(page->m_n138->GetChildAt(0));
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->m_n144->Text(), NumberText::Grouped(later));
+    EXPECT_EQ(held->m_n143->Text(), NumberText::Grouped(company.Price)) << "last month's price beside it";
+    Tap(held);
+    auto* sale = OnScreen<UI_UISharesSale>();
+    ASSERT_NE(sale, nullptr);
+    sale->m_c1->SetSelectedIndex(1);
+    const std::int64_t cash = Cash();
+    Tap(sale->m_n91);
+    EXPECT_EQ(Cash(), cash + 10000LL * later);
+}
+
 TEST_F(CompanyWindows, SliderTotalsRoundHalvesToEven) {
     const Company company = Listed(0);
     SetCash(static_cast<std::int64_t>(company.Price) * 10000);
