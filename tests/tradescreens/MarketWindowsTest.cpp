@@ -164,6 +164,19 @@ TEST_F(MarketWindows, SlotCardShowsTheSellingPriceAgainstTheCost) {
     }
 }
 
+TEST_F(MarketWindows, ADayOfSellingShowsOnTheSlotCard) {
+    center().Init();  // the day's refreshes, as the main screen attaches them
+    SetMarket({Goods{Phone, 100, 50, 3}});
+    shop().AddGoodsFree(Phone, 7);
+    ASSERT_TRUE(TradeActions::PutOnSale(Phone));
+    UI_UsedItemMarket_2* page = OpenMarketPage();
+    auto* slot = dynamic_cast<UI_UIHeiShiItem*>(page->m_n150->GetChildAt(0));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->m_n161->Text(), "剩余：7");
+    clock().PassOneDay();
+    EXPECT_EQ(slot->m_n161->Text(), "剩余：4");
+}
+
 TEST_F(MarketWindows, SlotsBeyondThoseUnlockedShowLockedAndTheStaffPageListsEverySlot) {
     UI_UsedItemMarket_2* page = OpenMarketPage();
     ASSERT_EQ(shop().UnLockItemNum, 1);
