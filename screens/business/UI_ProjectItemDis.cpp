@@ -1,5 +1,6 @@
 #include "screens/business/UI_ProjectItemDis.h"
 
+#include <algorithm>
 #include <string>
 
 #include "business/BusinessActions.h"
@@ -33,7 +34,11 @@ void UI_ProjectItemDis::Fill(std::int32_t slot) {
         m_n267->SetText(std::to_string(std::max(project->RemainDay, 0)));
     } else {
         m_n276->SetText("");
+        m_n267->SetText("");
     }
+    // An empty slot has no days left to show.
+    m_n258->SetVisible(project != nullptr);
+    m_n267->SetVisible(project != nullptr);
     auto& staffs = StaffManager::Instance();
     const Staff* manager = staffs.GetManagerStaff(slot + kSlotNumbers);
     if (!manager) {

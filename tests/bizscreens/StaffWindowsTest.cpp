@@ -134,6 +134,9 @@ TEST_F(StaffWindows, ChooserForAProjectListsByWillPowerAndPreselectsTheBest) {
     EXPECT_EQ(slot->m_n265->Text(), "+80%");
     Tap(slot->m_n286);
     EXPECT_EQ(Staffs().GetManagerStaff(10), nullptr);
+    slot->Fill(1);  // the second slot is empty: no days left are shown
+    EXPECT_EQ(slot->m_n276->Text(), "");
+    EXPECT_FALSE(slot->m_n267->Visible());
 }
 
 TEST_F(StaffWindows, ChooserWithNobodyIdleConfirmsNothing) {
