@@ -8,7 +8,11 @@
 template <class Base>
 class GuideWindow : public Base {
 public:
+    // Above the windows its page leads into (a buy window, the arrival of a journey) as they open.
+    static constexpr int SortingOrder = 1000;
+
     void Init(int index) {
+        this->SetSortingOrder(SortingOrder);
         this->m_c1->SetSelectedIndex(index);
         const bool last = index >= this->m_c1->PageCount() - 1;
         if (passedByActions_ && !last) return;
