@@ -74,7 +74,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     ads_ = std::make_unique<adController>();
     signIn_ = std::make_unique<taptapController>(std::make_unique<LocalComplianceService>(options_.complianceAnswer));
     rating_ = std::make_unique<rateController>();
-    PlatformHooks::QuitApp = [this] { RequestQuit(); };
+    PlatformHooks::Instance().QuitApp = [this] { RequestQuit(); };
 
     scene_ = MakeGameScene(*this);
 }
@@ -82,7 +82,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
 App::~App() {
     Save();
     scene_.reset();
-    PlatformHooks::QuitApp = nullptr;
+    if (PlatformHooks::Exists()) PlatformHooks::Instance().QuitApp = nullptr;
     rating_.reset();
     signIn_.reset();
     ads_.reset();

@@ -74,10 +74,10 @@ public:
         GRoot::inst().onTextInputFocus = [this](bool focused, Rect caret) { TextInputFocus(focused, caret); };
         fgui_ = std::make_unique<FGUIManager>();
         loading_ = std::make_unique<LoadingCanvasController>();
-        PlatformHooks::ShowLoading = [] {
+        PlatformHooks::Instance().ShowLoading = [] {
             if (LoadingCanvasController::instance) LoadingCanvasController::instance->showLoading();
         };
-        PlatformHooks::HideLoading = [] {
+        PlatformHooks::Instance().HideLoading = [] {
             if (LoadingCanvasController::instance) LoadingCanvasController::instance->hideLoading();
         };
         entry_ = std::make_unique<AppEnterSceneController>();
@@ -89,7 +89,7 @@ public:
     ~UiScene() override {
         UIEventCenter::Instance().SetWindowFactory(nullptr);
         saveNotice_.reset();
-        PlatformHooks::ShowLoading = PlatformHooks::HideLoading = nullptr;
+        if (PlatformHooks::Exists()) PlatformHooks::Instance().ShowLoading = PlatformHooks::Instance().HideLoading = nullptr;
         GRoot& root = GRoot::inst();
         root.onTextInputFocus = nullptr;
         root.RemoveChildren(true);

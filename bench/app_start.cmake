@@ -1,6 +1,2 @@
-if(TARGET veltrane)
-  add_dependencies(bench_app_start veltrane)
-  target_compile_definitions(bench_app_start PRIVATE VELTRANE_GAME="$<TARGET_FILE:veltrane>")
-else()
-  target_compile_definitions(bench_app_start PRIVATE VELTRANE_GAME="veltrane")
-endif()
+add_dependencies(bench_app_start veltrane)
+target_compile_definitions(bench_app_start PRIVATE VELTRANE_GAME="$<TARGET_FILE:veltrane>")

@@ -3,6 +3,16 @@
 #include "data/TimeController.h"
 #include "data/UIEventCenter.h"
 #include "data/DataController.h"
+#include "data/DateTime.h"
+#include "platform/rules/adController.h"
+#include "platform/rules/umengController.h"
+
+ActionResult StartActions::StartNewRun() {
+    if (adController::instance) adController::instance->showInter();
+    umengController::instance().UmengEvent("Opening_number");
+    DataController::inst().SetSettleData(DateTime::Now());
+    return ActionResult::Ok();
+}
 
 ActionResult StartActions::PickBirthArea(AreaName area) {
     if (static_cast<int>(area) < 0 || area >= AreaName::None) return ActionResult::Refuse("请选择出生地");

@@ -2,62 +2,55 @@
 # `veltrane --headless --script FILE` on a fresh data folder. A script may give extra command-line
 # options on a line "# args: ..." (for example "# args: --compliance-answer 9002"). Screenshots taken
 # with relative names land in build/<preset>/tests/scripts/<name>/.
-if(TARGET veltrane)
-  file(GLOB script_files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/scripts/*.txt")
-  foreach(script IN LISTS script_files)
-    get_filename_component(name "${script}" NAME_WE)
-    file(STRINGS "${script}" args_line REGEX "^# args:" LIMIT_COUNT 1)
-    set(extra_args "")
-    if(args_line)
-      string(REGEX REPLACE "^# args:[ \t]*" "" args_line "${args_line}")
-      set(extra_args "${args_line}")
-    endif()
-    set(work "${CMAKE_CURRENT_BINARY_DIR}/scripts/${name}")
-    set(cli_arg "")
-    if(TARGET veltrane-cli)
-      set(cli_arg "-DCLI=$<TARGET_FILE:veltrane-cli>")
-    endif()
-    add_test(NAME script.${name}
-             COMMAND ${CMAKE_COMMAND} "-DGAME=$<TARGET_FILE:veltrane>" "-DSCRIPT=${script}" "-DWORK=${work}"
-                     "-DARGS=${extra_args}" ${cli_arg} -P "${CMAKE_CURRENT_SOURCE_DIR}/run_script.cmake")
-    set_tests_properties(script.${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
-  endforeach()
-endif()
+file(GLOB script_files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/scripts/*.txt")
+foreach(script IN LISTS script_files)
+  get_filename_component(name "${script}" NAME_WE)
+  file(STRINGS "${script}" args_line REGEX "^# args:" LIMIT_COUNT 1)
+  set(extra_args "")
+  if(args_line)
+    string(REGEX REPLACE "^# args:[ \t]*" "" args_line "${args_line}")
+    set(extra_args "${args_line}")
+  endif()
+  set(work "${CMAKE_CURRENT_BINARY_DIR}/scripts/${name}")
+  set(cli_arg "-DCLI=$<TARGET_FILE:veltrane-cli>")
+  add_test(NAME script.${name}
+           COMMAND ${CMAKE_COMMAND} "-DGAME=$<TARGET_FILE:veltrane>" "-DSCRIPT=${script}" "-DWORK=${work}"
+                   "-DARGS=${extra_args}" ${cli_arg} -P "${CMAKE_CURRENT_SOURCE_DIR}/run_script.cmake")
+  set_tests_properties(script.${name} PROPERTIES LABELS script ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endforeach()
 
 # The content checker on the shipped documents (and, expected to fail, on a document with nothing in it),
 # so that no broken configuration can land.
-if(TARGET veltrane-cli)
-  add_test(NAME content.check-config
-           COMMAND veltrane-cli check-config "${CMAKE_SOURCE_DIR}/assets/config/Config.json")
-  add_test(NAME content.check-config-finds-problems
-           COMMAND veltrane-cli check-config "${CMAKE_CURRENT_SOURCE_DIR}/data/content/Empty.json"
-                   --names "${CMAKE_SOURCE_DIR}/assets/config/NameConfig.json" --no-pictures)
-  set_tests_properties(content.check-config-finds-problems PROPERTIES WILL_FAIL TRUE)
-endif()
+add_test(NAME content.check-config
+         COMMAND veltrane-cli check-config "${CMAKE_SOURCE_DIR}/assets/config/Config.json")
+add_test(NAME content.check-config-finds-problems
+         COMMAND veltrane-cli check-config "${CMAKE_CURRENT_SOURCE_DIR}/data/content/Empty.json"
+                 --names "${CMAKE_SOURCE_DIR}/assets/config/NameConfig.json" --no-pictures)
+set_tests_properties(content.check-config-finds-problems PROPERTIES WILL_FAIL TRUE)
+set_tests_properties(content.check-config content.check-config-finds-problems PROPERTIES LABELS content)
 
 # A tiny simulation per bot, so that the simulator and the rules it drives keep working together: it fails
 # when a rule throws during a run.
-if(TARGET veltrane-sim)
-  foreach(bot idle trader investor)
-    add_test(NAME sim.${bot} COMMAND veltrane-sim --runs 2 --years 1 --bot ${bot} --area random --seed 11)
-  endforeach()
-endif()
+foreach(bot idle trader investor)
+  add_test(NAME sim.${bot} COMMAND veltrane-sim --runs 2 --years 1 --bot ${bot} --area random --seed 11)
+  set_tests_properties(sim.${bot} PROPERTIES LABELS sim)
+endforeach()
 
 # The real window under a private X display, the pointer wandering and clicking, with this build (the
 # sanitizers in the test build). Only where Xvfb and xdotool are installed (scripts/deps.sh adds them).
 find_program(XVFB_PROGRAM Xvfb)
 find_program(XDOTOOL_PROGRAM xdotool)
-if(TARGET veltrane AND XVFB_PROGRAM AND XDOTOOL_PROGRAM)
+if(XVFB_PROGRAM AND XDOTOOL_PROGRAM)
   add_test(NAME window.smoke
            COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/window_smoke.sh" "$<TARGET_FILE:veltrane>"
                    "${CMAKE_CURRENT_BINARY_DIR}/window-smoke" 8)
-  set_tests_properties(window.smoke PROPERTIES TIMEOUT 120)
+  set_tests_properties(window.smoke PROPERTIES TIMEOUT 120 LABELS script)
 endif()
 
 # The optimised command line under valgrind (only in builds without the sanitizers, which valgrind cannot
 # run): the managers' teardown at exit must touch nothing already gone. scripts/valgrind.sh runs it.
 find_program(VALGRIND_PROGRAM valgrind)
-if(TARGET veltrane-cli AND NOT VELTRANE_SANITIZE AND VALGRIND_PROGRAM)
+if(NOT VELTRANE_SANITIZE AND VALGRIND_PROGRAM)
   add_test(NAME valgrind.cli-popups
            COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/valgrind_cli.sh" "$<TARGET_FILE:veltrane-cli>"
                    "${CMAKE_CURRENT_BINARY_DIR}/valgrind-cli")

@@ -446,6 +446,8 @@ void ResolveBase(std::map<std::string, RawComponent>& raws, const std::string& n
         auto same = std::find_if(merged.transitions.begin(), merged.transitions.end(), [&](auto& x) { return x.name == td.name; });
         if (same != merged.transitions.end()) *same = td; else merged.transitions.push_back(td);
     }
+    merged.copyOfBase = !r.hasKind && !r.hasSize && r.def.attrs.Items().empty() && r.def.controllers.empty() &&
+                        r.sets.empty() && r.def.children.empty() && r.def.transitions.empty();
     r.def = std::move(merged);
     busy.erase(name);
     done.insert(name);

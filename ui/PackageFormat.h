@@ -69,6 +69,7 @@ struct TransitionDef {
 struct ComponentDef {
     std::string package, name, id, kind = "component", base, file;
     bool abstract = false;  // a template other components take as base; never made on its own
+    bool copyOfBase = false;  // its file names only its base: the same component under another name
     float width = 0, height = 0;
     Attrs attrs;  // component-level settings (overflow, opaque, mode, title, ...)
     std::vector<ControllerDef> controllers;

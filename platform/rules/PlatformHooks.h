@@ -1,16 +1,21 @@
 #pragma once
 // The few places where a bridge must reach above the rules (into the UI or the app). The app plugs in
-// the real calls at start-up; every hook is a no-op until then, so the rules run alone.
+// the real calls at start-up; every hook is empty until then, so the rules run alone, and
+// Singletons::ResetAll empties them again.
 #include <functional>
 
-struct PlatformHooks {
-    // The modal wait pane (LoadingCanvasController, above the rules): shown while a video loads.
-    static inline std::function<void()> ShowLoading;
-    static inline std::function<void()> HideLoading;
-    // Ends the app cleanly (saves, then leaves the frame loop).
-    static inline std::function<void()> QuitApp;
+#include "core/Singleton.h"
 
-    static void Reset() {
-        ShowLoading = HideLoading = QuitApp = nullptr;
+class PlatformHooks : public Singleton<PlatformHooks> {
+public:
+    // The modal wait pane (LoadingCanvasController, above the rules): shown while a video loads.
+    std::function<void()> ShowLoading;
+    std::function<void()> HideLoading;
+    // Ends the app cleanly (saves, then leaves the frame loop).
+    std::function<void()> QuitApp;
+
+    // Calls a hook when it is installed.
+    static void Call(std::function<void()> PlatformHooks::*hook) {
+        if (Exists() && Instance().*hook) (Instance().*hook)();
     }
 };

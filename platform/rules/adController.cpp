@@ -29,7 +29,7 @@ void adController::request_jili(AdRewardType type) {
 void adController::request_loadAD() { AndroidBridge::CallActivity("request_android_loadAD"); }
 
 void adController::request_video() {
-    if (PlatformHooks::ShowLoading) PlatformHooks::ShowLoading();
+    PlatformHooks::Call(&PlatformHooks::ShowLoading);
     AndroidBridge::CallActivity("request_android_video");
     if (AndroidBridge::OnAndroid()) umengController::instance().UmengEvent("AdVideo");
     if (soundController::instance) soundController::instance->StopBGM();
@@ -65,12 +65,12 @@ void adController::showInter() {}
 
 void adController::callback_video() {
     if (RewardCallBack) RewardCallBack();
-    if (PlatformHooks::HideLoading) PlatformHooks::HideLoading();
+    PlatformHooks::Call(&PlatformHooks::HideLoading);
     ResumeMusic();
 }
 
 void adController::callbackfailed_video() {
-    if (PlatformHooks::HideLoading) PlatformHooks::HideLoading();
+    PlatformHooks::Call(&PlatformHooks::HideLoading);
     ResumeMusic();
 }
 

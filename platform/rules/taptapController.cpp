@@ -42,7 +42,7 @@ void taptapController::OnComplianceResult(int code, const std::string& message) 
     Log::Info("compliance answer {}: {}", code, message);
     if (code == ComplianceService::kQuit) {
         service_->Exit();
-        if (PlatformHooks::QuitApp) PlatformHooks::QuitApp();
+        PlatformHooks::Call(&PlatformHooks::QuitApp);
         return;
     }
     if (code == ComplianceService::kLetIn) {

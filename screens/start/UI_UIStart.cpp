@@ -1,11 +1,8 @@
 #include "screens/start/UI_UIStart.h"
 
-#include "data/DataController.h"
-#include "data/DateTime.h"
+#include "game/StartActions.h"
 #include "people/GuideManager.h"
-#include "platform/rules/adController.h"
 #include "platform/rules/soundController.h"
-#include "platform/rules/umengController.h"
 #include "screens/OpenScreen.h"
 #include "screens/UIHandle.h"
 #include "screens/WindowRegistry.h"
@@ -37,9 +34,7 @@ void UI_UIStart::Init() {
         UI_UIStart* start = h.get();
         if (!start || start->starting_) return;  // one run per press: the screen goes in 3 s
         start->starting_ = true;
-        if (adController::instance) adController::instance->showInter();
-        umengController::instance().UmengEvent("Opening_number");
-        DataController::inst().SetSettleData(DateTime::Now());
+        StartActions::StartNewRun();
         start->StartGameContent();
     });
 }

@@ -22,6 +22,8 @@ void UI_UIExchangeBuy::Init(std::int32_t goodsId) {
     m_n57->SetValue(most);
     m_n57->onChanged.Add([this] {
         ShowTotal();
+        if (SliderStepTaken) return;
+        SliderStepTaken = true;
         TradeKit::GuideStep(GuideType::Shop);
     });
 

@@ -30,16 +30,14 @@ class BridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAll();
-        PlatformHooks::Reset();
         AndroidBridge::Reset();
         dir_ = std::filesystem::temp_directory_path() /
                (std::string("vt-bridge-") + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         Paths::SetDataFolder(dir_);
-        PlatformHooks::QuitApp = [this] { ++quits; };
+        PlatformHooks::Instance().QuitApp = [this] { ++quits; };
     }
     void TearDown() override {
-        PlatformHooks::Reset();
         AndroidBridge::Reset();
         Paths::SetDataFolder(std::nullopt);
         Singletons::ResetAll();
@@ -175,8 +173,8 @@ TEST_F(BridgeTest, OnAndroidEachRequestCallsItsActivityMethod) {
 TEST_F(BridgeTest, VideoShowsTheWaitPanePausesMusicAndRewardsOnlyOnSuccess) {
     OnAndroid();
     int shown = 0, hidden = 0, rewards = 0;
-    PlatformHooks::ShowLoading = [&] { ++shown; };
-    PlatformHooks::HideLoading = [&] { ++hidden; };
+    PlatformHooks::Instance().ShowLoading = [&] { ++shown; };
+    PlatformHooks::Instance().HideLoading = [&] { ++hidden; };
     auto device = std::make_shared<NullSoundDevice>();
     soundController sound(device);
     sound.bgmSound.clip = std::make_shared<SoundClip>();

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "core/DeviceClock.h"
+#include "core/Paths.h"
 #include "core/Singleton.h"
 #include "data/TimeController.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "game/GameSetup.h"
+#include "platform/rules/umengController.h"
+#include "tests/clock/TempDir.h"
 
 namespace {
 
@@ -39,6 +47,30 @@ TEST_F(StartActionsTest, TheConfirmedAreaBecomesTheBirthAreaAndTheClockRuns) {
     EXPECT_EQ(user.BornArea, AreaName::South);
     EXPECT_FALSE(TimeController::Instance().TempPause);
     EXPECT_EQ(TimeController::Instance().EndYear, 2002);
+}
+
+TEST_F(StartActionsTest, StartingARunCountsItAndRecordsItsRealStart) {
+    TempDir dir;
+    Paths::SetDataFolder(dir.path());  // the analytics log
+    DeviceClock::Use(std::make_unique<ManualDeviceClock>(
+        DeviceTime{std::chrono::system_clock::time_point(std::chrono::seconds(1614823872)), 480}));
+    umengController::instance().umengLogin();
+    const auto openings = [&dir] {
+        int n = 0;
+        for (const auto& line : TempDir::Lines(dir.path() / "analytics.log"))
+            n += line.find("\"Opening_number\"") != std::string::npos;
+        return n;
+    };
+    const int before = openings();
+
+    ASSERT_TRUE(StartActions::StartNewRun());
+    EXPECT_EQ(openings(), before + 1);
+    EXPECT_EQ(DataController::inst().GetSettleData().StartTime.ToIso(), "2021-03-04T10:11:12+08:00");
+    // Nothing else of the run starts: the birth map comes next.
+    EXPECT_TRUE(TimeController::Instance().TempPause);
+    EXPECT_EQ(DataController::inst().getArea(), AreaName::None);
+    DeviceClock::Use(nullptr);
+    Paths::SetDataFolder(std::nullopt);
 }
 
 }  // namespace

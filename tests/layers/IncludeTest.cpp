@@ -8,7 +8,7 @@
 //   ui                        core only
 //   screens                   game, ui and below, and the generated binding classes
 //   app                       screens and below
-//   tools                     anything but the tests and benchmarks
+//   tools, fuzz               anything but the tests and benchmarks
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,10 +51,12 @@ const std::map<std::string, std::set<std::string>>& Allowed() {
         app.insert("app");
         std::set<std::string> tools = app;
         tools.insert("tools");
+        std::set<std::string> fuzz = tools;
+        fuzz.insert("fuzz");
         return std::map<std::string, std::set<std::string>>{
             {"core", core},   {"platform", platform}, {"data", data},       {"trade", rules},
             {"business", rules}, {"people", rules},  {"game", game},       {"ui", {"core", "ui"}},
-            {"screens", screens}, {"app", app},      {"tools", tools}};
+            {"screens", screens}, {"app", app},      {"tools", tools},    {"fuzz", fuzz}};
     }();
     return allowed;
 }

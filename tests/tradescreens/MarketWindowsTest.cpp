@@ -17,6 +17,7 @@
 #include "screens/trade/UI_useageItem.h"
 #include "tests/tradescreens/TradeScreens.h"
 #include "data/ExtensionFunction.h"
+#include "people/GuideManager.h"
 #include "trade/ItemManager.h"
 #include "trade/TradeActions.h"
 #include "ui/GList.h"
@@ -103,6 +104,43 @@ TEST_F(MarketWindows, BuyingThroughTheWindowPaysTheShownTotal) {
     EXPECT_EQ(shop().GetStoreRoomGoods(Phone)->Num, 2);
     EXPECT_EQ(shop().GetListing(Phone)->Num, 48);
     EXPECT_FALSE(clock().TempPause);
+}
+
+// A guide page that only tells which page it is, so a test can count the pages a window passes.
+class CountedGuidePage final : public UIWindow {
+public:
+    explicit CountedGuidePage(int page) : page_(page) {}
+    void ShowUI() override {}
+    [[nodiscard]] std::optional<Pages> PageSwitch(std::string_view) const override { return Pages{20, page_}; }
+
+private:
+    int page_;
+};
+
+class CountedGuidePages final : public UIWindowFactory {
+public:
+    std::shared_ptr<UIWindow> Create(const std::string& windowClass, const UIWindowArgs& args) override {
+        if (windowClass != "UI_UIGuideShop" || args.empty()) return nullptr;
+        return std::make_shared<CountedGuidePage>(args[0]);
+    }
+};
+
+TEST_F(MarketWindows, ADragOfTheBuySliderPassesOneShopGuidePage) {
+    SetMarket({Goods{Phone, 100, 50, 10}});
+    data().setCash(5000);
+    center().SetWindowFactory(std::make_shared<CountedGuidePages>());
+    auto& guide = GuideManager::Instance();
+    guide.StartGuide(GuideType::Shop);
+    ASSERT_TRUE(guide.IsOnGuiding(GuideType::Shop));
+    UI_UIExchangeBuy* w = OpenBuy(Phone);
+    ASSERT_NE(guide.GuideCom, nullptr);
+    const int before = guide.GuideCom->PageSwitch(GuideManager::PageSwitch)->selected;
+    for (double value : {40.0, 30.0, 20.0, 10.0}) {
+        w->m_n57->SetValue(value);
+        w->m_n57->onChanged.Raise();
+    }
+    ASSERT_NE(guide.GuideCom, nullptr);
+    EXPECT_EQ(guide.GuideCom->PageSwitch(GuideManager::PageSwitch)->selected, before + 1);
 }
 
 TEST_F(MarketWindows, WithLessCashThanOneUnitBuyingDoesNothing) {

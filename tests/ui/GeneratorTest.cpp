@@ -57,7 +57,16 @@ TEST(BindingGenerator, WritesFieldsInOrderAndDefersToHandWrittenClasses) {
     EXPECT_NE(binder.find("#include \"screens/test/UI_Item.h\""), std::string::npos);
     EXPECT_NE(binder.find("SetPackageItemExtension(UI_Item::URL, [] { return new UI_Item(); })"), std::string::npos);
     // Fields are filled by position.
-    EXPECT_NE(binder.find("m_n3 = BindChild<GList>(this, 3, \"m_n3\")"), std::string::npos);
+    EXPECT_NE(Read(out / "TestPackage" / "UI_PanelBase.cpp").find("m_n3 = BindChild<GList>(this, 3, \"m_n3\")"),
+              std::string::npos);
+
+    // A component that only names its base is that component under another name: its class derives from
+    // the base's and binds as it does.
+    const std::string copy = Read(out / "TestPackage" / "UI_SliderCopyBase.h");
+    EXPECT_NE(copy.find("class UI_SliderCopyBase : public UI_SliderBase"), std::string::npos) << copy;
+    EXPECT_EQ(copy.find("m_grip"), std::string::npos) << copy;
+    EXPECT_EQ(Read(out / "TestPackage" / "UI_SliderCopyBase.cpp").find("ConstructFromXML"), std::string::npos);
+    EXPECT_NE(Read(out / "TestPackage" / "UI_SliderBase.h").find("GGraph* m_grip"), std::string::npos);
 
     // A second run with nothing changed leaves the files alone (no rebuild of everything).
     const auto stamp = fs::last_write_time(out / "TestPackage" / "UI_PanelBase.h");

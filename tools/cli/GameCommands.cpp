@@ -109,7 +109,23 @@ int Advance(const Cli& cli, int days, const std::string& areaText) {
     return 0;
 }
 
+// start-run: the start screen's start button (the game's window then enters the main screen).
+int StartRun(const Cli& cli) {
+    cli.OpenGame(Cli::Store::MustExist);
+    DataController::inst().Start();
+    TimeController::Instance().Start();
+    cli.SignIn();
+    StartActions::StartNewRun();
+    Cli::FlushGame();
+    fmt::print("a new run starts {}\n", DataController::inst().GetSettleData().StartTime.ToIso());
+    return 0;
+}
+
 void Install(Cli& cli) {
+    cli.AddCommand("start-run",
+                   "press the start screen's start button: the start count and the run's real start date are "
+                   "recorded (then choose the birth area with advance --area)",
+                   [&cli] { return StartRun(cli); });
     cli.AddCommand("new-game", "create the records of a new game (first launch); nothing when they exist",
                    [&cli] { return NewGame(cli); });
 

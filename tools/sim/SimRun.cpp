@@ -101,6 +101,7 @@ public:
 
 private:
     // What the app does for a new game: the records of a first launch, the birth map, the main screen.
+    // (A first run comes from the opening story, not from the start screen's StartActions::StartNewRun.)
     void Start() {
         auto& data = DataController::inst();
         data.Start();

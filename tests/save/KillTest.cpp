@@ -1,0 +1,162 @@
+// kill -9 at random moments of a running `veltrane-cli advance`: every killed store must hold exactly the
+// state after some whole day, the same as a clean run of that many days from the same seed. A mix of
+// moments (cash of day 40 with the goods of day 12) fails here.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "platform/rules/SqlitePrefsStore.h"
+#include "tests/save/TempFolder.h"
+
+namespace {
+using Records = std::map<std::string, std::string>;
+namespace fs = std::filesystem;
+
+constexpr unsigned kSeed = 4242;
+constexpr int kDays = 300;
+constexpr int kKills = 6;
+
+pid_t Spawn(const fs::path& folder, std::vector<std::string> args) {
+    args.insert(args.begin(), {VELTRANE_CLI, "--data-dir", folder.string(), "--seed", std::to_string(kSeed)});
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+int RunCli(const fs::path& folder, std::vector<std::string> args) {
+    int status = 0;
+    ::waitpid(Spawn(folder, std::move(args)), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Every stored value, with what depends on the wall clock (the real time a run began) left out.
+Records Read(const fs::path& folder) {
+    Records records;
+    if (!fs::exists(folder / "preferences.db")) return records;
+    auto store = SqlitePrefsStore::OpenFile(folder / "preferences.db");
+    for (const auto& key : store->Keys()) {
+        std::string text = store->GetString(key, "");
+        if (text.empty()) text = "int " + std::to_string(store->GetInt(key, 0));
+        if (key == "SettleData") {
+            auto json = nlohmann::ordered_json::parse(text);
+            json.erase("StartTime");
+            text = json.dump();
+        }
+        records.emplace(key, std::move(text));
+    }
+    return records;
+}
+
+// Days from 1 January 1997 to the saved date.
+int SavedDay(const Records& records) {
+    const auto it = records.find("UserData");
+    if (it == records.end()) return -1;
+    const auto user = nlohmann::json::parse(it->second);
+    const auto& time = user.at("CurrentTime");
+    using namespace std::chrono;
+    const sys_days date = year{time.at("Year").get<int>()} / month{time.at("Month").get<unsigned>()} /
+                          day{time.at("Day").get<unsigned>()};
+    return static_cast<int>((date - sys_days{year{1997} / January / 1}).count());
+}
+
+// The day a running command has saved so far, read as another program would (-1 while none).
+int PeekDay(const fs::path& folder) {
+    sqlite3* db = nullptr;
+    int day = -1;
+    if (sqlite3_open_v2((folder / "preferences.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'UserData'", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            day = SavedDay({{"UserData", reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))}});
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return day;
+}
+
+void CopyStore(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    fs::copy_file(from / "preferences.db", to / "preferences.db");
+}
+
+// Where two texts first differ, with a little of each around it.
+std::string FirstDifference(const std::string& got, const std::string& want) {
+    std::size_t at = 0;
+    while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
+    const std::size_t from = at > 40 ? at - 40 : 0;
+    return "at " + std::to_string(at) + ":\n  killed: ..." + got.substr(from, 120) + "\n  clean:  ..." +
+           want.substr(from, 120);
+}
+}  // namespace
+
+// Disabled until every record a day step changes commits in that day's transaction (today the managers'
+// records are written only at quit, and the killed stores mix moments). Run it with
+// --gtest_also_run_disabled_tests; drop the prefix once it passes.
+TEST(KillTest, DISABLED_EveryKilledAdvanceLeavesTheStateAfterAWholeDay) {
+    TempFolder root;
+    // A run in progress that trades every day: goods bought and one sale slot selling.
+    const auto prepared = root.path() / "prepared";
+    fs::create_directories(prepared);
+    ASSERT_EQ(RunCli(prepared, {"advance", "--days", "0", "--area", "East"}), 0);
+    ASSERT_EQ(RunCli(prepared, {"buy", "18", "100"}), 0);
+    ASSERT_EQ(RunCli(prepared, {"put-on-sale", "18"}), 0);
+    const int startDay = SavedDay(Read(prepared));
+
+    // Each kill aims at a random day: it waits until the running command has saved that day, then lets
+    // a random fraction of a day step pass and kills.
+    std::mt19937 rng(kSeed);
+    std::uniform_int_distribution<int> targetDay(0, kDays - 1);
+    std::uniform_int_distribution<int> withinTheDay(0, 3000);
+    for (int kill = 0; kill < kKills; ++kill) {
+        const auto killed = root.path() / ("killed-" + std::to_string(kill));
+        CopyStore(prepared, killed);
+        const int target = startDay + targetDay(rng);
+        const pid_t pid = Spawn(killed, {"advance", "--days", std::to_string(kDays)});
+        for (int polls = 0; polls < 20000 && PeekDay(killed) < target; ++polls)
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        std::this_thread::sleep_for(std::chrono::microseconds(withinTheDay(rng)));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+
+        const Records got = Read(killed);
+        const int day = SavedDay(got);
+        ASSERT_GE(day, startDay) << "kill " << kill << ": the store lost the run that was in progress";
+        const auto clean = root.path() / ("clean-" + std::to_string(kill));
+        CopyStore(prepared, clean);
+        ASSERT_EQ(RunCli(clean, {"advance", "--days", std::to_string(day - startDay)}), 0);
+        const Records want = Read(clean);
+
+        SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(day - startDay) + " days");
+        std::printf("kill %d: the store holds day %d of %d\n", kill, day - startDay, kDays);
+        for (const auto& [key, text] : want) {
+            const auto it = got.find(key);
+            if (it == got.end()) {
+                ADD_FAILURE() << key << " is missing from the killed store";
+            } else if (it->second != text) {
+                ADD_FAILURE() << key << " differs " << FirstDifference(it->second, text);
+            }
+        }
+        for (const auto& [key, text] : got)
+            if (!want.contains(key)) ADD_FAILURE() << key << " is only in the killed store";
+    }
+}
