@@ -5,9 +5,12 @@
 //     the news events and everything else the month signal runs), and its business parts one by one;
 //   - the quarter report;
 //   - the settlement of such a run (valuation, reward, achievements, the last save and the fresh records).
+// The month step's ratio to one record written as its own transaction (measured in the same run) is
+// printed at the end.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchStore.h"
+#include "bench/Floors.h"
 
 #include <filesystem>
 #include <string>
@@ -137,11 +140,19 @@ void BM_Settlement(benchmark::State& state) {
     }
 }
 
+void BM_Floor_OneRecordTransaction(benchmark::State& state) { BenchFloors::OneRecordTransaction(state); }
+
 BENCHMARK(BM_MonthStep_TenStaffFiveHoldings)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PayOutWages_TenStaff)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GetDividends_FiveHoldings)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReflashCompany_PriceMoves)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_QuarterReport)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Settlement)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Floor_OneRecordTransaction)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return BenchFloors::Main(argc, argv,
+                             {{"BM_MonthStep_TenStaffFiveHoldings", "BM_Floor_OneRecordTransaction", 12.0}});
+}

@@ -107,7 +107,10 @@ void CompanyManager::ReflashCompany() {
 
 void CompanyManager::GetDividends() {
     if (!MyCompanyList) return;
-    auto& data = DataController::inst();
+    // The holdings' dividends are paid as one sum: one cash write instead of one per holding. The amounts
+    // are never negative, so the cash milestones and the highest cash come out as with a payment each.
+    std::int64_t total = 0;
+    bool paid = false;
     for (auto& holding : *MyCompanyList) {
         if (holding.NewInvite) {
             holding.NewInvite = false;
@@ -118,8 +121,12 @@ void CompanyManager::GetDividends() {
         const std::int64_t amount =
             static_cast<std::int64_t>(listed->Price) * holding.Num * ConfigManager::GetCompanyConfig(holding.Id).Dividend / 100;
         QuarterReportManager::Instance().CompanyDividends(holding.Id, amount);
-        data.setCash(data.getUserData().Cash + amount);
+        total += amount;
+        paid = true;
     }
+    if (!paid) return;
+    auto& data = DataController::inst();
+    data.setCash(data.getUserData().Cash + total);
 }
 
 bool CompanyManager::IsCompanyExits(std::int32_t Id) const {

@@ -320,6 +320,7 @@ struct PersonConfig {
         v("Position", s.Position);
         v("Salary", s.Salary);
     }
+    bool operator==(const PersonConfig&) const = default;
 };
 
 // The separate random-name document.
@@ -462,6 +463,7 @@ struct SettlementConfig {
         v("TargetNum", s.TargetNum);
         v("Text", s.Text);
     }
+    bool operator==(const SettlementConfig&) const = default;
 };
 
 struct Result {
@@ -475,6 +477,7 @@ struct Result {
         v("ResultId", s.ResultId);
         v("ResultNum", s.ResultNum);
     }
+    bool operator==(const Result&) const = default;
 };
 
 struct EventConfig {
@@ -504,6 +507,7 @@ struct EventConfig {
         v("TrigerMonth", s.TrigerMonth);
         v("LoopTrigger", s.LoopTrigger);
     }
+    bool operator==(const EventConfig&) const = default;
 };
 
 struct TriggerCondition {
@@ -631,6 +635,7 @@ struct RumorConfig {
         v("RumorID", s.RumorID);
         v("RumorText", s.RumorText);
     }
+    bool operator==(const RumorConfig&) const = default;
 };
 
 // The whole configuration document.

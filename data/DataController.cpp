@@ -13,8 +13,31 @@
 
 // ---- reading and writing -----------------------------------------------------------------------------
 
+namespace {
+// Sets field to value; true when that changed it.
+template <class T, class V>
+bool Assign(T& field, const V& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+}  // namespace
+
+void DataController::CheckKept() {
+    const void* store = &PrefsStore::Current();
+    if (Prefs::Revision() == keptRevision_ && store == keptStore_) return;
+    std::apply([](auto&... kept) { (kept.reset(), ...); }, kept_);
+    keptRevision_ = Prefs::Revision();
+    keptStore_ = store;
+}
+
 template <class R>
-R DataController::Read(std::string_view key) {
+std::optional<R>& DataController::Kept() {
+    return std::get<std::optional<R>>(kept_);
+}
+
+template <class R>
+R DataController::Load(std::string_view key) {
     std::string text = Prefs::GetText(key);
     if (text.empty()) return Replace<R>(key, text, "the record is missing");
     try {
@@ -25,15 +48,43 @@ R DataController::Read(std::string_view key) {
 }
 
 template <class R>
+const R& DataController::Read(std::string_view key) {
+    CheckKept();
+    auto& kept = Kept<R>();
+    if (!kept) {
+        R record = Load<R>(key);
+        CheckKept();  // a repair wrote to the store (and kept what it wrote)
+        if (!kept) kept = std::move(record);
+    }
+    return *kept;
+}
+
+template <class R>
+void DataController::Store(std::string_view key, const R& record) {
+    try {
+        Prefs::SetText(key, RecordCodec::Encode(record));
+    } catch (...) {
+        // The store may or may not hold it now: read it from there next time.
+        Kept<R>().reset();
+        throw;
+    }
+    keptRevision_ = Prefs::Revision();
+}
+
+template <class R>
 void DataController::Write(std::string_view key, const R& record) {
-    Prefs::SetText(key, RecordCodec::Encode(record));
+    CheckKept();
+    auto& kept = Kept<R>();
+    if (kept && *kept == record) return;
+    kept = record;
+    Store(key, *kept);
 }
 
 template <class R, class Change>
 void DataController::Modify(std::string_view key, Change&& change) {
-    R record = Read<R>(key);
-    change(record);
-    Write(key, record);
+    Read<R>(key);
+    R& record = *Kept<R>();
+    if (change(record)) Store(key, record);
 }
 
 // An unreadable record must not end the game, and its text may be the player's only copy of their
@@ -272,27 +323,27 @@ void DataController::setGoodsData(const decltype(GoodsData::AllAreaShopGoods)& S
                                   const decltype(GoodsData::DoublePriceGoods)& DoublePriceGoods,
                                   std::int32_t SellNums) {
     Modify<GoodsData>(Prefs::GoodsDataKey, [&](GoodsData& d) {
-        d.AllAreaShopGoods = ShopGoods;
-        d.StoreRoomGoods = StoreRoomGoods;
-        d.OnSellGoods = OnSellGoods;
-        d.GoodsSummary = GoodsSummary;
-        d.DoublePriceGoods = DoublePriceGoods;
-        d.SellNums = SellNums;
+        return Assign(d.AllAreaShopGoods, ShopGoods) |
+               Assign(d.StoreRoomGoods, StoreRoomGoods) |
+               Assign(d.OnSellGoods, OnSellGoods) |
+               Assign(d.GoodsSummary, GoodsSummary) |
+               Assign(d.DoublePriceGoods, DoublePriceGoods) |
+               Assign(d.SellNums, SellNums);
     });
 }
 
 void DataController::setShopGoodsData(const decltype(GoodsData::AllAreaShopGoods)& ShopGoods) {
-    Modify<GoodsData>(Prefs::GoodsDataKey, [&](GoodsData& d) { d.AllAreaShopGoods = ShopGoods; });
+    Modify<GoodsData>(Prefs::GoodsDataKey, [&](GoodsData& d) { return Assign(d.AllAreaShopGoods, ShopGoods); });
 }
 
 void DataController::setOnSellGoodsData(const decltype(GoodsData::OnSellGoods)& OnSellGoods) {
-    Modify<GoodsData>(Prefs::GoodsDataKey, [&](GoodsData& d) { d.OnSellGoods = OnSellGoods; });
+    Modify<GoodsData>(Prefs::GoodsDataKey, [&](GoodsData& d) { return Assign(d.OnSellGoods, OnSellGoods); });
 }
 
 void DataController::setItemData(const decltype(ItemData::ItemList)& ItemList, bool HasNewItem) {
     Modify<ItemData>(Prefs::ItemDataKey, [&](ItemData& d) {
-        d.ItemList = ItemList;
-        d.HasNewItem = HasNewItem;
+        return Assign(d.ItemList, ItemList) |
+               Assign(d.HasNewItem, HasNewItem);
     });
 }
 
@@ -301,70 +352,70 @@ void DataController::SetProjectData(const std::optional<Project>& FirstProject,
                                     const decltype(ProjectData::ProjectDic)& MyProject, const Time& LastReflashTime,
                                     std::int32_t MaxProjectNum, std::int32_t FinishProjectNum) {
     Modify<ProjectData>(Prefs::ProjectDataKey, [&](ProjectData& d) {
-        d.FirstProject = FirstProject;
-        d.SecondProject = SecondProject;
-        d.ProjectDic = MyProject;
-        d.LastReflashDay = LastReflashTime;
-        d.MaxProjectNum = MaxProjectNum;
-        d.FinishProjectNum = FinishProjectNum;
+        return Assign(d.FirstProject, FirstProject) |
+               Assign(d.SecondProject, SecondProject) |
+               Assign(d.ProjectDic, MyProject) |
+               Assign(d.LastReflashDay, LastReflashTime) |
+               Assign(d.MaxProjectNum, MaxProjectNum) |
+               Assign(d.FinishProjectNum, FinishProjectNum);
     });
 }
 
 void DataController::SetLastReflashTime(const Time& time) {
-    Modify<ProjectData>(Prefs::ProjectDataKey, [&](ProjectData& d) { d.LastReflashDay = time; });
+    Modify<ProjectData>(Prefs::ProjectDataKey, [&](ProjectData& d) { return Assign(d.LastReflashDay, time); });
 }
 
 void DataController::SetCompanyData(const decltype(CompanyData::AllAreaCompany)& CompanyDic,
                                     const decltype(CompanyData::MyCompany)& MyCompany) {
     Modify<CompanyData>(Prefs::CompanyDataKey, [&](CompanyData& d) {
-        d.AllAreaCompany = CompanyDic;
-        d.MyCompany = MyCompany;
+        return Assign(d.AllAreaCompany, CompanyDic) |
+               Assign(d.MyCompany, MyCompany);
     });
 }
 
 void DataController::SetStaffData(const decltype(StaffData::StaffList)& StaffList, bool UnPaid, bool UnNeedPaid,
                                   std::int32_t BuffRemainDay) {
     Modify<StaffData>(Prefs::StaffDataKey, [&](StaffData& d) {
-        d.StaffList = StaffList;
-        d.Unpaid = UnPaid;
-        d.UnNeedPaid = UnNeedPaid;
-        d.BuffRemainDay = BuffRemainDay;
+        return Assign(d.StaffList, StaffList) |
+               Assign(d.Unpaid, UnPaid) |
+               Assign(d.UnNeedPaid, UnNeedPaid) |
+               Assign(d.BuffRemainDay, BuffRemainDay);
     });
 }
 
 void DataController::SetStaffNum(std::int32_t Num) {
-    Modify<StaffData>(Prefs::StaffDataKey, [&](StaffData& d) { d.NextStaffNum = Num; });
+    Modify<StaffData>(Prefs::StaffDataKey, [&](StaffData& d) { return Assign(d.NextStaffNum, Num); });
 }
 
 void DataController::SetFriendData(const decltype(FriendData::FriendList)& FriendList,
                                    const decltype(FriendData::HasFindFriendList)& HasFindFriendList,
                                    bool HasNewFriend, bool FreeFriend) {
     Modify<FriendData>(Prefs::FriendDataKey, [&](FriendData& d) {
-        d.FriendList = FriendList;
-        d.HasFindFriendList = HasFindFriendList;
-        d.HasNewFriend = HasNewFriend;
-        d.FreeFriend = FreeFriend;
+        return Assign(d.FriendList, FriendList) |
+               Assign(d.HasFindFriendList, HasFindFriendList) |
+               Assign(d.HasNewFriend, HasNewFriend) |
+               Assign(d.FreeFriend, FreeFriend);
     });
 }
 
 void DataController::SetPersonData(const decltype(PersonData::PersonList)& PersonList) {
-    Modify<PersonData>(Prefs::PersonDataKey, [&](PersonData& d) { d.PersonList = PersonList; });
+    Modify<PersonData>(Prefs::PersonDataKey, [&](PersonData& d) { return Assign(d.PersonList, PersonList); });
 }
 
 void DataController::SetResearchData(const decltype(ResearchData::ResearchList)& MyResearchList,
                                      const decltype(ResearchData::LockResearchDic)& LockResearchDic) {
     Modify<ResearchData>(Prefs::ResearchDataKey, [&](ResearchData& d) {
-        d.ResearchList = MyResearchList;
-        d.LockResearchDic = LockResearchDic;
+        return Assign(d.ResearchList, MyResearchList) |
+               Assign(d.LockResearchDic, LockResearchDic);
     });
 }
 
 void DataController::SetInviteData(const decltype(InviteData::InviteDic)& Dic,
                                    const decltype(InviteData::PersonConfigs)& PerconConfigs, bool HasWatchVideo) {
     Modify<InviteData>(Prefs::InviteDataKey, [&](InviteData& d) {
-        d.InviteDic = Dic;
-        d.PersonConfigs = PerconConfigs;
-        d.HasWatchAd = HasWatchVideo;
+        return Assign(d.InviteDic, Dic) |
+               Assign(d.PersonConfigs, PerconConfigs) |
+               Assign(d.HasWatchAd, HasWatchVideo);
     });
 }
 
@@ -375,18 +426,18 @@ void DataController::SetReportData(const decltype(ReportData::GoodsReports)& Goo
                                    std::int32_t PayWages, std::int32_t InviteCost, std::int32_t RiskCash,
                                    std::int32_t RiskEaraings, std::int32_t RiskFame, std::int32_t RiskDay) {
     Modify<ReportData>(Prefs::ReportDataKey, [&](ReportData& d) {
-        d.GoodsReports = GoodsReports;
-        d.CompanyReports = CompanyReports;
-        d.ProjectReports = ProjectReports;
-        d.TotalAssets = TotalAssets;
-        d.LastTotalAssets = LastTotalAssets;
-        d.TransportCash = TransCash;
-        d.PayWages = PayWages;
-        d.InviteCost = InviteCost;
-        d.RiskReduceCash = RiskCash;
-        d.RiskRudeceEarnings = RiskEaraings;
-        d.RiskReduceFame = RiskFame;
-        d.RiskIncreaseRemainDay = RiskDay;
+        return Assign(d.GoodsReports, GoodsReports) |
+               Assign(d.CompanyReports, CompanyReports) |
+               Assign(d.ProjectReports, ProjectReports) |
+               Assign(d.TotalAssets, TotalAssets) |
+               Assign(d.LastTotalAssets, LastTotalAssets) |
+               Assign(d.TransportCash, TransCash) |
+               Assign(d.PayWages, PayWages) |
+               Assign(d.InviteCost, InviteCost) |
+               Assign(d.RiskReduceCash, RiskCash) |
+               Assign(d.RiskRudeceEarnings, RiskEaraings) |
+               Assign(d.RiskReduceFame, RiskFame) |
+               Assign(d.RiskIncreaseRemainDay, RiskDay);
     });
 }
 
@@ -394,91 +445,91 @@ void DataController::SetEventData(const decltype(EventData::CurrentEvent)& Curre
                                   const decltype(EventData::EffectiveEvent)& EffectiveEvent,
                                   const decltype(EventData::NeverAgainEvent)& NeverAgainEvent) {
     Modify<EventData>(Prefs::EventDataKey, [&](EventData& d) {
-        d.CurrentEvent = CurrentEvent;
-        d.EffectiveEvent = EffectiveEvent;
-        d.NeverAgainEvent = NeverAgainEvent;
+        return Assign(d.CurrentEvent, CurrentEvent) |
+               Assign(d.EffectiveEvent, EffectiveEvent) |
+               Assign(d.NeverAgainEvent, NeverAgainEvent);
     });
 }
 
 void DataController::SetSettleData(const DateTime& StartTime) {
-    Modify<SettleData>(Prefs::SettleDataKey, [&](SettleData& d) { d.StartTime = StartTime; });
+    Modify<SettleData>(Prefs::SettleDataKey, [&](SettleData& d) { return Assign(d.StartTime, StartTime); });
 }
 
 void DataController::SetSettleData(const decltype(SettleData::SettleText)& SettleText,
                                    const decltype(SettleData::SettlementConfigs)& SettlementConfigs) {
     Modify<SettleData>(Prefs::SettleDataKey, [&](SettleData& d) {
-        d.SettleText = SettleText;
-        d.SettlementConfigs = SettlementConfigs;
+        return Assign(d.SettleText, SettleText) |
+               Assign(d.SettlementConfigs, SettlementConfigs);
     });
 }
 
 void DataController::SetAdsDataLegendAdTimes(std::int32_t Times) {
-    Modify<AdsData>(Prefs::AdsDataKey, [&](AdsData& d) { d.InviteLegendPersonTimes = Times; });
+    Modify<AdsData>(Prefs::AdsDataKey, [&](AdsData& d) { return Assign(d.InviteLegendPersonTimes, Times); });
 }
 
 void DataController::SetGuideData(GuideType Type, bool Finish) {
-    Modify<GuideData>(Prefs::GuideDataKey, [&](GuideData& d) { d.GuideDicData[Type].HasFinish = Finish; });
+    Modify<GuideData>(Prefs::GuideDataKey, [&](GuideData& d) {
+        const bool added = !d.GuideDicData.ContainsKey(Type);
+        return Assign(d.GuideDicData[Type].HasFinish, Finish) || added;
+    });
 }
 
 // ---- player-record fields ------------------------------------------------------------------------------
 
 void DataController::setCash(std::int64_t Cash) {
     Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) {
-        u.Cash = Cash;
-        if (Cash > u.MaxCash) u.MaxCash = Cash;
+        return Assign(u.Cash, Cash) | (Cash > u.MaxCash && Assign(u.MaxCash, Cash));
     });
     CheckGuideCondition();
     if (Hooks.AddSettleText) Hooks.AddSettleText(SettleType::Money, Cash, 0);
 }
 
 void DataController::setFame(std::int32_t Fame) {
-    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.Fame = Fame < 0 ? 0 : Fame; });
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { return Assign(u.Fame, Fame < 0 ? 0 : Fame); });
     CheckGuideCondition();
 }
 
 void DataController::setTime(const Time& time) {
-    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.CurrentTime = time; });
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { return Assign(u.CurrentTime, time); });
 }
 
 void DataController::setTimeSand(std::int32_t TimeSand) {
-    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.TimeSand = TimeSand; });
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { return Assign(u.TimeSand, TimeSand); });
 }
 
 void DataController::setHeadProtrait(const std::string& Protrait) {
-    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.HeadProtarit = Protrait; });
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { return Assign(u.HeadProtarit, Protrait); });
 }
 
 void DataController::setArea(AreaName c_AreaName) {
-    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.CurrentArea = c_AreaName; });
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { return Assign(u.CurrentArea, c_AreaName); });
 }
 
-AreaName DataController::getArea() { return getUserData().CurrentArea; }
+AreaName DataController::getArea() { return Read<UserData>(Prefs::UserDataKey).CurrentArea; }
 
 bool DataController::IsInBornArea() {
-    const UserData u = getUserData();
+    const UserData& u = Read<UserData>(Prefs::UserDataKey);
     return u.CurrentArea == u.BornArea;
 }
 
 void DataController::setName(const std::string& c_Name) {
-    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.Name = c_Name; });
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { return Assign(u.Name, c_Name); });
 }
 
 void DataController::SetBornArea(AreaName Area) {
-    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.BornArea = Area; });
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { return Assign(u.BornArea, Area); });
 }
 
 void DataController::setPrestigeLevel(std::int32_t Level) {
-    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.PrestigeLevel = Level; });
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { return Assign(u.PrestigeLevel, Level); });
 }
 
 void DataController::setAge(std::int32_t c_Age) {
-    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { u.Age = c_Age; });
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { return Assign(u.Age, c_Age); });
 }
 
 void DataController::setPower(std::int32_t Power) {
-    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) {
-        if (Power >= 0) u.Power = Power;
-    });
+    Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) { return Power >= 0 && Assign(u.Power, Power); });
 }
 
 void DataController::CheckGuideCondition() {

@@ -4,16 +4,19 @@
 // (with the side effects some of those writes have), and asks every manager to write its state back when
 // the app is paused or quits.
 //
-// Nothing is cached: every read decodes the stored text afresh and every write encodes the whole record
-// and stores it; a caller holding a record holds its own copy. A stored record that cannot be read is
-// kept aside under "<key>.broken-N", reported (log and Hooks.RecordRepaired) and replaced by a fresh
-// record of its kind, so the player can go on; see Repairs().
+// Records are kept decoded in memory once read and written through: a write that changes a record encodes
+// it and stores it at once (inside a write group, with that group's transaction), a write that changes
+// nothing stores nothing, and the store is read again only when something else wrote to it through Prefs
+// or another store was opened. A caller holding a record holds its own copy. A stored record that cannot
+// be read is kept aside under "<key>.broken-N", reported (log and Hooks.RecordRepaired) and replaced
+// by a fresh record of its kind, so the player can go on; see Repairs().
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -92,7 +95,7 @@ public:
     AchievementData GetAchievementData();
     void SetAchievementData(const AchievementData& data);
 
-    // ---- field writes: read the stored record, change these fields, store the whole record ---------------
+    // ---- field writes: change these fields of the record; store the whole record when that changed it ----
     void setGoodsData(const decltype(GoodsData::AllAreaShopGoods)& ShopGoods,
                       const decltype(GoodsData::StoreRoomGoods)& StoreRoomGoods,
                       const decltype(GoodsData::OnSellGoods)& OnSellGoods,
@@ -149,7 +152,7 @@ public:
     void SetBornArea(AreaName Area);
     void setPrestigeLevel(std::int32_t Level);
     void setAge(std::int32_t c_Age);
-    // A negative power leaves the field unchanged (the record is stored either way).
+    // A negative power leaves the field unchanged.
     void setPower(std::int32_t Power);
 
     // After every cash and fame write: the project/company guides' red dot and the free friend (through
@@ -186,8 +189,9 @@ public:
         Saver::PersonStrengthenManager, Saver::QuarterReportManager, Saver::ResearchManager,
         Saver::PersonStrengthenManager, Saver::SettleManager};
     void RegisterSaver(Saver who, std::function<void()> save);
-    // Writes every registered manager's state back, in SaveOrder, as one write group. A manager whose save
-    // fails is logged and the others still save.
+    // Writes every registered manager's state back, in SaveOrder, as one write group; only the records it
+    // changes are stored. The clock runs it at the end of every day step (inside the day's transaction),
+    // the app on pause and quit. A manager whose save fails is logged and the others still save.
     void SaveData();
 
     // ---- fresh records as a new game (and a settlement) starts them ---------------------------------------
@@ -204,12 +208,24 @@ public:
     [[nodiscard]] const std::vector<RecordRepair>& Repairs() const { return repairs_; }
 
 private:
+    // The record as kept in memory, read from the store the first time.
     template <class R>
-    R Read(std::string_view key);
+    const R& Read(std::string_view key);
+    // Stores `record` unless it equals the one kept.
     template <class R>
     void Write(std::string_view key, const R& record);
+    // change(record) edits the kept record in place and says whether it changed anything; only then is it
+    // stored.
     template <class R, class Change>
     void Modify(std::string_view key, Change&& change);
+    template <class R>
+    void Store(std::string_view key, const R& record);
+    template <class R>
+    std::optional<R>& Kept();
+    // Drops what is kept when the store was written behind our back or replaced.
+    void CheckKept();
+    template <class R>
+    R Load(std::string_view key);
     template <class R>
     R Replace(std::string_view key, const std::string& text, const std::string& problem);
     template <class R>
@@ -222,4 +238,15 @@ private:
 
     std::array<std::function<void()>, 12> savers_{};
     std::vector<RecordRepair> repairs_;
+
+    std::tuple<std::optional<UserData>, std::optional<GoodsData>, std::optional<ProjectData>,
+               std::optional<CompanyData>, std::optional<StaffData>, std::optional<FriendData>,
+               std::optional<InviteData>, std::optional<ResearchData>, std::optional<ReportData>,
+               std::optional<ItemData>, std::optional<EventData>, std::optional<PersonData>,
+               std::optional<SettleData>, std::optional<RumorData>, std::optional<AdsData>,
+               std::optional<GuideData>, std::optional<AchievementData>>
+        kept_;
+    // What the kept records were read from: Prefs::Revision() after our own last write, and the store.
+    std::uint64_t keptRevision_ = 0;
+    const void* keptStore_ = nullptr;
 };

@@ -17,4 +17,5 @@ struct EventData {
         v("CurrentEvent", s.CurrentEvent);
         v("EffectiveEvent", s.EffectiveEvent);
     }
+    bool operator==(const EventData&) const = default;
 };

@@ -21,4 +21,5 @@ struct InviteData {
         v("InviteDic", s.InviteDic);
         v("PersonConfigs", s.PersonConfigs);
     }
+    bool operator==(const InviteData&) const = default;
 };

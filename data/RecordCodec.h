@@ -9,8 +9,11 @@
 // - a Time as {"Year","Month","Day","WeekDay","WeekNum"}, a DateTime as ISO 8601 text.
 // Reading starts from the record's fresh value and sets what the JSON carries: missing members keep the
 // fresh value, unknown ones are ignored, an array is appended to the fresh list and an object merged into
-// the fresh dictionary key by key. Anything of the wrong shape is a PlainError that says where it sits and
-// what is wrong ("at OnSellGoods[1].Price: expected a whole number, found string \"abc\"").
+// the fresh dictionary key by key. Anything of the wrong shape, a number out of its field's range and an
+// enumeration value that names no member are a PlainError that says where it sits and what is wrong
+// ("at OnSellGoods[1].Price: expected a whole number (32-bit), found string \"abc\"").
+// Reading parses the text straight into the record (JsonTextReader): no JSON tree is built, and the place
+// of a fault is put together only when there is one.
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -30,6 +33,7 @@
 #include "core/Time.h"
 #include "data/ConfigEnums.h"
 #include "data/DateTime.h"
+#include "data/JsonTextReader.h"
 #include "data/OrderedDict.h"
 
 namespace RecordCodecDetail {
@@ -53,48 +57,6 @@ struct IsDict<OrderedDict<K, V>> : std::true_type {};
 template <class>
 inline constexpr bool kUnsupported = false;
 
-// Thrown while decoding; each level on the way out adds where it was.
-struct Fault {
-    std::vector<std::string> where;  // innermost first
-    std::string reason;
-    std::string Where() const {
-        std::string text;
-        for (auto it = where.rbegin(); it != where.rend(); ++it) {
-            if (!text.empty() && (*it)[0] != '[') text += '.';
-            text += *it;
-        }
-        return text;
-    }
-};
-
-inline std::string Describe(const Json& j) {
-    std::string text = j.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return fmt::format("{} {}", j.type_name(), text);
-}
-
-[[noreturn]] inline void Fail(std::string expected, const Json& found) {
-    throw Fault{{}, fmt::format("expected {}, found {}", expected, Describe(found))};
-}
-
-template <class T>
-T ReadInteger(const Json& j) {
-    using Limits = std::numeric_limits<T>;
-    if (j.is_number_unsigned()) {
-        const auto v = j.get<std::uint64_t>();
-        if (v <= static_cast<std::uint64_t>(Limits::max())) return static_cast<T>(v);
-    } else if (j.is_number_integer()) {
-        const auto v = j.get<std::int64_t>();
-        if (v >= static_cast<std::int64_t>(Limits::min()) && v <= static_cast<std::int64_t>(Limits::max()))
-            return static_cast<T>(v);
-    } else if (j.is_number_float()) {
-        const double v = j.get<double>();
-        if (std::trunc(v) == v && v >= static_cast<double>(Limits::min()) && v <= static_cast<double>(Limits::max()))
-            return static_cast<T>(v);
-    }
-    Fail(sizeof(T) == 8 ? "a whole number (64-bit)" : "a whole number (32-bit)", j);
-}
-
 template <class K>
 std::string KeyText(const K& key) {
     if constexpr (std::is_enum_v<K>) {
@@ -104,27 +66,6 @@ std::string KeyText(const K& key) {
     } else {
         static_assert(std::is_integral_v<K>, "dictionary keys are integers or enumerations");
         return std::to_string(key);
-    }
-}
-
-template <class T>
-bool ParseDecimal(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
-
-template <class K>
-K ParseKey(const std::string& text) {
-    if constexpr (std::is_enum_v<K>) {
-        if (auto member = EnumFromName<K>(text)) return *member;
-        std::underlying_type_t<K> value{};
-        if (ParseDecimal(text, value)) return static_cast<K>(value);
-        throw Fault{{}, fmt::format("\"{}\" is not a {} member name", text, EnumTypeName<K>())};
-    } else {
-        K value{};
-        if (ParseDecimal(text, value)) return value;
-        throw Fault{{}, fmt::format("dictionary key \"{}\" is not a whole number", text)};
     }
 }
 
@@ -281,87 +222,234 @@ void Write(std::string& out, const T& value) {
     }
 }
 
-template <class T>
-void DecodeInto(const Json& j, T& out);
+// ---- reading ---------------------------------------------------------------------------------------------
 
-template <class F>
-void At(std::string where, F&& decode) {
+// Thrown while decoding; each level on the way out adds where it was (only then is the place formatted).
+struct Fault {
+    std::vector<std::string> where;  // innermost first
+    std::string reason;
+    std::string Where() const {
+        std::string text;
+        for (auto it = where.rbegin(); it != where.rend(); ++it) {
+            if (!text.empty() && (*it)[0] != '[') text += '.';
+            text += *it;
+        }
+        return text;
+    }
+};
+
+inline std::string_view KindName(JsonTextReader::Kind kind) {
+    switch (kind) {
+        case JsonTextReader::Kind::Null: return "null";
+        case JsonTextReader::Kind::Boolean: return "boolean";
+        case JsonTextReader::Kind::Number: return "number";
+        case JsonTextReader::Kind::String: return "string";
+        case JsonTextReader::Kind::Array: return "array";
+        case JsonTextReader::Kind::Object: return "object";
+    }
+    return "value";
+}
+
+// A value's text for a message: at most 40 bytes, cut between two characters, never inside one.
+inline std::string Shorten(std::string_view text) {
+    if (text.size() <= 40) return std::string(text);
+    std::size_t cut = 37;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
+
+[[noreturn]] inline void Unexpected(std::string_view expected, JsonTextReader::Kind kind, std::string_view text) {
+    throw Fault{{}, fmt::format("expected {}, found {} {}", expected, KindName(kind), Shorten(text))};
+}
+
+// The next value is not what the field holds: pass over it and say what it was.
+[[noreturn]] inline void Mismatch(JsonTextReader& r, std::string_view expected) {
+    const JsonTextReader::Kind kind = r.Peek();
+    const std::size_t start = r.Position();
+    r.SkipValue();
+    Unexpected(expected, kind, r.Slice(start, r.Position()));
+}
+
+// A JSON number as a whole number of type T: written as an integer, or as a real with no fraction (5.0,
+// 1e3), within T's range.
+template <class T>
+bool WholeNumber(std::string_view number, T& out) {
+    const char* end = number.data() + number.size();
+    if (number.find_first_of(".eE") == std::string_view::npos) {
+        const auto [ptr, ec] = std::from_chars(number.data(), end, out);
+        return ec == std::errc() && ptr == end;
+    }
+    double real = 0;
+    const auto [ptr, ec] = std::from_chars(number.data(), end, real);
+    if (ec != std::errc() || ptr != end || std::trunc(real) != real) return false;
+    using Limits = std::numeric_limits<T>;
+    // Both bounds are exact in a double: the lowest value and one past the highest (a power of two).
+    if (real < static_cast<double>(Limits::min()) || real >= static_cast<double>(Limits::max()) + 1.0) return false;
+    out = static_cast<T>(real);
+    return true;
+}
+
+template <class T>
+T ReadInteger(JsonTextReader& r) {
+    constexpr std::string_view expected = sizeof(T) == 8 ? "a whole number (64-bit)" : "a whole number (32-bit)";
+    if (r.Peek() != JsonTextReader::Kind::Number) Mismatch(r, expected);
+    const std::string_view number = r.ReadNumber();
+    T value{};
+    if (!WholeNumber(number, value)) Unexpected(expected, JsonTextReader::Kind::Number, number);
+    return value;
+}
+
+template <class E>
+std::string EnumExpected() {
+    return fmt::format("a {} value ({} to {})", EnumTypeName<E>(), EnumFirst<E>(), EnumLast<E>());
+}
+
+template <class K>
+K ParseKey(std::string_view text) {
+    if constexpr (std::is_enum_v<K>) {
+        if (auto member = EnumFromName<K>(text)) return *member;
+        std::int64_t value = 0;
+        if (WholeNumber(text, value) && text.find_first_of(".eE") == std::string_view::npos)
+            if (auto member = EnumFromValue<K>(value)) return *member;
+        throw Fault{{}, fmt::format("\"{}\" is not a {} member name", text, EnumTypeName<K>())};
+    } else {
+        K value{};
+        if (!text.empty() && text.find_first_of(".eE") == std::string_view::npos && WholeNumber(text, value))
+            return value;
+        throw Fault{{}, fmt::format("dictionary key \"{}\" is not a whole number", text)};
+    }
+}
+
+// Runs decode; a fault inside is told where it sits (name() is only called then).
+template <class Name, class F>
+void At(Name&& name, F&& decode) {
     try {
         decode();
     } catch (Fault& fault) {
-        fault.where.push_back(std::move(where));
+        fault.where.emplace_back(name());
         throw;
     }
 }
 
+// True when the member name in the text equals a field name.
+inline bool SameName(std::string_view member, const char* field) {
+    for (std::size_t i = 0; i < member.size(); ++i)
+        if (field[i] == '\0' || field[i] != member[i]) return false;  // never reads past the field's end
+    return field[member.size()] == '\0';
+}
+
 template <class T>
-void DecodeInto(const Json& j, T& out) {
+void Read(JsonTextReader& r, T& out) {
+    using Kind = JsonTextReader::Kind;
     if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) Fail("true or false", j);
-        out = j.get<bool>();
+        if (r.Peek() != Kind::Boolean) Mismatch(r, "true or false");
+        out = r.ReadBool();
     } else if constexpr (std::is_enum_v<T>) {
-        // Out-of-range values are kept as they are: nothing validates a record after reading.
-        out = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(j));
+        // A value that names no member would break every rule that reads it: the record is broken.
+        if (r.Peek() != Kind::Number) Mismatch(r, EnumExpected<T>());
+        const std::string_view number = r.ReadNumber();
+        std::int64_t value = 0;
+        const auto member = WholeNumber(number, value) ? EnumFromValue<T>(value) : std::nullopt;
+        if (!member) Unexpected(EnumExpected<T>(), Kind::Number, number);
+        out = *member;
     } else if constexpr (std::is_integral_v<T>) {
-        out = ReadInteger<T>(j);
+        out = ReadInteger<T>(r);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (j.is_null()) {
+        const Kind kind = r.Peek();
+        if (kind == Kind::Null) {
+            r.ReadNull();
             out.clear();
         } else {
-            if (!j.is_string()) Fail("a text", j);
-            out = j.get<std::string>();
+            if (kind != Kind::String) Mismatch(r, "a text");
+            r.ReadString(out);
         }
     } else if constexpr (std::is_same_v<T, Time>) {
-        if (!j.is_object()) Fail("a date object", j);
+        if (r.Peek() != Kind::Object) Mismatch(r, "a date object");
         Time t;  // a date read from JSON starts from all zeros, like any value type
         const std::pair<const char*, int*> members[] = {
             {"Year", &t.Year}, {"Month", &t.Month}, {"Day", &t.Day}, {"WeekDay", &t.WeekDay}, {"WeekNum", &t.WeekNum}};
-        for (const auto& member : members)  // no structured binding: clang before 16 cannot capture one
-            if (auto it = j.find(member.first); it != j.end()) At(member.first, [&] { *member.second = ReadInteger<int>(*it); });
+        r.BeginObject();
+        std::string scratch;
+        for (bool first = true; auto name = r.NextMember(first, scratch);) {
+            bool known = false;
+            for (const auto& member : members) {  // no structured binding: clang before 16 cannot capture one
+                if (!SameName(*name, member.first)) continue;
+                At([&member] { return std::string(member.first); }, [&] { *member.second = ReadInteger<int>(r); });
+                known = true;
+                break;
+            }
+            if (!known) r.SkipValue();
+        }
         out = t;
     } else if constexpr (std::is_same_v<T, DateTime>) {
-        if (j.is_null()) {
+        const Kind kind = r.Peek();
+        if (kind == Kind::Null) {
+            r.ReadNull();
             out = DateTime::Empty();
         } else {
-            if (!j.is_string()) Fail("a date-time text", j);
-            auto parsed = DateTime::Parse(j.get_ref<const std::string&>());
-            if (!parsed) Fail("an ISO 8601 date-time", j);
+            if (kind != Kind::String) Mismatch(r, "a date-time text");
+            const std::size_t start = r.Position();
+            std::string text;
+            r.ReadString(text);
+            auto parsed = DateTime::Parse(text);
+            if (!parsed) Unexpected("an ISO 8601 date-time", Kind::String, r.Slice(start, r.Position()));
             out = *parsed;
         }
     } else if constexpr (IsOptional<T>::value) {
-        if (j.is_null()) {
+        if (r.Peek() == Kind::Null) {
+            r.ReadNull();
             out.reset();
         } else {
             if (!out) out.emplace();
-            DecodeInto(j, *out);
+            Read(r, *out);
         }
     } else if constexpr (IsVector<T>::value) {
-        if (j.is_null()) return;
-        if (!j.is_array()) Fail("a list", j);
-        out.reserve(out.size() + j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
+        const Kind kind = r.Peek();
+        if (kind == Kind::Null) return r.ReadNull();
+        if (kind != Kind::Array) Mismatch(r, "a list");
+        r.BeginArray();
+        std::size_t index = 0;  // in the JSON array (the fresh list may already hold entries)
+        for (bool first = true; r.NextElement(first); ++index) {
             typename T::value_type entry{};
-            At(fmt::format("[{}]", i), [&] { DecodeInto(j[i], entry); });
+            At([index] { return fmt::format("[{}]", index); }, [&] { Read(r, entry); });
             out.push_back(std::move(entry));
         }
     } else if constexpr (IsDict<T>::value) {
-        if (j.is_null()) return;
-        if (!j.is_object()) Fail("a dictionary object", j);
+        const Kind kind = r.Peek();
+        if (kind == Kind::Null) return r.ReadNull();
+        if (kind != Kind::Object) Mismatch(r, "a dictionary object");
         using Key = std::remove_cvref_t<decltype(out.begin()->first)>;
         using Value = std::remove_cvref_t<decltype(out.begin()->second)>;
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            At(it.key(), [&] {
-                const Key key = ParseKey<Key>(it.key());
+        r.BeginObject();
+        std::string scratch;
+        for (bool first = true; auto name = r.NextMember(first, scratch);) {
+            At([&] { return std::string(*name); }, [&] {
+                const Key key = ParseKey<Key>(*name);
                 Value entry{};
-                DecodeInto(it.value(), entry);
+                Read(r, entry);
                 out.Set(key, std::move(entry));
             });
         }
     } else if constexpr (FieldRecord<T>) {
-        if (!j.is_object()) Fail("an object", j);
-        T::VisitFields(out, [&j](const char* name, auto& field) {
-            if (auto it = j.find(name); it != j.end()) At(name, [&] { DecodeInto(*it, field); });
-        });
+        if (r.Peek() != Kind::Object) Mismatch(r, "an object");
+        r.BeginObject();
+        std::string scratch;
+        std::uint64_t seen = 0;  // fields met so far, by position (records have fewer than 64)
+        for (bool first = true; auto name = r.NextMember(first, scratch);) {
+            bool known = false;
+            std::size_t index = 0;
+            T::VisitFields(out, [&](const char* field, auto& value) {
+                if (!known && SameName(*name, field)) {
+                    known = true;
+                    const std::uint64_t bit = index < 64 ? std::uint64_t{1} << index : 0;
+                    if (seen & bit) throw Fault{{field}, "the member appears twice"};
+                    seen |= bit;
+                    At([field] { return std::string(field); }, [&] { Read(r, value); });
+                }
+                ++index;
+            });
+            if (!known) r.SkipValue();  // members of no field are ignored
+        }
     } else {
         static_assert(kUnsupported<T>, "no JSON form for this type");
     }
@@ -386,33 +474,21 @@ public:
         return text;
     }
 
-    // Fills `record` (normally a fresh one) from `json`; throws PlainError naming the place and the fault.
+    // Reads a record from its JSON text, starting from its fresh value. Throws PlainError naming the place and
+    // the fault; every way the text can be wrong ends there (a broken record, never another error).
     template <class R>
-    static void FromJson(const Json& json, R& record) {
+    static R Decode(std::string_view text) {
+        R record{};
         try {
-            RecordCodecDetail::DecodeInto(json, record);
+            JsonTextReader reader(text);
+            RecordCodecDetail::Read(reader, record);
+            reader.ExpectEnd();
+        } catch (const JsonTextReader::Syntax& syntax) {
+            throw PlainError(fmt::format("not valid JSON: {}", syntax.Message()));
         } catch (const RecordCodecDetail::Fault& fault) {
             const std::string where = fault.Where();
             throw PlainError(where.empty() ? fault.reason : fmt::format("at {}: {}", where, fault.reason));
         }
-    }
-    template <class R>
-    static R Decode(std::string_view text) {
-        Json json;
-        try {
-            json = Json::parse(text);
-        } catch (const Json::parse_error& e) {
-            throw PlainError(fmt::format("not valid JSON: {}", StripPrefix(e.what())));
-        }
-        R record{};
-        FromJson(json, record);
         return record;
-    }
-
-private:
-    static std::string StripPrefix(std::string_view what) {
-        // nlohmann's texts start with "[json.exception.parse_error.101] "; the rest says where and what.
-        if (const auto pos = what.find("] "); pos != std::string_view::npos) what.remove_prefix(pos + 2);
-        return std::string(what);
     }
 };

@@ -16,4 +16,5 @@ struct RumorData {
         v("Index", s.Index);
         v("RemainTime", s.RemainTime);
     }
+    bool operator==(const RumorData&) const = default;
 };

@@ -17,4 +17,5 @@ struct SettleData {
         v("SettleText", s.SettleText);
         v("SettlementConfigs", s.SettlementConfigs);
     }
+    bool operator==(const SettleData&) const = default;
 };

@@ -88,9 +88,18 @@ bool TimeController::IsSmallMonth(int month) const {
 }
 
 void TimeController::PassOneDay() {
-    // One day's writes (date, age, the day's sales and wages) commit together: one store transaction
-    // per day step instead of one per field write.
+    // Everything a day step changes commits in that day's one store transaction: the date and the player
+    // record as they change, then (on the way out, also when a handler threw) every manager's record that
+    // the day changed. A process killed at any moment leaves the state after some whole day, never cash
+    // spent on goods that are not in the storeroom.
     PrefsWriteGroup dayWrites;
+    Finally saveTheDay{[] {
+        try {
+            DataController::inst().SaveData();
+        } catch (const std::exception& e) {
+            Log::Error("saving the day step: {}", e.what());
+        }
+    }};
     if (CurrentTime == Time::StartTime()) umengController::instance().StartLevel("Level1");
 
     bool quarter = false;

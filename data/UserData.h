@@ -1,6 +1,6 @@
 #pragma once
 // The player: name, portrait, prestige, age, cash, fame, time sand, areas, the game date and power.
-// Never cached: read and written field by field through DataController at every change.
+// Kept in memory by DataController, read and written field by field through it at every change.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -6,17 +6,34 @@
 
 namespace {
 PrefsStore& Store() { return PrefsStore::Current(); }
+std::uint64_t revision = 0;
 }  // namespace
+
+std::uint64_t Prefs::Revision() { return revision; }
 
 bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 
 bool Prefs::InitState() { return Store().GetInt(InitStateKey, 0) == 1; }
-void Prefs::SetInitState(bool value) { Store().SetInt(InitStateKey, value ? 1 : 0); }
+void Prefs::SetInitState(bool value) {
+    Store().SetInt(InitStateKey, value ? 1 : 0);
+    ++revision;
+}
 bool Prefs::IsADRemoved() { return Store().GetInt(IsADRemovedKey, 0) == 1; }
-void Prefs::SetIsADRemoved(bool value) { Store().SetInt(IsADRemovedKey, value ? 1 : 0); }
+void Prefs::SetIsADRemoved(bool value) {
+    Store().SetInt(IsADRemovedKey, value ? 1 : 0);
+    ++revision;
+}
 
 std::string Prefs::GetText(std::string_view key) { return Store().GetString(key, ""); }
-void Prefs::SetText(std::string_view key, std::string_view text) { Store().SetString(key, text); }
+void Prefs::SetText(std::string_view key, std::string_view text) {
+    Store().SetString(key, text);
+    ++revision;
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    Store().DeleteKey(key);
+    ++revision;
+}
 
 #define VELTRANE_PREFS_TEXT(Name)                                                  \
     std::string Prefs::Name() { return GetText(Name##Key); }                     \
@@ -42,6 +59,7 @@ VELTRANE_PREFS_TEXT(AchievementData)
 
 void Prefs::OpenDataFolder() {
     PrefsStore::Use(SqlitePrefsStore::OpenFile(Paths::DataFolder() / StoreFileName));
+    ++revision;
 }
 
 void Prefs::EndFrame() {

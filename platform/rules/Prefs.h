@@ -2,6 +2,7 @@
 // The game's keys in the preferences store, one accessor pair per key. A missing key reads as the default
 // (false, empty text); a set replaces the stored value at once. The records are JSON texts (RecordCodec).
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -83,6 +84,13 @@ public:
     // Any key by name (the record keys above, or a kept-aside copy of a broken record).
     static std::string GetText(std::string_view key);
     static void SetText(std::string_view key, std::string_view text);
+    static void DeleteKey(std::string_view key);
+
+    // Counts the writes made through Prefs and the stores opened (never goes back): a reader that keeps
+    // decoded records (DataController) knows from it whether anything was written since it last looked.
+    // A write counts once it is in the store, so what the store's commit handlers read and write in the
+    // middle of a write does not count it yet.
+    [[nodiscard]] static std::uint64_t Revision();
 
     // Opens the store file in the data folder (Paths::DataFolder) and makes it the game's store. Throws
     // StoreError (platform/rules/StoreProblem.h), leaving the file as it was, when another game has the

@@ -17,6 +17,7 @@
 #include "data/RecordCodec.h"
 #include "people/FriendManager.h"
 #include "platform/rules/PrefsStore.h"
+#include "platform/rules/SqlitePrefsStore.h"
 #include "platform/rules/umengController.h"
 #include "tests/save/TempFolder.h"
 
@@ -410,7 +411,7 @@ TEST_F(DataControllerTest, AnUnreadableRecordIsKeptAsideReportedAndReplaced) {
     EXPECT_EQ(Stored("Achievement.broken-1"), "{\"Times\":\"three\"}");
 
     // A record that went missing is started afresh (nothing to keep aside).
-    PrefsStore::Current().DeleteKey("GuideData");
+    Prefs::DeleteKey("GuideData");
     EXPECT_EQ(dc().GetGuideData().GuideDicData.size(), 7u);
     EXPECT_EQ(reported.back().Key, "GuideData");
     EXPECT_TRUE(reported.back().KeptAs.empty());
@@ -447,4 +448,47 @@ TEST_F(DataControllerTest, PrefsKeysAndTheirDefaults) {
     EXPECT_EQ(DataPrefs::userID(), "0f8fad5b-d9cb-469f-a165-70867728950e");
     Prefs::SetAchievementData("{}");
     EXPECT_EQ(PrefsStore::Current().GetString("Achievement", ""), "{}");
+}
+
+// Records are kept decoded and written through: another connection to the store file (another process, the
+// command-line tool) sees every change as soon as the write returns; a write that changes nothing stores
+// nothing; a record written through Prefs behind the controller's back, or another store, is read afresh.
+TEST_F(DataControllerTest, KeptRecordsAreWrittenThroughAndReadAgainWhenTheStoreChanges) {
+    Prefs::OpenDataFolder();
+    dc().Start();
+    // Another connection to the file, as another process would read it (without the one-game lock).
+    auto other = SqlitePrefsStore::OpenFile(folder.File(std::string(Prefs::StoreFileName)),
+                                            SqlitePrefsStore::Durability::SyncEachFrame, SqlitePrefsStore::Sharing::Shared);
+    auto storedCash = [&] { return RecordCodec::Decode<UserData>(other->GetString("UserData", "")).Cash; };
+
+    dc().setCash(1234);
+    EXPECT_EQ(storedCash(), 1234);
+    dc().SetStaffNum(9);
+    EXPECT_EQ(RecordCodec::Decode<StaffData>(other->GetString("StaffData", "")).NextStaffNum, 9);
+    GoodsData goods = dc().getGoodsData();
+    goods.StoreRoomGoods.push_back(Goods{3, 40, 10, 2});
+    dc().SetGoodsData(goods);
+    EXPECT_EQ(RecordCodec::Decode<GoodsData>(other->GetString("GoodsData", "")), goods);
+
+    // Unchanged values store nothing: no write at all reaches the store.
+    const auto before = Prefs::Revision();
+    dc().setCash(1234);
+    dc().SetStaffNum(9);
+    dc().SetGoodsData(goods);
+    dc().setPower(-1);
+    dc().setGoodsData(goods.AllAreaShopGoods, goods.StoreRoomGoods, goods.OnSellGoods, goods.GoodsSummary,
+                      goods.DoublePriceGoods, goods.SellNums);
+    EXPECT_EQ(Prefs::Revision(), before);
+    EXPECT_EQ(storedCash(), 1234);
+
+    // A write through Prefs is seen by the next read; so is a store of its own.
+    UserData changed = dc().getUserData();
+    changed.Fame = 77;
+    Prefs::SetUserData(RecordCodec::Encode(changed));
+    EXPECT_EQ(dc().getUserData().Fame, 77);
+    EXPECT_EQ(dc().getArea(), changed.CurrentArea);
+    PrefsStore::Use(SqlitePrefsStore::OpenInMemory());
+    dc().Start();
+    EXPECT_EQ(dc().getUserData().Cash, 5000);
+    EXPECT_EQ(dc().getUserData().Fame, 0);
 }

@@ -315,10 +315,14 @@ TEST(RecordCodec, DictionaryKeysAndNullEntriesAreWrittenAsDocumented) {
     research.LockResearchDic.Set(BuffType::Increase_SellPrice, {1, 2});
     EXPECT_EQ(RecordCodec::ToJson(research)["LockResearchDic"].dump(), R"({"Increase_SellPrice":[1,2]})");
 
-    // A value outside the enumeration (kept as read) is written in decimal and reads back the same.
+    // A value outside the enumeration is written in decimal (a save never fails for it), and the record
+    // then reads as broken, naming the key, instead of handing the rules a value they cannot use.
     goods.GoodsSummary.Set(static_cast<GoodsType>(42), 1);
-    const auto decoded = RecordCodec::Decode<GoodsData>(RecordCodec::Encode(goods));
-    EXPECT_EQ(RecordCodec::ToJson(decoded)["GoodsSummary"].dump(), R"({"HouseholdAppliance":2,"42":1})");
+    const std::string encoded = RecordCodec::Encode(goods);
+    EXPECT_NE(encoded.find(R"("GoodsSummary":{"HouseholdAppliance":2,"42":1})"), std::string::npos) << encoded;
+    EXPECT_NE(DecodeError([&] { RecordCodec::Decode<GoodsData>(encoded); })
+                  .find("at GoodsSummary.42: \"42\" is not a GoodsType member name"),
+              std::string::npos);
 }
 
 TEST(RecordCodec, ReadingStartsFromTheFreshRecord) {
@@ -422,4 +426,87 @@ TEST(RecordCodec, TextsAreEscapedLikeAnyJsonWriterAndBadUtf8IsReplacedNotRefused
     UserData user;
     user.Name = std::string("a\xff" "b");
     EXPECT_EQ(RecordCodec::Decode<UserData>(RecordCodec::Encode(user)).Name, "a\xEF\xBF\xBD" "b");  // U+FFFD
+}
+
+// Every way a stored text can be wrong ends in the one error the store's reader handles (PlainError), with
+// the place when there is one: nothing else may escape, or a single bad record stops every command.
+TEST(RecordCodec, EveryBrokenTextIsAPlainErrorThatSaysWhatIsWrong) {
+    struct Case {
+        std::string json;
+        const char* error;
+    };
+    const Case cases[] = {
+        // numbers no field can hold
+        {R"({"Cash":1e400})", "at Cash: expected a whole number (64-bit), found number 1e400"},
+        {R"({"Cash":-1e400})", "at Cash: expected a whole number (64-bit), found number -1e400"},
+        {R"({"Cash":99999999999999999999})", "at Cash: expected a whole number (64-bit), found number 99999999999999999999"},
+        {R"({"Cash":9223372036854775808})", "at Cash: expected a whole number (64-bit)"},
+        {R"({"Cash":9.2233720368547758e18})", "at Cash: expected a whole number (64-bit)"},
+        {R"({"Age":2147483648})", "at Age: expected a whole number (32-bit)"},
+        {R"({"Age":1e-400})", "at Age: expected a whole number (32-bit)"},
+        // enumeration values that name no member
+        {R"({"CurrentArea":99})", "at CurrentArea: expected a AreaName value (0 to 7), found number 99"},
+        {R"({"BornArea":-1})", "at BornArea: expected a AreaName value (0 to 7), found number -1"},
+        {R"({"BornArea":1.5})", "at BornArea: expected a AreaName value (0 to 7), found number 1.5"},
+        {R"({"BornArea":"East"})", "at BornArea: expected a AreaName value (0 to 7), found string \"East\""},
+        // a member twice: which one was meant cannot be told
+        {R"({"Cash":1,"Cash":2})", "at Cash: the member appears twice"},
+        // not JSON at all, or not only JSON
+        {R"({"Cash":1} x)", "not valid JSON: at byte 11: expected the end of the text, found 'x'"},
+        {R"({"Cash":01})", "not valid JSON"},
+        {R"({"Cash":1.})", "not valid JSON"},
+        {R"({"Cash":-})", "not valid JSON"},
+        {R"({"Cash":+1})", "not valid JSON"},
+        {R"({"Cash":1,})", "not valid JSON"},
+        {R"({"Name":"a\q"})", "not valid JSON"},
+        {R"({"Name":"\ud800"})", "not valid JSON"},
+        {R"({"Name":"\udc00x"})", "not valid JSON"},
+        {std::string("{\"Name\":\"tab\there\"}"), "not valid JSON"},
+        {std::string("{\"Name\":\"a\xff\"}"), "not valid JSON"},
+        {std::string("{\"Name\":\"\xE4\xB8\"}"), "not valid JSON"},
+        {R"({"Extra":[1,{"a":[true,nul]}]})", "not valid JSON"},
+        {R"({"Extra":[1 2]})", "not valid JSON"},
+        {R"({"Cash" 1})", "not valid JSON"},
+        {"{", "not valid JSON"},
+        {"", "not valid JSON: at byte 0: expected a value, found the end of the text"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(DecodeError([&] { RecordCodec::Decode<UserData>(c.json); }).find(c.error), std::string::npos)
+            << c.json << " -> " << DecodeError([&] { RecordCodec::Decode<UserData>(c.json); });
+
+    // The same for enumerations inside lists and dictionary keys, and in configuration rows kept in records.
+    EXPECT_NE(DecodeError([] { RecordCodec::Decode<GoodsData>(R"({"GoodsSummary":{"8":1,"9":2}})"); })
+                  .find("at GoodsSummary.9: \"9\" is not a GoodsType member name"),
+              std::string::npos);
+    EXPECT_NE(DecodeError([] { RecordCodec::Decode<EventData>(R"({"CurrentEvent":[null,{"AreaList":[0,8]}]})"); })
+                  .find("at CurrentEvent[1].AreaList[1]: expected a AreaName value (0 to 7), found number 8"),
+              std::string::npos);
+
+    // A long value is cut for the message between characters, never inside one.
+    const std::string longText = "{\"Cash\":\"" + std::string(11, 'a') + "张三张三张三张三张三张三张三张三\"}";
+    const std::string message = DecodeError([&] { RecordCodec::Decode<UserData>(longText); });
+    EXPECT_NE(message.find("found string \"aaaaaaaaaaa张三张三张三张三..."), std::string::npos) << message;
+    EXPECT_NO_THROW((void)nlohmann::json(message).dump()) << "the message is valid UTF-8";
+}
+
+TEST(RecordCodec, ReadsAnyValidJsonSpellingOfItsValues) {
+    // Escapes of every kind, a surrogate pair, whitespace everywhere, unknown members of any shape and depth.
+    const std::string text =
+        " {\r\n \"Name\" : \"\\u5f20\\u4e09 \\\"\\\\\\/\\b\\f\\n\\r\\t \\ud83d\\ude00\" ,"
+        "\t\"Unknown\": {\"deep\": [[[[[[[[[[[[[[[[[[[[{\"x\": null}]]]]]]]]]]]]]]]]]]]], \"more\": -0.5e-3},"
+        " \"Cash\" : 1E3 , \"Fame\": -0, \"CurrentTime\": {\"Year\": 2000, \"Hour\": 7}, \"Power\": 2.0 } ";
+    const UserData user = RecordCodec::Decode<UserData>(text);
+    EXPECT_EQ(user.Name, "张三 \"\\/\b\f\n\r\t \xF0\x9F\x98\x80");
+    EXPECT_EQ(user.Cash, 1000);
+    EXPECT_EQ(user.Fame, 0);
+    EXPECT_EQ(user.CurrentTime, Time(2000, 0, 0, 0, 0));
+    EXPECT_EQ(user.Power, 2);
+    EXPECT_EQ(user.MaxCash, 5000);
+
+    // Nesting far deeper than any record inside an ignored member is passed over without recursion.
+    const std::string deep = "{\"Unknown\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"Age\":30}";
+    EXPECT_EQ(RecordCodec::Decode<UserData>(deep).Age, 30);
+
+    // A member name written with escapes is still the field's name.
+    EXPECT_EQ(RecordCodec::Decode<UserData>(R"({"\u0043ash":42})").Cash, 42);
 }

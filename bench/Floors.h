@@ -1,0 +1,103 @@
+#pragma once
+// Floors measured in the same run as the steps they bound, and the ratios printed against them, so that a
+// figure says how far a step is from the cheapest thing of its kind on this machine at this moment (quiet
+// or under load) rather than a number of microseconds that means little elsewhere.
+//
+// A program that prints ratios defines its own main:
+//     int main(int argc, char** argv) {
+//         return BenchFloors::Main(argc, argv, {{"BM_DayStep_ThreeSlotsSelling", "BM_Floor_OneRecordTransaction", 3.0}});
+//     }
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/rules/SqlitePrefsStore.h"
+
+namespace BenchFloors {
+
+// A player record of the size the game writes (a few hundred bytes).
+inline const std::string kPlayerRecord =
+    R"({"Name":"张三","HeadProtarit":"ui://VeltranePackage/head3","PrestigeLevel":3,"Age":21,"Cash":1234567,)"
+    R"("MaxCash":2345678,"Fame":420,"TimeSand":35,"BornArea":2,"CurrentArea":4,"CurrentTime":{"Year":2000,)"
+    R"("Month":7,"Day":14,"WeekDay":3,"WeekNum":1},"Power":4})";
+
+// A store file of the game's kind (WAL, synced once a frame) in a temporary folder of its own.
+class FloorStore {
+public:
+    explicit FloorStore(const std::string& name)
+        : dir_(std::filesystem::temp_directory_path() /
+               ("veltrane-floor-" + name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir_);
+        store_ = SqlitePrefsStore::OpenFile(dir_ / "preferences.db");
+    }
+    ~FloorStore() {
+        store_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    SqlitePrefsStore& operator*() { return *store_; }
+    SqlitePrefsStore* operator->() { return store_.get(); }
+    [[nodiscard]] const std::filesystem::path& Folder() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<SqlitePrefsStore> store_;
+};
+
+// The floor of a day step: one record written as its own transaction, the least a step that saves can do.
+inline void OneRecordTransaction(benchmark::State& state) {
+    FloorStore store("one-record");
+    int i = 0;
+    for (auto _ : state) store->SetString("UserData", kPlayerRecord + std::to_string(i++ & 7));
+}
+
+struct Ratio {
+    std::string step;   // benchmark function names (a repeated one counts by its median)
+    std::string floor;
+    double goal;        // the step should take at most goal times the floor
+};
+
+// Remembers every reported time (in seconds) while the console shows them.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& reports) override {
+        ConsoleReporter::ReportRuns(reports);
+        for (const Run& run : reports) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            seconds[run.run_name.function_name] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+    }
+    std::map<std::string, double> seconds;  // by function name: the median when repeated
+};
+
+// Runs the benchmarks (with the usual flags), then prints each ratio whose step and floor both ran.
+inline int Main(int argc, char** argv, const std::vector<Ratio>& ratios) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    bool printed = false;
+    for (const Ratio& r : ratios) {
+        const auto step = reporter.seconds.find(r.step), floor = reporter.seconds.find(r.floor);
+        if (step == reporter.seconds.end() || floor == reporter.seconds.end() || floor->second <= 0) continue;
+        if (!printed) std::printf("\nratios against floors measured in this run (real time, medians):\n");
+        printed = true;
+        const double ratio = step->second / floor->second;
+        std::printf("  %-40s %10.1f us = %5.2f x %-32s %8.1f us  (goal <= %.1f x: %s)\n", r.step.c_str(),
+                    step->second * 1e6, ratio, r.floor.c_str(), floor->second * 1e6, r.goal,
+                    ratio <= r.goal ? "met" : "NOT met");
+    }
+    return 0;
+}
+
+}  // namespace BenchFloors
