@@ -109,10 +109,9 @@ std::string FirstDifference(const std::string& got, const std::string& want) {
 }
 }  // namespace
 
-// Disabled until every record a day step changes commits in that day's transaction (today the managers'
-// records are written only at quit, and the killed stores mix moments). Run it with
-// --gtest_also_run_disabled_tests; drop the prefix once it passes.
-TEST(KillTest, DISABLED_EveryKilledAdvanceLeavesTheStateAfterAWholeDay) {
+// Every record a day step changes commits in that day's transaction, so a kill at any moment leaves the
+// state after some whole day.
+TEST(KillTest, EveryKilledAdvanceLeavesTheStateAfterAWholeDay) {
     TempFolder root;
     // A run in progress that trades every day: goods bought and one sale slot selling.
     const auto prepared = root.path() / "prepared";

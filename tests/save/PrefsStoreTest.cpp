@@ -83,7 +83,9 @@ TEST(PrefsStore, SecondConnectionSeesEveryWriteAtOnce) {
 TEST(PrefsStore, AnotherProcessSeesWhatThisOneStored) {
     TempFolder dir;
     const auto file = dir.File("preferences.db");
-    auto store = SqlitePrefsStore::OpenFile(file);
+    // The child is forked: no thread of the store may be running then (a lock a worker holds at the fork
+    // stays held in the child forever), so this store commits each write itself and starts no sync worker.
+    auto store = SqlitePrefsStore::OpenFile(file, SqlitePrefsStore::Durability::SyncEachWrite);
     store->SetString("UserData", "{\"Cash\":123}");
     store->SetInt("InitState", 1);
     const int status = InChild([&] {
