@@ -51,10 +51,6 @@ constexpr std::array<PageName, 9> kGamePages{{
 bool GuideDone(GuideType type) { return GuideManager::Instance().HasFinish(type); }
 bool ShopGuideRunning() { return GuideManager::Instance().IsOnGuiding(GuideType::Shop); }
 
-void Sound(const char* name) {
-    if (soundController::instance) soundController::instance->PlayingSound(name);
-}
-
 // The first child of a page that is a calendar strip of either kind.
 GComponent* CalendarOf(GComponent* page) {
     if (!page) return nullptr;

@@ -95,7 +95,9 @@ TEST_F(CompanyWindows, BuySliderIsBoundByCashAndTheHoldingLimit) {
         EXPECT_EQ(Notice(), "");
         // Back to the first block for the next case.
         const std::int64_t extra = Companies().GetCompanyInMyList(company.Id)->Num - 10000;
-        if (extra > 0) ASSERT_TRUE(BusinessActions::SellShares(company.Id, extra));
+        if (extra > 0) {
+            ASSERT_TRUE(BusinessActions::SellShares(company.Id, extra));
+        }
     }
 }
 

@@ -131,7 +131,9 @@ TEST_F(TravelWindows, EachTransportShowsItsOwnVehicle) {
         ASSERT_NE(vehicle, nullptr);
         EXPECT_TRUE(vehicle->GetTransition("t0")->Playing()) << id;
         EXPECT_TRUE(vehicle->Shown());
-        if (id == 6) EXPECT_EQ(vehicle, static_cast<GComponent*>(w->m_n79->m_n5));  // the rubbish truck
+        if (id == 6) {
+            EXPECT_EQ(vehicle, static_cast<GComponent*>(w->m_n79->m_n5));  // the rubbish truck
+        }
         GTween::KillAll();
         w->Dispose();
     }
