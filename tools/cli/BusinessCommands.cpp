@@ -92,11 +92,12 @@ public:
             BusinessActions::PrestigeLevelUpShown(arg(0));
         } else if (windowClass == "UI_UIExtendTime") {
             BusinessActions::ExtendTimeOffered();
-            fmt::print(stderr, "veltrane-cli: the run is over: run-extend plays one more year, run-decline settles it\n");
+            Cli::PendingDecision() = "the run is over: run-extend plays one more year, run-decline settles it";
         } else if (windowClass == "UI_UISettlement") {
             const std::string text = SettlementText(arg(0));
             Keep(SettlementFile, text);
             fmt::print("{}", text);
+            Cli::PendingDecision() = "the run is settled: the next run starts with advance --area";
         }
         return std::make_shared<SilentWindow>();
     }

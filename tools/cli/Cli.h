@@ -42,6 +42,13 @@ public:
     // Makes everything written so far durable (the app does this once a frame and on quit).
     static void FlushGame();
 
+    // What the run waits for the player to decide (the end of the run's extension offer, the settlement),
+    // set when the window that asks it would open; empty while nothing waits. `advance` stops there.
+    static std::string& PendingDecision() {
+        static std::string pending;
+        return pending;
+    }
+
     // Exit status of a command that ran but whose writes could not be saved (disk full, read-only, busy).
     static constexpr int kNotSaved = 3;
     static int Main(int argc, char** argv);

@@ -91,8 +91,12 @@ int Advance(const Cli& cli, int days, const std::string& areaText) {
     UIEventCenter::Instance().Init();  // the main screen's pages link the popup queue last
 
     // Each step is its own action, as a frame tick is in the game: a rule that fails ends its day only.
+    // The days stop where the window would ask the player something (the end of the run): playing on
+    // would run past the run's end, or into a new run that has no birth area yet.
     int failed = 0;
-    for (int day = 0; day < days; ++day) {
+    int played = 0;
+    Cli::PendingDecision().clear();
+    for (; played < days && Cli::PendingDecision().empty(); ++played) {
         try {
             clock.PassOneDay();
         } catch (const std::exception& e) {
@@ -102,6 +106,8 @@ int Advance(const Cli& cli, int days, const std::string& areaText) {
     }
     data.OnApplicationQuit();
     fmt::print("{}\n", clock.CurrentTime.ToString());
+    if (!Cli::PendingDecision().empty())
+        fmt::print(stderr, "veltrane-cli: stopped after {} of {} days: {}\n", played, days, Cli::PendingDecision());
     if (failed) {
         fmt::print(stderr, "veltrane-cli: {} of {} day steps failed (see above)\n", failed, days);
         return 1;
