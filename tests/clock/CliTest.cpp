@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 
 #include "tests/clock/TempDir.h"
+#include "tests/CliProcess.h"
 
 namespace {
 
@@ -25,18 +26,9 @@ protected:
     CliRun Cli(const std::string& args, const std::filesystem::path& dataDir) const {
         const auto errFile = dir.path() / "stderr.txt";
         const std::string command = std::string("'") + VELTRANE_CLI + "' " + args + " --data-dir '" +
-                                    dataDir.string() + "' --assets '" + VELTRANE_TEST_DATA + "/trade' 2>'" +
-                                    errFile.string() + "'";
-        CliRun run{-1, {}, {}};
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer{};
-        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.out.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream err(errFile);
-        run.err.assign(std::istreambuf_iterator<char>(err), {});
-        return run;
+                                    dataDir.string() + "' --assets '" + VELTRANE_TEST_DATA + "/trade'";
+        const CliProcess run = CliProcess::Run(command, errFile);
+        return CliRun{run.code, run.out, run.err};
     }
     CliRun Cli(const std::string& args) const { return Cli(args, data()); }
     std::filesystem::path data() const { return dir.path() / "data"; }

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include "tests/save/TempFolder.h"
+#include "tests/CliProcess.h"
 
 namespace {
 
@@ -28,17 +29,9 @@ protected:
         const auto errFile = folder.File("stderr.txt");
         const std::string command = std::string("'") + VELTRANE_CLI + "' " + args + " --data-dir '" +
                                     folder.File("data").string() + "' --assets '" + VELTRANE_TEST_DATA +
-                                    "/trade' 2>'" + errFile.string() + "'";
-        CliRun run{-1, {}, {}};
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer{};
-        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.out.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream err(errFile);
-        run.err.assign(std::istreambuf_iterator<char>(err), {});
-        return run;
+                                    "/trade'";
+        const CliProcess run = CliProcess::Run(command, errFile);
+        return CliRun{run.code, run.out, run.err};
     }
     // A refusal's notice is the last line on stderr (warnings of the start-up may come before it).
     static std::string LastLine(const std::string& text) {
