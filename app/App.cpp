@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <cmath>
@@ -44,6 +45,16 @@ constexpr double kLongestFrame = 0.25;
 
 }  // namespace
 
+MissingFontError::MissingFontError()
+    : PlainError(fmt::format("no font with Chinese characters found: install the package {}", kPackage)) {}
+
+std::string MissingFontError::PlayerText() {
+    return fmt::format(
+        "{} needs a font with Chinese characters, and none is installed.\n\n"
+        "Install the package {} (sudo apt install {}) and start the game again.",
+        BuildSettings::kDisplayName, kPackage, kPackage);
+}
+
 App::App(AppOptions options) : options_(std::move(options)) {
     if (options_.dataDir) Paths::SetDataFolder(*options_.dataDir);
     if (options_.assets) Paths::SetAssetsFolder(*options_.assets);
@@ -51,6 +62,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw PlainError(std::string("SDL could not start: ") + SDL_GetError());
+    // No display, no game: said before the store is touched.
+    if (!options_.headless) Display::RequireDisplay();
+    Log::Info("the saved game in {}, the assets from {}", Paths::DataFolder().string(), Paths::AssetsFolder().string());
     // Before any window: a store that another game holds, or that is full or read-only, stops the launch
     // with a message (main) and no window flashes up.
     Prefs::OpenDataFolder();
@@ -61,7 +75,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
         DeviceClock::Use(std::move(clock));
         display_ = Display::OpenHeadless(options_.windowed);
     } else {
-        display_ = Display::OpenWindow(BuildSettings::kDisplayName, options_.windowed);
+        display_ = Display::OpenWindow(BuildSettings::kDisplayName, options_.windowed,
+                                       Paths::AssetsFolder() / "images" / "veltrane.svg");
         // Text input (and the IME) runs only while a text field has the focus; the scene switches it.
         SDL_StopTextInput();
     }
@@ -127,6 +142,18 @@ void App::Draw(const std::filesystem::path* screenshot) {
     if (screenshot) display_->SavePng(*screenshot);  // a failed screenshot is the caller's failure
     display_->Present();
     ++framesDrawn_;
+}
+
+void App::PressKey(int sdlKeycode) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sdlKeycode;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(sdlKeycode);
+    HandleEvent(e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    HandleEvent(e);
 }
 
 void App::HandleEvent(const SDL_Event& event) {
@@ -231,6 +258,7 @@ int App::RunWindowed() {
         Step(elapsed);
         if (quit_) break;
         Draw();
+        if (options_.frames && framesDrawn_ >= static_cast<std::uint64_t>(*options_.frames)) RequestQuit();
 
         const auto after = Clock::now();
         if (after < next) {

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/AppOptions.h"
+#include "core/Error.h"
 
 class AppScene;
 class Display;
@@ -17,12 +19,22 @@ class rateController;
 class soundController;
 class taptapController;
 
+// The window cannot show its text: no font with Chinese characters is installed.
+class MissingFontError : public PlainError {
+public:
+    static constexpr const char* kPackage = "fonts-noto-cjk";
+    MissingFontError();
+    // What the player reads, in English: without the font a Chinese text would be boxes.
+    [[nodiscard]] static std::string PlayerText();
+};
+
 class App {
 public:
     // Frames a second until the game asks for its own rate; headless runs step in frames of this length.
     static constexpr int kFramesPerSecond = 60;
 
-    // Builds the display and the components; throws PlainError when the display cannot be opened.
+    // Builds the display and the components; throws PlainError when the display cannot be opened,
+    // MissingFontError when the window would have no font to show its text.
     explicit App(AppOptions options);
     ~App();
     App(const App&) = delete;
@@ -39,6 +51,8 @@ public:
     // Draws the current state; when `screenshot` is given the frame is saved there before presenting.
     void Draw(const std::filesystem::path* screenshot = nullptr);
     void HandleEvent(const union SDL_Event& event);
+    // A key pressed and released, as a keyboard sends it, through the same handling (scripts and walks).
+    void PressKey(int sdlKeycode);
 
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : kFramesPerSecond; }
 

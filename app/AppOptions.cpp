@@ -25,21 +25,27 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
 
 ParsedOptions ParseAppOptions(int argc, char** argv) {
     CLI::App cli{std::string(BuildSettings::kDisplayName) +
-                 ": a business and trading game. Without options it opens the game window."};
+                 ": a business and trading game. Without options it opens the game window.",
+                 "veltrane"};
     cli.set_version_flag("--version", std::string("veltrane ") + VELTRANE_VERSION);
 
     AppOptions o;
-    std::string dataDir, assets, windowed, script;
+    std::string dataDir, assets, windowed, script, screenshots;
     std::uint64_t seed = 0;
-    cli.add_option("--data-dir", dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/veltrane)");
+    cli.add_option("--data-dir", dataDir, "Folder of the saved game and its analytics log (default: $XDG_DATA_HOME/veltrane, the log in $XDG_STATE_HOME/veltrane)");
     cli.add_option("--assets", assets, "Folder of the game's assets (config/, ui/, images/, sounds/)");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random numbers (repeatable runs)");
     cli.add_option("--windowed", windowed, "Open a window of this size instead of the default, e.g. 540x960");
     cli.add_flag("--headless", o.headless, "Run without a display, on virtual time, driven by --script");
     cli.add_option("--script", script, "Steps to play headless (see tests/scripts/ for examples)");
+    cli.add_option("--screenshots", screenshots,
+                   "Folder for the script's screenshots with relative names (default: the data folder)");
     cli.add_option("--compliance-answer", o.complianceAnswer,
                    "What the local play-time compliance stand-in answers: 500 lets the player in, 9002 quits")
         ->check(CLI::IsMember({500, 9002}));
+    int frames = 0;
+    auto* framesOpt = cli.add_option("--frames", frames, "Quit the window after drawing this many frames (timing runs)")
+                          ->check(CLI::PositiveNumber);
 
     try {
         cli.parse(argc, argv);
@@ -50,6 +56,8 @@ ParsedOptions ParseAppOptions(int argc, char** argv) {
     if (!assets.empty()) o.assets = assets;
     if (*seedOpt) o.seed = seed;
     if (!script.empty()) o.script = script;
+    if (*framesOpt) o.frames = frames;
+    if (!screenshots.empty()) o.screenshots = screenshots;
     if (!windowed.empty()) {
         o.windowed = ParseSize(windowed);
         if (!o.windowed) {

@@ -12,7 +12,10 @@ struct AppOptions {
     std::optional<std::pair<int, int>> windowed;  // width, height in window points
     bool headless = false;
     std::optional<std::filesystem::path> script;
+    // Where a script's screenshots with relative names go (default: the data folder).
+    std::optional<std::filesystem::path> screenshots;
     int complianceAnswer = 500;  // what the local compliance stand-in answers
+    std::optional<int> frames;   // the window quits (and saves) after drawing this many frames
 };
 
 // Reads the command line. Returns the options, or the exit status when the program should stop at once

@@ -4,14 +4,55 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
 
 #include "core/Error.h"
 #include "core/Log.h"
 
-std::unique_ptr<Display> Display::OpenWindow(const char* title, std::optional<std::pair<int, int>> size) {
+namespace {
+
+// SDL's drivers that draw where nobody sees it. Without X11 or Wayland SDL falls back to one of them and
+// the game would run, invisible, until killed; they are used only when SDL_VIDEODRIVER asks for them.
+bool Invisible(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+bool Requested(std::string_view driver) {
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!wanted) wanted = SDL_getenv("SDL_VIDEODRIVER");
+    if (!wanted) return false;
+    // A comma-separated list of names, in any case.
+    std::string list(wanted);
+    for (char& c : list) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        if (std::string_view(list).substr(start, end - start) == driver) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string NoDisplayText(const std::string& why) {
+    return "no display to open the game window on (" + why +
+           "): start the game in a desktop session, with DISPLAY or WAYLAND_DISPLAY set; "
+           "`veltrane --headless --script FILE` plays without a window";
+}
+
+}  // namespace
+
+void Display::RequireDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw PlainError(NoDisplayText(SDL_GetError()));
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && Invisible(driver) && !Requested(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw PlainError(NoDisplayText(std::string("only SDL's invisible \"") + driver + "\" driver started"));
+    }
+}
+
+std::unique_ptr<Display> Display::OpenWindow(const char* title, std::optional<std::pair<int, int>> size,
+                                             const std::optional<std::filesystem::path>& icon) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw PlainError(std::string("no display: ") + SDL_GetError());
+    RequireDisplay();
 
     int w = 0, h = 0;
     if (size) {
@@ -28,6 +69,7 @@ std::unique_ptr<Display> Display::OpenWindow(const char* title, std::optional<st
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!d->window_) throw PlainError(std::string("cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(d->window_, kDesignWidth / 8, kDesignHeight / 8);
+    if (icon) d->SetIcon(*icon);
 
     d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!d->renderer_) {
@@ -48,6 +90,18 @@ std::unique_ptr<Display> Display::OpenHeadless(std::optional<std::pair<int, int>
     if (!d->renderer_) throw PlainError(std::string("cannot make the software renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
     return d;
+}
+
+void Display::SetIcon(const std::filesystem::path& file) {
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    SDL_Surface* picture = rw ? IMG_LoadSizedSVG_RW(rw, kIconSize, kIconSize) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!picture) {
+        Log::Warn("no window icon from {}: {}", file.string(), SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, picture);
+    SDL_FreeSurface(picture);
 }
 
 Display::~Display() {

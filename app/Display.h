@@ -17,9 +17,14 @@ public:
     static constexpr int kDesignWidth = 720;
     static constexpr int kDesignHeight = 1280;
 
-    // Throws PlainError when no window can be opened. `size` is the window size in points; by default
-    // the window is as tall as 90 % of the screen allows.
-    static std::unique_ptr<Display> OpenWindow(const char* title, std::optional<std::pair<int, int>> size);
+    // Throws PlainError when no window can be opened, also when SDL finds no display and would fall back
+    // to a driver nobody sees (unless SDL_VIDEODRIVER asks for it). `size` is the window size in points;
+    // by default the window is as tall as 90 % of the screen allows. `icon` is an SVG file.
+    static std::unique_ptr<Display> OpenWindow(const char* title, std::optional<std::pair<int, int>> size,
+                                               const std::optional<std::filesystem::path>& icon = std::nullopt);
+    // Starts SDL's video and throws PlainError (saying how to get a display) when there is no display
+    // to open a window on. The video stays started until SDL_Quit.
+    static void RequireDisplay();
     // A drawing surface of the design size, or of `size` (to look at other window shapes).
     static std::unique_ptr<Display> OpenHeadless(std::optional<std::pair<int, int>> size = std::nullopt);
     ~Display();
@@ -41,7 +46,9 @@ public:
     [[nodiscard]] std::pair<float, float> PixelsPerPoint() const;
 
 private:
+    static constexpr int kIconSize = 128;
     Display() = default;
+    void SetIcon(const std::filesystem::path& file);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target

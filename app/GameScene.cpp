@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "data/UIEventCenter.h"
 #include "platform/rules/PlatformHooks.h"
+#include "platform/rules/soundController.h"
 #include "screens/main/FGUIManager.h"
 #include "screens/main/DesktopKeys.h"
 #include "screens/main/LoadingCanvasController.h"
@@ -69,9 +70,14 @@ public:
     explicit UiScene(App& app) : app_(app) {
         UIPackage::SetAssetsRoot(Paths::AssetsFolder().string());
         renderer_ = std::make_unique<SdlRenderer>(app.Screen().Renderer());
+        // A window without its Chinese text is no game; headless runs (tests, tools) go on without it.
+        if (!renderer_->FontLibrary().Ok() && !app.Screen().Headless()) throw MissingFontError();
         SetUIFonts(&renderer_->FontLibrary());
         FitRoot();
         GRoot::inst().onTextInputFocus = [this](bool focused, Rect caret) { TextInputFocus(focused, caret); };
+        GRoot::inst().onButtonClick = [](GButton&) {
+            if (soundController::instance) soundController::instance->PlayingSound("click");
+        };
         fgui_ = std::make_unique<FGUIManager>();
         loading_ = std::make_unique<LoadingCanvasController>();
         PlatformHooks::Instance().ShowLoading = [] {
@@ -92,6 +98,7 @@ public:
         if (PlatformHooks::Exists()) PlatformHooks::Instance().ShowLoading = PlatformHooks::Instance().HideLoading = nullptr;
         GRoot& root = GRoot::inst();
         root.onTextInputFocus = nullptr;
+        root.onButtonClick = nullptr;
         root.RemoveChildren(true);
         FlushDisposedObjects();
         SetUIFonts(nullptr);

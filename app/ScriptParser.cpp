@@ -192,6 +192,26 @@ const std::map<std::string, Command, std::less<>>& Commands() {
               if (s.text.empty()) return std::string("the record's key is missing");
               return Done(p);
           }}},
+        {"explore",
+         {StepKind::Explore,
+          [](Parse& p, ScriptStep& s) {
+              auto why = NeedIndex(p, s);
+              if (!why.empty()) return why;
+              const auto word = p.Word();
+              const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), s.seed);
+              if (word.empty() || ec != std::errc() || end != word.data() + word.size())
+                  return fmt::format("expected the walk's seed (a whole number from 0), found \"{}\"", word);
+              return Done(p);
+          }}},
+        {"test-add-cash",
+         {StepKind::TestAddCash,
+          [](Parse& p, ScriptStep& s) {
+              const auto word = p.Word();
+              const auto v = ToIndex(word);
+              if (!v) return fmt::format("expected an amount of cash (a whole number from 0), found \"{}\"", word);
+              s.index = *v;
+              return Done(p);
+          }}},
         {"screenshot",
          {StepKind::Screenshot,
           [](Parse& p, ScriptStep& s) {

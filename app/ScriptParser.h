@@ -8,13 +8,15 @@
 //   expect-text PATH TEXT       expect-page PATH SWITCH INDEX
 //   expect-visible PATH         expect-gone PATH             expect-record KEY JSONPOINTER VALUE
 //   expect-analytics EVENT      expect-quit                  dump KEY
-//   screenshot FILE.png
+//   screenshot FILE.png          explore STEPS SEED           (a seeded walk: app/Explorer.h)
+//   test-add-cash AMOUNT        (a test's preparation, not play: cash booked as "test preparation")
 //
 // A PATH is a screen name and then child names, separated by '/': m_UI_UILogo/m_btnCADPA; a number picks
 // a list item by index: m_UI_UITouXiang/m_n91/2. TEXT and VALUE are the rest of the line; wrap them in
 // double quotes to keep leading or trailing spaces ("" is the empty text). A VALUE that reads as JSON is
 // compared as JSON (42, true, "Beijing", [1,2]); anything else is compared as text.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +54,8 @@ enum class StepKind {
     ExpectQuit,
     Dump,
     Screenshot,
+    Explore,
+    TestAddCash,
 };
 
 struct ScriptStep {
@@ -61,7 +65,8 @@ struct ScriptStep {
     ScriptPath path;       // steps on a control
     std::string text;      // type, expect-text; the switch name of expect-page; the record key; the file
     double number = 0.0;   // seconds (advance, longpress), the slider value
-    std::size_t index = 0; // select, expect-page
+    std::size_t index = 0; // select, expect-page; the steps of explore
+    std::uint64_t seed = 0; // explore
     std::string pointer;   // expect-record: a JSON pointer ("/Cash", "" for the whole record)
     nlohmann::json value;  // expect-record
 };

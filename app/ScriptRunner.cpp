@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 
@@ -8,8 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
+#include "app/Explorer.h"
 #include "app/GameScene.h"
 #include "app/ScriptUi.h"
+#include "core/Paths.h"
+#include "data/DataController.h"
+#include "data/UIEventCenter.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/umengController.h"
 
@@ -96,16 +101,7 @@ bool ScriptRunner::RunStep(const ScriptStep& step, std::string& expected, std::s
                 found = "no such key";
                 return false;
             }
-            // The same events a keyboard sends, through the app's own handling.
-            SDL_Event e{};
-            e.type = SDL_KEYDOWN;
-            e.key.state = SDL_PRESSED;
-            e.key.keysym.sym = code;
-            e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
-            app_.HandleEvent(e);
-            e.type = SDL_KEYUP;
-            e.key.state = SDL_RELEASED;
-            app_.HandleEvent(e);
+            app_.PressKey(code);  // the same events a keyboard sends
             return true;
         }
         case StepKind::Type:
@@ -165,9 +161,29 @@ bool ScriptRunner::RunStep(const ScriptStep& step, std::string& expected, std::s
             out_ << step.text << " = " << (stored ? AsJson(*stored).dump(2) : std::string("(not set)")) << "\n";
             return true;
         }
+        case StepKind::Explore: {
+            // VELTRANE_EXPLORE_SEED replays a walk that failed; VELTRANE_EXPLORE_STEPS makes it longer.
+            ExploreOptions o{static_cast<long>(step.index), step.seed, scriptFolder_};
+            if (const char* seed = std::getenv("VELTRANE_EXPLORE_SEED"); seed && *seed) o.seed = std::strtoull(seed, nullptr, 10);
+            if (const char* steps = std::getenv("VELTRANE_EXPLORE_STEPS"); steps && *steps) o.steps = std::strtol(steps, nullptr, 10);
+            if (ExploreGame(app_, *this, o, out_)) return true;
+            expected = "every check of the walk to hold";
+            found = fmt::format("a failure in the walk of seed {} (above)", o.seed);
+            return false;
+        }
+        case StepKind::TestAddCash: {
+            // Not a player's move: a script that needs more cash than its run has earned yet says so.
+            auto& data = DataController::inst();
+            data.setCash(data.getUserData().Cash + static_cast<std::int64_t>(step.index), "test preparation");
+            UIEventCenter::Instance().ReflashUserResource.Raise();
+            return true;
+        }
         case StepKind::Screenshot:
             try {
-                const std::filesystem::path file(step.text);
+                // A relative name goes to the --screenshots folder, else beside the saved game: never into
+                // whatever folder the game was started from.
+                const std::filesystem::path file =
+                    app_.Options().screenshots.value_or(Paths::DataFolder()) / std::filesystem::path(step.text);
                 app_.Draw(&file);
                 out_ << "screenshot " << file.string() << "\n";
                 return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Plays a parsed script against the running app on virtual time. Every step runs to its end before the
 // next; the first failing step stops the run with its line, what it expected and what it found.
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     // Lists a script's malformed lines; returns 2 when there are any, else 0.
     static int ReportErrors(const Script& script, std::ostream& out);
 
+    // The folder of the script being run: an exploration walk lists the controls no script there taps.
+    void SetScriptFolder(std::filesystem::path folder) { scriptFolder_ = std::move(folder); }
+
     // Moves the game on by `seconds` of virtual time in frames of 1/60 s (the last one shorter).
     void Advance(double seconds);
 
@@ -27,4 +31,5 @@ private:
 
     App& app_;
     std::ostream& out_;
+    std::filesystem::path scriptFolder_;
 };

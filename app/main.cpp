@@ -31,7 +31,9 @@ int RunScript(const AppOptions& options) {
 
     App app(options);
     app.Launch();
-    return ScriptRunner(app, std::cout).Run(script);
+    ScriptRunner runner(app, std::cout);
+    runner.SetScriptFolder(options.script->parent_path());
+    return runner.Run(script);
 }
 
 }  // namespace
@@ -51,6 +53,12 @@ int main(int argc, char** argv) {
         Log::Error("{}", e.what());
         if (!parsed.options->headless && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 &&
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, e.PlayerText().c_str(), nullptr) != 0)
+            Log::Warn("cannot show the message: {}", SDL_GetError());
+        return 1;
+    } catch (const MissingFontError& e) {
+        Log::Error("{}", e.what());
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName,
+                                     MissingFontError::PlayerText().c_str(), nullptr) != 0)
             Log::Warn("cannot show the message: {}", SDL_GetError());
         return 1;
     } catch (const std::exception& e) {

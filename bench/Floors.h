@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Singleton.h"
 #include "platform/rules/SqlitePrefsStore.h"
 
 namespace BenchFloors {
@@ -64,7 +65,14 @@ struct Ratio {
     double goal;        // the step should take at most goal times the floor
 };
 
-// Remembers every reported time (in seconds) while the console shows them.
+// A counter of a step (peak memory, say) against the same counter of its floor: at most goal above it.
+struct Margin {
+    std::string step, floor, counter;
+    double goal;
+    std::string unit;
+};
+
+// Remembers every reported time (in seconds) and counter while the console shows them.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& reports) override {
@@ -74,13 +82,17 @@ public:
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             seconds[run.run_name.function_name] =
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            for (const auto& [name, counter] : run.counters) counters[run.run_name.function_name][name] = counter.value;
         }
     }
     std::map<std::string, double> seconds;  // by function name: the median when repeated
+    std::map<std::string, std::map<std::string, double>> counters;
 };
 
-// Runs the benchmarks (with the usual flags), then prints each ratio whose step and floor both ran.
-inline int Main(int argc, char** argv, const std::vector<Ratio>& ratios) {
+// Runs the benchmarks (with the usual flags), then prints each ratio (and margin) whose step and floor
+// both ran.
+inline int Main(int argc, char** argv, const std::vector<Ratio>& ratios, const std::vector<Margin>& margins = {}) {
+    const SingletonsTeardown teardown;  // the singletons the benchmarks used go in order before main returns
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RecordingReporter reporter;
@@ -96,6 +108,18 @@ inline int Main(int argc, char** argv, const std::vector<Ratio>& ratios) {
         std::printf("  %-40s %10.1f us = %5.2f x %-32s %8.1f us  (goal <= %.1f x: %s)\n", r.step.c_str(),
                     step->second * 1e6, ratio, r.floor.c_str(), floor->second * 1e6, r.goal,
                     ratio <= r.goal ? "met" : "NOT met");
+    }
+    printed = false;
+    for (const Margin& m : margins) {
+        const auto step = reporter.counters.find(m.step), floor = reporter.counters.find(m.floor);
+        if (step == reporter.counters.end() || floor == reporter.counters.end() || !step->second.count(m.counter) ||
+            !floor->second.count(m.counter))
+            continue;
+        if (!printed) std::printf("\ncounters against floors measured in this run:\n");
+        printed = true;
+        const double a = step->second.at(m.counter), b = floor->second.at(m.counter);
+        std::printf("  %-40s %s %8.1f = %-32s %8.1f %+7.1f %s  (goal <= +%.0f %s: %s)\n", m.step.c_str(), m.counter.c_str(), a,
+                    m.floor.c_str(), b, a - b, m.unit.c_str(), m.goal, m.unit.c_str(), a - b <= m.goal ? "met" : "NOT met");
     }
     return 0;
 }

@@ -110,6 +110,7 @@ void BM_FiveYearGame_ScriptedPlayer(benchmark::State& state) {
         const auto dir = Folder("game");
         {
             people_play::ScriptedGame game(dir, VELTRANE_TEST_DATA "/../../assets/config/Config.json", 11);
+            game.checkSaves = false;  // the game alone is measured
             game.Play();
             actions = game.actions;
             faults = static_cast<std::int64_t>(game.faults.size());

@@ -3,7 +3,11 @@
 // of building the main screen from the package.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "RulesFit/RulesFitBinder.h"
 #include "screens/main/UI_UICalendar02.h"
@@ -13,6 +17,7 @@
 #include "ui/GRoot.h"
 #include "ui/GTween.h"
 #include "ui/NullRenderer.h"
+#include "ui/PackageFormat.h"
 #include "ui/SdlRenderer.h"
 #include "ui/TextLayout.h"
 #include "ui/UIPackage.h"
@@ -127,15 +132,75 @@ BENCHMARK(BM_BuildMainScreen)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 namespace {
-// Reading the game's package at launch (every component file, the styles, inheritance resolved).
-void BM_LoadGamePackage(benchmark::State& state) {
+// Registering the game's package at launch: package.xml and the list of component files (each component's
+// file is read when it is first built).
+void BM_RegisterGamePackage(benchmark::State& state) {
     std::size_t components = 0;
     for (auto _ : state) {
         UIPackage::RemoveAll();
-        components = UIPackage::AddPackage("UIFUIGame")->Def().components.size();
+        components = UIPackage::AddPackage("UIFUIGame")->Def().order.size();
     }
     UIPackage::AddPackage("RulesFit");
     state.counters["components"] = static_cast<double>(components);
 }
-BENCHMARK(BM_LoadGamePackage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterGamePackage)->Unit(benchmark::kMillisecond);
+
+// Reading every component file, the styles, inheritance resolved and the whole package checked (what the
+// binding generator does, and what launch did before components were read on first use).
+void BM_ReadWholeGamePackage(benchmark::State& state) {
+    const std::string dir = UIPackage::AddPackage("UIFUIGame")->Def().dir;
+    std::size_t components = 0;
+    for (auto _ : state) components = PackageReader::ReadDir(dir)->components.size();
+    state.counters["components"] = static_cast<double>(components);
+}
+BENCHMARK(BM_ReadWholeGamePackage)->Unit(benchmark::kMillisecond);
+
+double ResidentMiB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A five-year session's changing labels on the main screen, drawn with the SDL software renderer: the cash
+// and the date change every game day (four frames a day here, 7,304 frames). Resident memory and the
+// texture cache after a minute of frames (3,600) and at the end: texts no longer drawn are dropped, so the
+// two are the same.
+void BM_FiveYearSessionLabels(benchmark::State& state) {
+    auto r = SdlRenderer::CreateSoftware(720, 1280);
+    if (!r) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    SetUIFonts(&r->FontLibrary());
+    BuildScreen();
+    auto* main = dynamic_cast<UI_UIMain*>(GRoot::inst().GetChildAt(0));
+    constexpr int kDays = 1826, kFramesPerDay = 4, kMinute = 3600;
+    double minuteRss = 0, minuteTextures = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        for (int day = 0; day < kDays; ++day) {
+            main->m_n83->m_n20->SetText("¥" + std::to_string(1000000 + day * 7919 % 900000));
+            main->m_n83->m_n22->SetText(std::to_string(1997 + day / 365) + "年" + std::to_string(day % 365 / 31 + 1) + "月" +
+                                        std::to_string(day % 31 + 1) + "日");
+            for (int f = 0; f < kFramesPerDay; ++f) {
+                Frame(*r, frame++);
+                if (frame == kMinute) {
+                    minuteRss = ResidentMiB();
+                    minuteTextures = static_cast<double>(r->Stats().textures);
+                }
+            }
+        }
+    }
+    state.counters["rss_minute_MiB"] = minuteRss;
+    state.counters["rss_end_MiB"] = ResidentMiB();
+    state.counters["textures_minute"] = minuteTextures;
+    state.counters["textures_end"] = static_cast<double>(r->Stats().textures);
+    GTween::KillAll();
+    Singletons::ResetAll();
+    SetUIFonts(nullptr);
+}
+BENCHMARK(BM_FiveYearSessionLabels)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "data/SaveMoment.h"
 #include "people/InviteManager.h"
 #include "platform/rules/umengController.h"
 #include "trade/ShopManager.h"
@@ -29,6 +30,7 @@ std::int32_t ProjectSearchDaysLeft() {
 }
 
 ActionResult SearchProjects() {
+    const SaveMoment moment;
     auto& projects = ProjectManager::Instance();
     if (!projects.MyProject) return ActionResult::Refuse(NoRun);
     if (ProjectSearchDaysLeft() > 0) {
@@ -47,6 +49,7 @@ ActionResult SearchProjects() {
 }
 
 ActionResult InvestOffer(std::int32_t projectId) {
+    const SaveMoment moment;
     auto& projects = ProjectManager::Instance();
     if (!projects.MyProject) return ActionResult::Refuse(NoRun);
     const Project* offer = projects.GetOffer(projectId);
@@ -61,6 +64,7 @@ ActionResult InvestOffer(std::int32_t projectId) {
 }
 
 ActionResult CollectProject(std::int32_t slot, bool doubled) {
+    const SaveMoment moment;
     auto& projects = ProjectManager::Instance();
     if (!projects.MyProject) return ActionResult::Refuse(NoRun);
     const auto* held = projects.MyProject->TryGet(slot);
@@ -80,6 +84,7 @@ ActionResult CollectProject(std::int32_t slot, bool doubled) {
 }
 
 ActionResult UnlockProjectSlot() {
+    const SaveMoment moment;
     auto& projects = ProjectManager::Instance();
     if (!projects.MyProject) return ActionResult::Refuse(NoRun);
     if (projects.MaxProjectNum >= 5) return ActionResult::Refuse(AllSlotsUnlocked);
@@ -100,6 +105,7 @@ void RaiseShareRefreshes() {
 }  // namespace
 
 ActionResult BuyFirstShares(std::int32_t companyId) {
+    const SaveMoment moment;
     auto& companies = CompanyManager::Instance();
     if (!companies.MyCompanyList || !companies.CurrentAreaCompany) return ActionResult::Refuse(NoRun);
     const auto& listed = *companies.CurrentAreaCompany;
@@ -121,6 +127,7 @@ std::int64_t MaxBuyShares(std::int32_t companyId) {
 }
 
 ActionResult BuyShares(std::int32_t companyId, std::int64_t num) {
+    const SaveMoment moment;
     auto& companies = CompanyManager::Instance();
     const Company* holding = companies.GetCompanyInMyList(companyId);
     if (!holding) return ActionResult::Refuse(NotHeld);
@@ -133,6 +140,7 @@ ActionResult BuyShares(std::int32_t companyId, std::int64_t num) {
 }
 
 ActionResult SellShares(std::int32_t companyId, std::int64_t num) {
+    const SaveMoment moment;
     auto& companies = CompanyManager::Instance();
     const Company* holding = companies.GetCompanyInMyList(companyId);
     if (!holding) return ActionResult::Refuse(NotHeld);
@@ -146,6 +154,7 @@ ActionResult SellShares(std::int32_t companyId, std::int64_t num) {
 // ---- staff -----------------------------------------------------------------------------------------------
 
 ActionResult HireCandidate(InviteType kind, std::int32_t index) {
+    const SaveMoment moment;
     auto& invites = InviteManager::Instance();
     const auto* candidates = invites.GetInvitePerson(kind);
     if (!candidates || candidates->empty()) return ActionResult::Refuse(NoCandidates);
@@ -182,6 +191,7 @@ bool ManagementNumberExists(std::int32_t number) {
 }
 
 ActionResult AssignManager(std::int32_t managementNumber, std::int32_t staffId) {
+    const SaveMoment moment;
     auto& staffs = StaffManager::Instance();
     if (!staffs.MyStaff) return ActionResult::Refuse(NoRun);
     if (staffs.Unpaid) return ActionResult::Refuse(WagesOwed);
@@ -197,6 +207,7 @@ ActionResult AssignManager(std::int32_t managementNumber, std::int32_t staffId) 
 }
 
 ActionResult RemoveManager(std::int32_t managementNumber) {
+    const SaveMoment moment;
     auto& staffs = StaffManager::Instance();
     if (!staffs.GetManagerStaff(managementNumber)) return ActionResult::Refuse(NoManager);
     staffs.EmptyStaff(managementNumber);
@@ -206,6 +217,7 @@ ActionResult RemoveManager(std::int32_t managementNumber) {
 }
 
 ActionResult DismissStaff(std::int32_t staffId) {
+    const SaveMoment moment;
     auto& staffs = StaffManager::Instance();
     if (!staffs.IsStaffExist(staffId)) return ActionResult::Refuse(NoSuchStaff);
     staffs.FireStaff(staffId);
@@ -215,6 +227,7 @@ ActionResult DismissStaff(std::int32_t staffId) {
 }
 
 ActionResult PayOwedWages() {
+    const SaveMoment moment;
     auto& staffs = StaffManager::Instance();
     if (!staffs.Unpaid) return ActionResult::Refuse(NoWagesOwed);
     if (Cash() < staffs.GetContinueWages()) return ActionResult::Refuse(InsufficientBalance);
@@ -226,6 +239,7 @@ ActionResult PayOwedWages() {
 // ---- staff growth --------------------------------------------------------------------------------------------
 
 ActionResult TrainLegendPerson(std::int32_t personId, std::int32_t growUpIndex) {
+    const SaveMoment moment;
     auto& growth = PersonStrengthenManager::Instance();
     const StrengthenPerson* person = growth.GetPerson(personId);
     if (!person) return ActionResult::Refuse(NoGrowthRecord);
@@ -244,11 +258,13 @@ ActionResult TrainLegendPerson(std::int32_t personId, std::int32_t growUpIndex) 
 // ---- the end of a run -------------------------------------------------------------------------------------------
 
 void PrestigeLevelUpShown(std::int32_t level) {
+    const SaveMoment moment;
     SettleManager::Instance().AddSettleText(SettleType::PerstigeLive, level, 0);
     Ui().ReflashPersonalInfo.Raise();
 }
 
 void ExtendTimeOffered() {
+    const SaveMoment moment;
     auto& data = DataController::inst();
     auto ads = data.GetAdsData();
     ads.HasExtendTime = true;
@@ -265,6 +281,7 @@ bool ExtendOfferPending() {
 }
 
 ActionResult AcceptExtension() {
+    const SaveMoment moment;
     if (!ExtendOfferPending()) return ActionResult::Refuse(NoExtendOffer);
     umengController::instance().UmengEvent("Settlement_addtime");
     SettleManager::Instance().ExtendOfferOpen = false;
@@ -273,12 +290,14 @@ ActionResult AcceptExtension() {
 }
 
 ActionResult DeclineExtension() {
+    const SaveMoment moment;
     if (!ExtendOfferPending()) return ActionResult::Refuse(NoExtendOffer);
     SettleManager::Instance().EndSettle();
     return ActionResult::Ok();
 }
 
 ActionResult EndRunEarly() {
+    const SaveMoment moment;
     if (!SettleManager::Instance().SettleText || !ProjectManager::Instance().MyProject) return ActionResult::Refuse(NoRun);
     auto& analytics = umengController::instance();
     analytics.UmengEvent("Reopen_number");
@@ -288,6 +307,7 @@ ActionResult EndRunEarly() {
 }
 
 void DoubleSettleReward(std::int32_t reward) {
+    const SaveMoment moment;
     umengController::instance().UmengEvent("Double_time_coin");
     auto& data = DataController::inst();
     data.setTimeSand(data.getUserData().TimeSand + reward);

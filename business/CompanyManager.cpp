@@ -126,7 +126,7 @@ void CompanyManager::GetDividends() {
     }
     if (!paid) return;
     auto& data = DataController::inst();
-    data.setCash(data.getUserData().Cash + total);
+    data.setCash(data.getUserData().Cash + total, "dividends");
 }
 
 bool CompanyManager::IsCompanyExits(std::int32_t Id) const {
@@ -221,7 +221,7 @@ void CompanyManager::InvestCompany(std::int32_t Id, std::int64_t Num) {
     const std::int64_t total = Num * price;
     QuarterReportManager::Instance().InvestCompany(Id, Saturate32(Num), Saturate32(total));
     auto& data = DataController::inst();
-    data.setCash(data.getUserData().Cash - total);
+    data.setCash(data.getUserData().Cash - total, "buy shares");
 }
 
 void CompanyManager::SellCompany(std::int32_t Id, std::int64_t Num) {
@@ -233,7 +233,7 @@ void CompanyManager::SellCompany(std::int32_t Id, std::int64_t Num) {
     const std::int64_t total = Num * listed->Price;
     QuarterReportManager::Instance().SellCompany(Id, Saturate32(Num), Saturate32(total));
     auto& data = DataController::inst();
-    data.setCash(data.getUserData().Cash + total);
+    data.setCash(data.getUserData().Cash + total, "sell shares");
     if (holding->Num <= 0) {
         auto& staffs = StaffManager::Instance();
         if (staffs.GetManagerStaff(Id)) staffs.EmptyStaff(Id);

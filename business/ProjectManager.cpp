@@ -156,7 +156,7 @@ void ProjectManager::Collect(const Project& collected, std::int32_t times) {
         const std::int64_t fame = static_cast<std::int64_t>(project.Fame) * times;
         auto& data = DataController::inst();
         data.setFame(To32(data.getUserData().Fame + fame + fame * F / 100));
-        data.setCash(data.getUserData().Cash + cash);
+        data.setCash(data.getUserData().Cash + cash, "project earnings");
         UIEventCenter::Instance().CheckRedPoint.Raise();
         return;
     }
@@ -187,7 +187,7 @@ bool ProjectManager::AddToMyProject(std::int32_t Id) {
     offer->HasInvert = true;
     QuarterReportManager::Instance().InvestProject(Id, offer->Price);
     auto& data = DataController::inst();
-    data.setCash(data.getUserData().Cash - offer->Price);
+    data.setCash(data.getUserData().Cash - offer->Price, "invest in a project");
     return true;
 }
 
@@ -286,7 +286,7 @@ void ProjectManager::DoRisk(Project& project) {
             break;
         case ProjectRiskEventType::Cash:
             v = To32(static_cast<std::int64_t>(a) * project.Price / 100);
-            data.setCash(data.getUserData().Cash - v);
+            data.setCash(data.getUserData().Cash - v, "project risk");
             describe(v);
             report.ProjectCashRisk(project.Id, text, To32(v));
             break;
@@ -333,7 +333,7 @@ bool ProjectManager::UnlockProjectNum() {
     const std::int64_t cash = data.getUserData().Cash;
     if (cash < cost) return false;
     MyProject->Add(MaxProjectNum, std::nullopt);
-    data.setCash(cash - cost);
+    data.setCash(cash - cost, "unlock a project slot");
     MaxProjectNum += 1;
     return true;
 }

@@ -13,10 +13,10 @@
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "data/DateTime.h"
+#include "data/SaveMoment.h"
 #include "people/EventManager.h"
 #include "people/FriendManager.h"
 #include "people/InviteManager.h"
-#include "platform/rules/PrefsStore.h"
 #include "platform/rules/umengController.h"
 #include "trade/ItemManager.h"
 #include "trade/ShopManager.h"
@@ -126,6 +126,7 @@ void SettleManager::EndSettle() {
 }
 
 void SettleManager::DoSettle(bool ShowEndStory) {
+    const SaveMoment moment;  // the time sand, the achievements and the new run's records land together
     auto& data = DataController::inst();
     const std::int64_t A = QuarterReportManager::Instance().GetTotalAssets();
     const std::int32_t years = CurrentGameDate().Year - FirstYear;
@@ -157,7 +158,7 @@ void SettleManager::ReplaceRunRecords() {
     auto& data = DataController::inst();
     UserData user = DataController::NewUserData();
     user.TimeSand = data.getUserData().TimeSand;
-    data.setUserData(user);
+    data.setUserData(user, "a new run");
     data.SetGoodsData(DataController::NewGoodsData());
     data.SetCompanyData(CompanyData{});
     data.SetEventData(EventData{});
@@ -176,12 +177,12 @@ void SettleManager::ReplaceRunRecords() {
 }
 
 void SettleManager::ResetData() {
-    {
-        PrefsWriteGroup group;  // the last save of the run and the fresh records land together
-        DataController::inst().SaveData();
-        ReplaceRunRecords();
-    }
+    // The last save of the run, the fresh records and the managers' dropped lists are one moment. The
+    // lists go before the moment ends, so its save finds nothing of the old run to write over the reset.
+    const SaveMoment moment;
     auto& data = DataController::inst();
+    data.SaveData();
+    ReplaceRunRecords();
 
     EventManager::Instance().Settle();
     ItemManager::Instance().Settle();

@@ -188,7 +188,7 @@ void StaffManager::PayOutWages() {
         UIEventCenter::Instance().CheckRedPoint.Raise();
         return;
     }
-    data.setCash(cash - a);
+    data.setCash(cash - a, "wages");
     QuarterReportManager::Instance().AddPayWages(a);
 }
 
@@ -197,7 +197,7 @@ void StaffManager::ContinuePay() {
     Unpaid = false;
     const std::int32_t a = GetAllStaffWages();
     auto& data = DataController::inst();
-    data.setCash(data.getUserData().Cash - a);
+    data.setCash(data.getUserData().Cash - a, "wages");
     QuarterReportManager::Instance().AddPayWages(a);
     UIEventCenter::Instance().CheckRedPoint.Raise();
 }

@@ -9,6 +9,11 @@ namespace Paths {
 std::filesystem::path DataFolder();
 void SetDataFolder(std::optional<std::filesystem::path> dir);
 
+// The state folder, for logs that are no saved game (the analytics log): $XDG_STATE_HOME/veltrane, else
+// ~/.local/state/veltrane. A data folder given with --data-dir is a game of its own and keeps its logs
+// beside its store, so then the state folder is that data folder. Created on first use.
+std::filesystem::path StateFolder();
+
 // The assets folder (holding config/, ui/, images/, sounds/): the --assets override, else the installed
 // data folder, else the source tree the program was built from.
 std::filesystem::path AssetsFolder();

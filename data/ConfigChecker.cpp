@@ -175,6 +175,14 @@ private:
         Text(where, field, text, kNone);
     }
 
+    // The events met at the places have no month condition, so their texts name no festival or season.
+    void AnyMonth(const std::string& where, std::string_view field, const std::string& text) {
+        const std::string_view word = DatedWord(text);
+        if (!word.empty())
+            Add(where, std::string(field) + " names \"" + std::string(word) +
+                           "\", but a place event has no month: a visit can meet it in any month");
+    }
+
     void Picture(const std::string& where, std::string_view field, const std::string& path) {
         if (!o_.Assets) return;
         if (path.empty()) {
@@ -771,6 +779,27 @@ private:
         }
     }
 
+    // Daily and personal events have no date: the monthly draw can pick them in any month, so their texts
+    // must not name a festival or a season.
+    // A festival or season word in the text, or empty: words that tie a text to a time of year.
+    static std::string_view DatedWord(const std::string& text) {
+        static constexpr std::array<std::string_view, 29> kDated = {
+            "春节", "年货", "元宵", "端午", "中秋", "月饼", "国庆", "圣诞", "元旦", "开学", "寒假", "暑假",
+            "春装", "夏装", "秋装", "冬装", "倒春寒", "寒潮", "高温", "酷暑", "严冬", "开渔", "旺季", "返乡",
+            "除夕", "年底", "岁末", "年关", "三伏"};
+        for (std::string_view word : kDated)
+            if (text.find(word) != std::string::npos) return word;
+        return {};
+    }
+
+    void Undated(const std::string& where, const EventConfig& e) {
+        std::string_view word = DatedWord(e.Name);
+        if (word.empty()) word = DatedWord(e.EventText);
+        if (word.empty()) return;
+        Add(where, "names \"" + std::string(word) + "\", but a " + (e.Type == EventType::Daily ? "Daily" : "Personal") +
+                       " event has no date: the monthly draw can pick it in any month");
+    }
+
     void Events() {
         Unique("EventConfigs", c_.EventConfigs, [](const auto& r) { return r.Id; });
         std::array<int, 2> personalSum{}, personalCount{};
@@ -806,6 +835,7 @@ private:
             for (std::size_t k = 0; k < e.Results.size(); ++k) Result(where + ".Results[" + N(k) + "]", e, e.Results[k]);
             Text(where, "Name", e.Name, kNone);
             Named(where, "EventText", e.EventText);
+            if (e.Type != EventType::Time) Undated(where, e);
         }
         if (daily == 0) Add("EventConfigs", "has no Daily event; the monthly draw picks from them");
         const char* pool[2] = {"negative (LoopTrigger false)", "positive (LoopTrigger true)"};
@@ -983,6 +1013,10 @@ private:
                 ChoiceResult(where + ".SecondResults", e.SecondResults);
                 Named(where, "EventText", e.EventText);
             }
+            AnyMonth(where, "EventText", e.EventText);
+            for (const TriggerEventResult* r : {&e.FirstResults, &e.SecondResults})
+                for (const std::string* text : {&r->TriggerSelectText, &r->TriggerResultText, &r->RewardText})
+                    AnyMonth(where, "a choice text", *text);
             Picture(where, "SpritePath", e.SpritePath);
         }
         FillerWeights(fillers);

@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/ShortText.h"
 #include "data/Config.h"
 #include "data/ConfigEnums.h"
 
@@ -42,15 +43,6 @@ template <class T>
 struct IsArray : std::false_type {};
 template <class T, std::size_t N>
 struct IsArray<std::array<T, N>> : std::true_type {};
-
-// The text cut to at most maxBytes, never inside a UTF-8 character, with "..." when it was cut.
-inline std::string Shorten(std::string text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes) return text;
-    std::size_t cut = maxBytes > 3 ? maxBytes - 3 : 0;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
-    return text + "...";
-}
 
 template <class J>
 std::string Describe(const J& j) {

@@ -295,7 +295,14 @@ void DataController::SaveData() {
 #define VELTRANE_RECORD_ACCESS(Type, Getter, Setter, Key)                      \
     Type DataController::Getter() { return Read<Type>(Prefs::Key); }          \
     void DataController::Setter(const Type& data) { Write(Prefs::Key, data); }
-VELTRANE_RECORD_ACCESS(UserData, getUserData, setUserData, UserDataKey)
+UserData DataController::getUserData() { return Read<UserData>(Prefs::UserDataKey); }
+void DataController::setUserData(const UserData& data, std::string_view cashReason) {
+    // Only a checker needs the cash before; without one a whole-record write reads nothing first.
+    if (!Hooks.CashChanged) return Write(Prefs::UserDataKey, data);
+    const std::int64_t before = Read<UserData>(Prefs::UserDataKey).Cash;
+    Write(Prefs::UserDataKey, data);
+    if (data.Cash != before) Hooks.CashChanged(before, data.Cash, cashReason);
+}
 VELTRANE_RECORD_ACCESS(GoodsData, getGoodsData, SetGoodsData, GoodsDataKey)
 VELTRANE_RECORD_ACCESS(ProjectData, GetProjectData, SetProjectData, ProjectDataKey)
 VELTRANE_RECORD_ACCESS(CompanyData, GetCompanyData, SetCompanyData, CompanyDataKey)
@@ -476,10 +483,12 @@ void DataController::SetGuideData(GuideType Type, bool Finish) {
 
 // ---- player-record fields ------------------------------------------------------------------------------
 
-void DataController::setCash(std::int64_t Cash) {
+void DataController::setCash(std::int64_t Cash, std::string_view reason) {
+    const std::int64_t before = Read<UserData>(Prefs::UserDataKey).Cash;
     Modify<UserData>(Prefs::UserDataKey, [&](UserData& u) {
         return Assign(u.Cash, Cash) | (Cash > u.MaxCash && Assign(u.MaxCash, Cash));
     });
+    if (Cash != before && Hooks.CashChanged) Hooks.CashChanged(before, Cash, reason);
     CheckGuideCondition();
     if (Hooks.AddSettleText) Hooks.AddSettleText(SettleType::Money, Cash, 0);
 }

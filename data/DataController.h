@@ -61,7 +61,8 @@ public:
 
     // ---- whole records -------------------------------------------------------------------------------
     UserData getUserData();
-    void setUserData(const UserData& data);
+    // A record with another cash than the stored one books the change with `cashReason` (Hooks.CashChanged).
+    void setUserData(const UserData& data, std::string_view cashReason = {});
     GoodsData getGoodsData();
     void SetGoodsData(const GoodsData& data);
     ProjectData GetProjectData();
@@ -138,8 +139,9 @@ public:
     void SetGuideData(GuideType Type, bool Finish);
 
     // ---- player-record fields ----------------------------------------------------------------------------
-    // Also raises MaxCash, then CheckGuideCondition(), then the settlement's cash milestones.
-    void setCash(std::int64_t Cash);
+    // Also raises MaxCash, then CheckGuideCondition(), then the settlement's cash milestones. `reason` says
+    // what the money was for ("buy goods", "wages"); a change is booked with it through Hooks.CashChanged.
+    void setCash(std::int64_t Cash, std::string_view reason = {});
     // A negative fame is stored as 0; then CheckGuideCondition().
     void setFame(std::int32_t Fame);
     void setTime(const Time& time);
@@ -190,8 +192,8 @@ public:
         Saver::PersonStrengthenManager, Saver::SettleManager};
     void RegisterSaver(Saver who, std::function<void()> save);
     // Writes every registered manager's state back, in SaveOrder, as one write group; only the records it
-    // changes are stored. The clock runs it at the end of every day step (inside the day's transaction),
-    // the app on pause and quit. A manager whose save fails is logged and the others still save.
+    // changes are stored. Every SaveMoment (a day step, a player action, an input event) runs it at its end,
+    // inside the moment's transaction; the app on pause and quit. A manager whose save fails is logged and the others still save.
     void SaveData();
 
     // ---- fresh records as a new game (and a settlement) starts them ---------------------------------------
@@ -238,6 +240,8 @@ private:
 
     std::array<std::function<void()>, 12> savers_{};
     std::vector<RecordRepair> repairs_;
+    int momentDepth_ = 0;  // SaveMoments open
+    friend class SaveMoment;
 
     std::tuple<std::optional<UserData>, std::optional<GoodsData>, std::optional<ProjectData>,
                std::optional<CompanyData>, std::optional<StaffData>, std::optional<FriendData>,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "data/ConfigEnums.h"
 #include "data/GuideType.h"
@@ -25,4 +26,8 @@ struct DataHooks {
     // A record was unreadable or missing and has been replaced (the UI shows the player a notice). It has
     // already been logged.
     std::function<void(const RecordRepair&)> RecordRepaired;
+    // Every change of the player's cash, with the reason its writer gave (empty when none was given):
+    // setCash, and a whole player record written with another cash. Nothing installs it in the game; a
+    // checker (the exploration walk) books the changes against what the store shows.
+    std::function<void(std::int64_t before, std::int64_t after, std::string_view reason)> CashChanged;
 };

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/ShortText.h"
 #include "core/Time.h"
 #include "data/ConfigEnums.h"
 #include "data/DateTime.h"
@@ -248,14 +249,6 @@ inline std::string_view KindName(JsonTextReader::Kind kind) {
         case JsonTextReader::Kind::Object: return "object";
     }
     return "value";
-}
-
-// A value's text for a message: at most 40 bytes, cut between two characters, never inside one.
-inline std::string Shorten(std::string_view text) {
-    if (text.size() <= 40) return std::string(text);
-    std::size_t cut = 37;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(text.substr(0, cut)) + "...";
 }
 
 [[noreturn]] inline void Unexpected(std::string_view expected, JsonTextReader::Kind kind, std::string_view text) {

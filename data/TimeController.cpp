@@ -1,12 +1,11 @@
 #include "data/TimeController.h"
 
-#include "platform/rules/PrefsStore.h"
-
 #include <algorithm>
 #include <exception>
 
 #include "core/Log.h"
 #include "data/DataController.h"
+#include "data/SaveMoment.h"
 #include "platform/rules/umengController.h"
 
 namespace {
@@ -92,14 +91,7 @@ void TimeController::PassOneDay() {
     // record as they change, then (on the way out, also when a handler threw) every manager's record that
     // the day changed. A process killed at any moment leaves the state after some whole day, never cash
     // spent on goods that are not in the storeroom.
-    PrefsWriteGroup dayWrites;
-    Finally saveTheDay{[] {
-        try {
-            DataController::inst().SaveData();
-        } catch (const std::exception& e) {
-            Log::Error("saving the day step: {}", e.what());
-        }
-    }};
+    const SaveMoment day;
     if (CurrentTime == Time::StartTime()) umengController::instance().StartLevel("Level1");
 
     bool quarter = false;

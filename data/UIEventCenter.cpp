@@ -110,9 +110,9 @@ void UIEventCenter::ShowWindow() {
         ReadyToShow = false;
         return;
     }
-    if (!GuideRunning(GuideType::Shop)) TimeController::Instance().TempPause = true;
     for (auto& [type, windows] : WindowDic) {  // std::map: ascending type, the queue's priority
         if (windows.empty()) continue;
+        HoldClockFor(type);
         if (windows.front() != onScreen_) {
             onScreen_ = windows.front();
             onScreen_->ShowUI();
@@ -131,7 +131,27 @@ void UIEventCenter::CloseWindowCallBack(UIWindowType Type) {
         return;
     }
     ReadyToShow = false;
+    heldInShopGuide_ = false;
     if (!GuideRunning(GuideType::Research)) TimeController::Instance().TempPause = false;
+}
+
+void UIEventCenter::HoldClockFor(UIWindowType type) {
+    auto& clock = TimeController::Instance();
+    if (!GuideRunning(GuideType::Shop)) {
+        clock.TempPause = true;
+        return;
+    }
+    // The shop guide lets the days pass under its own pages, so that the first sales happen while the
+    // player follows it. A newspaper or report that comes up meanwhile holds the clock like at any other
+    // time (the days would otherwise run on while the player reads it), and the guide page shown again
+    // after it lets them pass once more.
+    if (type != UIWindowType::GuideUI) {
+        clock.TempPause = true;
+        heldInShopGuide_ = true;
+    } else if (heldInShopGuide_) {
+        clock.TempPause = false;
+        heldInShopGuide_ = false;
+    }
 }
 
 bool UIEventCenter::GuideRunning(GuideType Type) const { return IsOnGuiding && IsOnGuiding(Type); }

@@ -103,9 +103,12 @@ public:
 private:
     void Queue(UIWindowType type, const std::string& windowClass, const UIWindowArgs& args);
     void PollLater();
+    // Sets or releases the clock's pause for a queued window of this type about to be on screen.
+    void HoldClockFor(UIWindowType type);
     [[nodiscard]] bool GuideRunning(GuideType Type) const;
 
     std::shared_ptr<UIWindowFactory> factory_;
     std::shared_ptr<UIWindow> onScreen_;  // the queued window currently shown, so it is not shown twice
+    bool heldInShopGuide_ = false;  // the clock is held for a window other than a page of the shop guide
     Scheduler::TimerId pendingStep_ = 0;  // the one waiting display step, 0 when none
 };

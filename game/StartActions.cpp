@@ -4,10 +4,12 @@
 #include "data/UIEventCenter.h"
 #include "data/DataController.h"
 #include "data/DateTime.h"
+#include "data/SaveMoment.h"
 #include "platform/rules/adController.h"
 #include "platform/rules/umengController.h"
 
 ActionResult StartActions::StartNewRun() {
+    const SaveMoment moment;
     if (adController::instance) adController::instance->showInter();
     umengController::instance().UmengEvent("Opening_number");
     DataController::inst().SetSettleData(DateTime::Now());
@@ -15,6 +17,7 @@ ActionResult StartActions::StartNewRun() {
 }
 
 ActionResult StartActions::PickBirthArea(AreaName area) {
+    const SaveMoment moment;
     if (static_cast<int>(area) < 0 || area >= AreaName::None) return ActionResult::Refuse("请选择出生地");
     DataController::inst().setArea(area);
     UIEventCenter::Instance().ShowCurrentArea.Raise();
@@ -22,6 +25,7 @@ ActionResult StartActions::PickBirthArea(AreaName area) {
 }
 
 ActionResult StartActions::ConfirmBirthArea() {
+    const SaveMoment moment;
     auto& data = DataController::inst();
     const AreaName area = data.getArea();
     if (area == AreaName::None) return ActionResult::Refuse("请选择出生地");

@@ -188,7 +188,7 @@ void EventManager::ApplyResult(const EventConfig& event, const Result& result) {
             center.ReflashUserResource.Raise();
             break;
         case ResultType::Cash:
-            data.setCash(data.getUserData().Cash + result.ResultNum);
+            data.setCash(data.getUserData().Cash + result.ResultNum, "event result");
             center.ReflashUserResource.Raise();
             break;
     }
@@ -256,7 +256,7 @@ void EventManager::GetReward(const EventReward& reward) {
         case RewardType::Fame:
             data.setFame(data.getUserData().Fame + WithFameBuff(reward.RewardNum));
             break;
-        case RewardType::Cash: data.setCash(data.getUserData().Cash + reward.RewardNum); break;
+        case RewardType::Cash: data.setCash(data.getUserData().Cash + reward.RewardNum, "event reward"); break;
         case RewardType::TimeSand: data.setTimeSand(data.getUserData().TimeSand + reward.RewardNum); break;
         case RewardType::Goods: ShopManager::Instance().AddGoodsFree(reward.RewardId, reward.RewardNum); break;
         case RewardType::Staff: InviteManager::Instance().InvitePersonFree(reward.RewardNum); break;

@@ -101,7 +101,7 @@ void InviteManager::StartInvite(InviteType type) {
     InviteResult result;
     result.FinishDay = channel.CostDay;
     auto& data = DataController::inst();
-    data.setCash(data.getUserData().Cash - channel.CostCash);
+    data.setCash(data.getUserData().Cash - channel.CostCash, "hiring channel");
     QuarterReportManager::Instance().AddInviteCost(channel.CostCash);
     dic.Set(type, result);
 }

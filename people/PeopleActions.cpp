@@ -13,6 +13,7 @@
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "data/SaveMoment.h"
 #include "people/EventManager.h"
 #include "people/FriendManager.h"
 #include "people/GuideManager.h"
@@ -71,6 +72,7 @@ std::int32_t Level(std::int32_t friendId) {
 }
 
 ActionResult CheckFriend(std::int32_t friendId, bool allowed) {
+    const SaveMoment moment;
     if (!Friends().IsLoaded() || !Friends().IsInFrendList(friendId)) return ActionResult::Refuse(NotAFriend);
     if (!allowed) return ActionResult::Refuse(RelationTooLow);
     if (OutOfPower()) return ActionResult::Refuse(NoPower);
@@ -104,7 +106,7 @@ void GetFillEventReward(PeoplePages::Visit& visit) {
             const std::int32_t amount = n == 1 ? Random::Range(10000, 50001) : -Random::Range(5000, 30001);
             visit.RewardAmount = amount > 0 ? fmt::format("+{}", amount) : std::to_string(amount);
             visit.EventText = PeopleText::Replace(visit.EventText, "x", std::to_string(amount > 0 ? amount : -amount));
-            Data().setCash(Cash() + amount);
+            Data().setCash(Cash() + amount, "place visit");
             center.ReflashUserResource.Raise();
             break;
         }
@@ -177,6 +179,7 @@ void InitPersonPage(PeoplePages::Visit& visit, std::int32_t personId) {
 // ---- places --------------------------------------------------------------------------------------------------
 
 ActionResult VisitPlace(EventPlace place) {
+    const SaveMoment moment;
     if (!EventManager::Instance().IsLoaded() || !Friends().IsLoaded()) return ActionResult::Refuse(NothingHere);
     if (OutOfPower()) return ActionResult::Refuse(NoPower);
     const TriggerEventConfig* event = EventManager::Instance().GetTigerEvent(place);
@@ -199,6 +202,7 @@ ActionResult VisitPlace(EventPlace place) {
 }
 
 ActionResult ChooseResult(std::int32_t choice) {
+    const SaveMoment moment;
     PeoplePages::Visit* visit = CurrentVisit();
     if (!visit) return ActionResult::Refuse(NoVisit);
     if (visit->Page != Page::Choices || (choice != 0 && choice != 1)) return ActionResult::Refuse(NoChoice);
@@ -241,6 +245,7 @@ ActionResult ChooseResult(std::int32_t choice) {
 }
 
 ActionResult AcceptProjectOffer() {
+    const SaveMoment moment;
     PeoplePages::Visit* visit = CurrentVisit();
     if (!visit || visit->Page != Page::ProjectOffer || !visit->Offer) return ActionResult::Refuse(NoOffer);
     if (Cash() < visit->Offer->Price) return ActionResult::Refuse(NoticeText::InsufficientBalance);
@@ -254,6 +259,7 @@ ActionResult AcceptProjectOffer() {
 }
 
 ActionResult DeclineProjectOffer() {
+    const SaveMoment moment;
     PeoplePages::Visit* visit = CurrentVisit();
     if (!visit || visit->Page != Page::ProjectOffer) return ActionResult::Refuse(NoOffer);
     visit->Page = Page::Choices;
@@ -264,6 +270,7 @@ ActionResult DeclineProjectOffer() {
 }
 
 ActionResult LeaveVisit() {
+    const SaveMoment moment;
     if (!Pages().CurrentVisit) return ActionResult::Refuse(NoVisit);
     Pages().CurrentVisit.reset();
     return ActionResult::Ok();
@@ -288,6 +295,7 @@ bool CanInvite(std::int32_t friendId) {
 }
 
 ActionResult TalkWithFriend(std::int32_t friendId) {
+    const SaveMoment moment;
     if (auto refused = CheckFriend(friendId, CanChat(friendId)); !refused) return refused;
     const InterActionConfig outcome = *Friends().TalkWithFriend(friendId);
     if (outcome.RewardType == ActionRewardType::Research) GrantResearch(outcome.Reward);
@@ -299,6 +307,7 @@ ActionResult TalkWithFriend(std::int32_t friendId) {
 }
 
 ActionResult GiveGift(std::int32_t friendId, std::int32_t itemId) {
+    const SaveMoment moment;
     if (auto refused = CheckFriend(friendId, CanGift(friendId)); !refused) return refused;
     if (!ItemManager::Instance().IsInItemList(itemId)) return ActionResult::Refuse(ItemNotOwned);
     const InterActionConfig outcome = *Friends().GiveGift(friendId, itemId);
@@ -309,10 +318,11 @@ ActionResult GiveGift(std::int32_t friendId, std::int32_t itemId) {
 }
 
 ActionResult PayFriendDinner(std::int32_t friendId) {
+    const SaveMoment moment;
     if (auto refused = CheckFriend(friendId, CanDinner(friendId)); !refused) return refused;
     const std::int32_t cost = Friends().GetFriend(friendId).DinnerCost;
     if (Cash() < cost) return ActionResult::Refuse(NoticeText::InsufficientBalance);
-    Data().setCash(Cash() - cost);
+    Data().setCash(Cash() - cost, "dinner with a friend");
     const InterActionConfig outcome = *Friends().PayFriendDinner(friendId);
     if (outcome.RewardType == ActionRewardType::Item) GrantItem(outcome.Reward);
     if (outcome.RewardType == ActionRewardType::Research) GrantResearch(outcome.Reward);
@@ -324,6 +334,7 @@ ActionResult PayFriendDinner(std::int32_t friendId) {
 }
 
 ActionResult TalkProject(std::int32_t friendId) {
+    const SaveMoment moment;
     if (auto refused = CheckFriend(friendId, CanTalkProject(friendId)); !refused) return refused;
     const InterActionConfig outcome = *Friends().TalkProject(friendId);
     auto& pages = Pages();
@@ -348,6 +359,7 @@ ActionResult TalkProject(std::int32_t friendId) {
 }
 
 ActionResult InvestTalkProject() {
+    const SaveMoment moment;
     auto& pages = Pages();
     if (!pages.TalkOffer) return ActionResult::Refuse(NoOffer);
     const Project project = *pages.TalkOffer;
@@ -362,12 +374,14 @@ ActionResult InvestTalkProject() {
 }
 
 ActionResult DeclineTalkProject() {
+    const SaveMoment moment;
     if (!Pages().TalkOffer) return ActionResult::Refuse(NoOffer);
     Pages().TalkOffer.reset();
     return ActionResult::Ok();
 }
 
 ActionResult InviteToStaff(std::int32_t friendId) {
+    const SaveMoment moment;
     if (auto refused = CheckFriend(friendId, CanInvite(friendId)); !refused) return refused;
     const InterActionConfig outcome = *Friends().InviteToStaff(friendId);
     ReportOutcome(InviteLabel, outcome);
@@ -378,6 +392,7 @@ ActionResult InviteToStaff(std::int32_t friendId) {
 }
 
 ActionResult SeeNewFriends() {
+    const SaveMoment moment;
     Friends().HasNewFriend = false;
     Center().CheckRedPoint.Raise();
     return ActionResult::Ok();
@@ -390,6 +405,7 @@ bool FreeFriendDue() {
 }
 
 ActionResult ClaimFreeFriend(std::int32_t* personId) {
+    const SaveMoment moment;
     auto& friends = Friends();
     if (!friends.IsLoaded() || friends.FreeFriend) return ActionResult::Refuse(NoFreeFriend);
     const auto& legends = ConfigManager::Instance().config.LegendPersonConfigs;
@@ -410,6 +426,7 @@ ActionResult ClaimFreeFriend(std::int32_t* personId) {
 // ---- recruitment -------------------------------------------------------------------------------------------------
 
 ActionResult StartRecruitment(InviteType type) {
+    const SaveMoment moment;
     auto& invites = InviteManager::Instance();
     if (!invites.IsLoaded()) return ActionResult::Refuse(NoRecruitment);
     if (invites.InviteDic->ContainsKey(type)) return ActionResult::Refuse(ChannelBusy);
@@ -422,6 +439,7 @@ ActionResult StartRecruitment(InviteType type) {
 }
 
 ActionResult GiveUpRecruitment(InviteType type) {
+    const SaveMoment moment;
     auto& invites = InviteManager::Instance();
     if (!invites.GetInvitePerson(type)) return ActionResult::Refuse(NoRecruitment);
     invites.GiveUPInvite(type);
@@ -432,6 +450,7 @@ ActionResult GiveUpRecruitment(InviteType type) {
 // ---- news and rumors ------------------------------------------------------------------------------------------------
 
 ActionResult ReadNewspaper() {
+    const SaveMoment moment;
     const auto& events = EventManager::Instance();
     if (Time::SubMonth(Time::StartTime(), Data().getUserData().CurrentTime) <= 0 || !events.CurrentEvent ||
         events.CurrentEvent->size() != 3)
@@ -441,6 +460,7 @@ ActionResult ReadNewspaper() {
 }
 
 ActionResult OpenRumor(std::string* line) {
+    const SaveMoment moment;
     auto& rumors = RumorManager::Instance();
     if (!rumors.RumorData.Rumor) rumors.GetRumor();
     if (line) {

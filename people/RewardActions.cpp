@@ -10,6 +10,7 @@
 #include "data/UIEventCenter.h"
 #include "data/DataController.h"
 #include "data/DateTime.h"
+#include "data/SaveMoment.h"
 #include "people/InviteManager.h"
 #include "people/PeopleActions.h"
 #include "people/RumorManager.h"
@@ -27,10 +28,14 @@ DataController& Data() { return DataController::inst(); }
 UIEventCenter& Center() { return UIEventCenter::Instance(); }
 
 // The advertisement request with its grant. Without the long-lived bridge (the command line, the rule
-// tests) the grant runs just the same: this build never waits for an advertisement.
+// tests) the grant runs just the same: this build never waits for an advertisement. A grant that comes
+// later, when the advertisement ends, is a moment of its own.
 void RequestReward(const std::function<void()>& grant) {
     if (adController::instance)
-        adController::instance->request_jili(grant);
+        adController::instance->request_jili([grant] {
+            const SaveMoment moment;
+            grant();
+        });
     else
         grant();
 }
@@ -63,11 +68,12 @@ std::string CashCooldownText() {
 }
 
 ActionResult WatchCash() {
+    const SaveMoment moment;
     if (CashCooldownLeft() > 0) return ActionResult::Refuse(CashCoolingDown);
     RequestReward([] {
         Analytics("Gold_coin");
         auto& data = Data();
-        data.setCash(data.getUserData().Cash + CashRewardAmount());
+        data.setCash(data.getUserData().Cash + CashRewardAmount(), "cash reward");
         AdsData ads = data.GetAdsData();
         ads.LastCashAdTime = DateTime::Now();
         data.SetAdsData(ads);
@@ -79,6 +85,7 @@ ActionResult WatchCash() {
 std::int32_t TimeSandRewardAmount() { return 100 + 25 * Data().GetAdsData().GetTimeSandTimes; }
 
 ActionResult WatchTimeSand() {
+    const SaveMoment moment;
     RequestReward([] {
         Analytics("Time_coin");
         auto& data = Data();
@@ -92,6 +99,7 @@ ActionResult WatchTimeSand() {
 }
 
 ActionResult WatchPower() {
+    const SaveMoment moment;
     RequestReward([] {
         Analytics("Health");
         auto& data = Data();
@@ -103,6 +111,7 @@ ActionResult WatchPower() {
 }
 
 ActionResult WatchRandomItem() {
+    const SaveMoment moment;
     RequestReward([] {
         Analytics("Prop");
         ItemManager::Instance().GetRandomItem();
@@ -111,6 +120,7 @@ ActionResult WatchRandomItem() {
 }
 
 ActionResult WatchSellPrice() {
+    const SaveMoment moment;
     if (Data().GetAdsData().HasUnlockSellBuff) return ActionResult::Refuse(SellBonusOwned);
     RequestReward([] {
         Analytics("Buy");
@@ -124,6 +134,7 @@ ActionResult WatchSellPrice() {
 }
 
 ActionResult WatchSpeedUp() {
+    const SaveMoment moment;
     if (Data().GetAdsData().HasUnlockSpeedUp) return ActionResult::Refuse(SpeedUpOwned);
     RequestReward([] {
         Analytics("Quicken");
@@ -135,6 +146,7 @@ ActionResult WatchSpeedUp() {
 }
 
 ActionResult WatchStruggle() {
+    const SaveMoment moment;
     RequestReward([] {
         Analytics("Struggle");
         StaffManager::Instance().FreePaidOneYear();
@@ -144,6 +156,7 @@ ActionResult WatchStruggle() {
 }
 
 ActionResult WatchLegendPerson() {
+    const SaveMoment moment;
     auto& invites = InviteManager::Instance();
     if (invites.AdInvitedLegendTimes >= InviteManager::MaxAdLegendPersons)
         return ActionResult::Refuse(PeopleActions::LegendLimit);
@@ -157,6 +170,7 @@ ActionResult WatchLegendPerson() {
 }
 
 ActionResult ClaimLegendPerson(std::int32_t* personId) {
+    const SaveMoment moment;
     auto& invites = InviteManager::Instance();
     if (!invites.HasWatchAd) return ActionResult::Refuse(PeopleActions::LegendNotEarned);
     const std::int32_t id = invites.GetLegendPerson();
@@ -167,6 +181,7 @@ ActionResult ClaimLegendPerson(std::int32_t* personId) {
 }
 
 ActionResult WatchRumor() {
+    const SaveMoment moment;
     auto& rumors = RumorManager::Instance();
     if (!rumors.RumorData.Rumor) rumors.GetRumor();  // the window draws one when it opens
     RequestReward([] {
@@ -177,6 +192,7 @@ ActionResult WatchRumor() {
 }
 
 ActionResult WatchDoubleSell(std::int32_t goodsId) {
+    const SaveMoment moment;
     if (!TradeActions::IsDoubleSaleOffered(goodsId)) return ActionResult::Refuse(TradeActions::NoDoubleSaleOffer);
     ActionResult result = ActionResult::Ok();
     RequestReward([&] {
@@ -188,12 +204,14 @@ ActionResult WatchDoubleSell(std::int32_t goodsId) {
 
 // These three rewards send their analytics events from the business actions they run.
 ActionResult WatchDoubleProject(std::int32_t slot) {
+    const SaveMoment moment;
     ActionResult result = ActionResult::Ok();
     RequestReward([&] { result = BusinessActions::CollectProject(slot, true); });
     return result;
 }
 
 ActionResult WatchExtraYear() {
+    const SaveMoment moment;
     if (!BusinessActions::ExtendOfferPending()) return ActionResult::Refuse(BusinessActions::NoExtendOffer);
     ActionResult result = ActionResult::Ok();
     RequestReward([&] { result = BusinessActions::AcceptExtension(); });
@@ -201,6 +219,7 @@ ActionResult WatchExtraYear() {
 }
 
 ActionResult WatchDoubleSettleTimeSand(std::int32_t reward) {
+    const SaveMoment moment;
     RequestReward([&] { BusinessActions::DoubleSettleReward(reward); });
     return ActionResult::Ok();
 }

@@ -60,6 +60,7 @@ WindowRegistry& WindowRegistry::Game() {
         RegisterTradeWindows(*table);
         RegisterBusinessWindows(*table);
         RegisterPeopleWindows(*table);
+        RegisterRewardWindows(*table);
         return table;
     }();
     return *game;

@@ -4,7 +4,8 @@
 //
 // How to add a window: in your area's registration function (RegisterTradeWindows in
 // screens/trade/TradeWindows.cpp, RegisterBusinessWindows in screens/business/BusinessWindows.cpp,
-// RegisterPeopleWindows in screens/people/PeopleWindows.cpp) add one line
+// RegisterPeopleWindows in screens/people/PeopleWindows.cpp, RegisterRewardWindows in
+// screens/rewards/RewardWindows.cpp) add one line
 //
 //     windows.Add("UI_UINewsPaper", [](const UIWindowArgs&) -> GComponent* {
 //         auto* w = UI_UINewsPaper::CreateInstance();
@@ -66,3 +67,4 @@ void RegisterMainWindows(WindowRegistry& windows);      // screens/main, screens
 void RegisterTradeWindows(WindowRegistry& windows);     // screens/trade/TradeWindows.cpp
 void RegisterBusinessWindows(WindowRegistry& windows);  // screens/business/BusinessWindows.cpp
 void RegisterPeopleWindows(WindowRegistry& windows);    // screens/people/PeopleWindows.cpp
+void RegisterRewardWindows(WindowRegistry& windows);    // screens/rewards/RewardWindows.cpp

@@ -5,11 +5,19 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  # the build
+  build-essential cmake ninja-build pkg-config
   nlohmann-json3-dev libsqlite3-dev libfmt-dev libcli11-dev libpugixml-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
-  fonts-noto-cjk xvfb xauth xdotool sqlite3
+  # the game's Chinese text (found through fontconfig at run time)
+  fonts-noto-cjk
+  # the man pages, written from the programs' --help
+  help2man
+  # the Debian package (scripts/package.sh): cpack reads the programs' libraries with file and dpkg-shlibdeps
+  file
+  # the tests and benchmarks: unit tests, the real window under Xvfb, the installed desktop files' checks,
+  # the picture generators and the second SVG renderer
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool desktop-file-utils appstream python3 librsvg2-bin
 )
 
 missing=()

@@ -2,6 +2,9 @@
 # `veltrane --headless --script FILE` on a fresh data folder. A script may give extra command-line
 # options on a line "# args: ..." (for example "# args: --compliance-answer 9002"). Screenshots taken
 # with relative names land in build/<preset>/tests/scripts/<name>/.
+# A script's "# fixture: ..." lines prepare its store with a test-only program (never installed).
+add_executable(veltrane-script-fixture "${CMAKE_CURRENT_SOURCE_DIR}/ScriptFixture.cpp")
+target_link_libraries(veltrane-script-fixture PRIVATE veltrane_platform)
 file(GLOB script_files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/scripts/*.txt")
 foreach(script IN LISTS script_files)
   get_filename_component(name "${script}" NAME_WE)
@@ -15,7 +18,7 @@ foreach(script IN LISTS script_files)
   set(cli_arg "-DCLI=$<TARGET_FILE:veltrane-cli>")
   add_test(NAME script.${name}
            COMMAND ${CMAKE_COMMAND} "-DGAME=$<TARGET_FILE:veltrane>" "-DSCRIPT=${script}" "-DWORK=${work}"
-                   "-DARGS=${extra_args}" ${cli_arg} -P "${CMAKE_CURRENT_SOURCE_DIR}/run_script.cmake")
+                   "-DARGS=${extra_args}" ${cli_arg} "-DFIXTURE=$<TARGET_FILE:veltrane-script-fixture>" -P "${CMAKE_CURRENT_SOURCE_DIR}/run_script.cmake")
   set_tests_properties(script.${name} PROPERTIES LABELS script ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endforeach()
 
@@ -56,3 +59,14 @@ if(NOT VELTRANE_SANITIZE AND VALGRIND_PROGRAM)
                    "${CMAKE_CURRENT_BINARY_DIR}/valgrind-cli")
   set_tests_properties(valgrind.cli-popups PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900 LABELS valgrind)
 endif()
+
+# What a player's installation holds, installed into a temporary root, and the installed programs run from
+# there (the assets found from the install prefix, the game's answer to a missing display).
+set(man_pages OFF)
+if(HELP2MAN_PROGRAM AND GZIP_PROGRAM)
+  set(man_pages ON)
+endif()
+add_test(NAME install.layout
+         COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/install_layout.sh" "${CMAKE_BINARY_DIR}"
+                 "${CMAKE_CURRENT_BINARY_DIR}/install-layout" ${man_pages})
+set_tests_properties(install.layout PROPERTIES TIMEOUT 300 LABELS package)

@@ -82,7 +82,7 @@ void ItemManager::SellItem(std::int32_t Id) {
         return;
     }
     auto& data = DataController::inst();
-    data.setCash(data.getUserData().Cash + item.Price);
+    data.setCash(data.getUserData().Cash + item.Price, "sell an item");
     RemoveItem(Id);
 }
 

@@ -263,14 +263,14 @@ void ShopManager::BuyGoods(std::int32_t goodsId, float price, std::int32_t Num) 
     const std::int64_t total = Total(Num, price);
     QuarterReportManager::Instance().BuyGoods(goodsId, Num, Clamp32(total));
     auto& data = DataController::inst();
-    data.setCash(data.getUserData().Cash - total);
+    data.setCash(data.getUserData().Cash - total, "buy goods");
 }
 
 void ShopManager::SellGoods(std::int32_t goodsId, float price, std::int32_t Num) {
     const std::int64_t total = Total(Num, price);
     QuarterReportManager::Instance().SellGoods(goodsId, Num, Clamp32(total));
     auto& data = DataController::inst();
-    data.setCash(data.getUserData().Cash + total);
+    data.setCash(data.getUserData().Cash + total, "sell goods");
 }
 
 void ShopManager::AddGoodsFree(std::int32_t goodId, std::int32_t Num) {

@@ -8,6 +8,7 @@
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "data/SaveMoment.h"
 #include "trade/ItemManager.h"
 #include "trade/ResearchManager.h"
 #include "trade/ShopManager.h"
@@ -20,6 +21,7 @@ constexpr std::int32_t DoubleSaleAfterSellOuts = 5;
 }  // namespace
 
 ActionResult BuyGoods(std::int32_t GoodsId, std::int32_t Num) {
+    const SaveMoment moment;
     auto& shop = ShopManager::Instance();
     const Goods* listing = shop.GetListing(GoodsId);
     if (!listing) return ActionResult::Refuse(NotInMarket);
@@ -46,6 +48,7 @@ std::int32_t MaxBuyNum(std::int32_t GoodsId) {
 }
 
 ActionResult PutOnSale(std::int32_t GoodsId) {
+    const SaveMoment moment;
     auto& shop = ShopManager::Instance();
     if (!shop.GetStoreRoomGoods(GoodsId)) return ActionResult::Refuse(NotInStoreRoom);
     if (!shop.SetGoodsOnSell(GoodsId)) return ActionResult::Refuse(NoticeText::NoSellSlot);
@@ -62,6 +65,7 @@ bool IsDoubleSaleOffered(std::int32_t GoodsId) {
 }
 
 ActionResult PutOnDoubleSale(std::int32_t GoodsId) {
+    const SaveMoment moment;
     auto& shop = ShopManager::Instance();
     if (!shop.GetStoreRoomGoods(GoodsId)) return ActionResult::Refuse(NotInStoreRoom);
     if (!IsDoubleSaleOffered(GoodsId)) return ActionResult::Refuse(NoDoubleSaleOffer);
@@ -72,6 +76,7 @@ ActionResult PutOnDoubleSale(std::int32_t GoodsId) {
 }
 
 ActionResult TakeOffSale(std::int32_t GoodsId) {
+    const SaveMoment moment;
     auto& shop = ShopManager::Instance();
     if (shop.GetSlotOf(GoodsId) < 0) return ActionResult::Refuse(NotOnSale);
     shop.SetGoodsOnStoreRoom(GoodsId);
@@ -81,6 +86,7 @@ ActionResult TakeOffSale(std::int32_t GoodsId) {
 }
 
 ActionResult ChooseDestination(AreaName Area) {
+    const SaveMoment moment;
     if (EnumValue(Area) < 0 || EnumValue(Area) >= static_cast<std::int32_t>(ConfigManager::GetAllAreaConfig().size()))
         return ActionResult::Refuse(NoDestination);
     TransportManager::Instance().ChangeDestination(Area);
@@ -88,6 +94,7 @@ ActionResult ChooseDestination(AreaName Area) {
 }
 
 ActionResult ChooseTransport(std::int32_t TransportId) {
+    const SaveMoment moment;
     auto& travel = TransportManager::Instance();
     for (const auto* t : travel.TransportList) {
         if (t->Id != TransportId) continue;
@@ -98,6 +105,7 @@ ActionResult ChooseTransport(std::int32_t TransportId) {
 }
 
 ActionResult Travel() {
+    const SaveMoment moment;
     auto& travel = TransportManager::Instance();
     if (travel.Destination == AreaName::None) return ActionResult::Refuse(NoDestination);
     if (!travel.SelectTransport) return ActionResult::Refuse(NoTransport);
@@ -109,6 +117,7 @@ ActionResult Travel() {
 }
 
 ActionResult FinishJourney() {
+    const SaveMoment moment;
     auto& travel = TransportManager::Instance();
     if (!travel.OnMoving || travel.Destination == AreaName::None) return ActionResult::Refuse(NotTravelling);
     travel.FinishMove();
@@ -119,6 +128,7 @@ ActionResult FinishJourney() {
 }
 
 ActionResult CloseJourney() {
+    const SaveMoment moment;
     auto& travel = TransportManager::Instance();
     if (!travel.OnMoving) return ActionResult::Refuse(NotTravelling);
     travel.OnMoving = false;
@@ -129,6 +139,7 @@ ActionResult CloseJourney() {
 }
 
 ActionResult SellItem(std::int32_t ItemId) {
+    const SaveMoment moment;
     auto& items = ItemManager::Instance();
     if (!items.IsInItemList(ItemId)) return ActionResult::Refuse(ItemNotOwned);
     items.SellItem(ItemId);
@@ -138,6 +149,7 @@ ActionResult SellItem(std::int32_t ItemId) {
 }
 
 ActionResult Research(std::int32_t ResearchId) {
+    const SaveMoment moment;
     auto& research = ResearchManager::Instance();
     if (!research.IsOnLockResearchList(ResearchId) || !research.IsCanResearch(ResearchId))
         return ActionResult::Refuse(ResearchNotAvailable);
@@ -148,6 +160,7 @@ ActionResult Research(std::int32_t ResearchId) {
 }
 
 ActionResult GainedAgain() {
+    const SaveMoment moment;
     auto& data = DataController::inst();
     data.setTimeSand(data.getUserData().TimeSand + GainedAgainTimeSand);
     UIEventCenter::Instance().ReflashUserResource.Raise();

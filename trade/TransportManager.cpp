@@ -96,7 +96,7 @@ void TransportManager::ChangeDestination(AreaName AreaId) {
 void TransportManager::StartMove() {
     auto& data = DataController::inst();
     const std::int32_t cash = GetTransCostCash();
-    data.setCash(data.getUserData().Cash - cash);
+    data.setCash(data.getUserData().Cash - cash, "journey");
     QuarterReportManager::Instance().AddTransCash(cash);
     OnMoving = true;
     auto& clock = TimeController::Instance();

@@ -1,6 +1,7 @@
 #include "ui/GButton.h"
 
 #include "core/Error.h"
+#include "ui/GRoot.h"
 #include "ui/GTextField.h"
 #include "ui/PackageFormat.h"
 #include "ui/Parse.h"
@@ -22,7 +23,14 @@ GButton::GButton() {
         over_ = false;
         UpdateState();
     });
-    onClick.Add([this](EventContext&) { HandleClick(); });
+    onClick.Add([this](EventContext& ev) {
+        // The press sound once per tap: only the nearest button around what was tapped tells the root.
+        GObject* tapped = ev.initiator ? ev.initiator : this;
+        while (tapped && !dynamic_cast<GButton*>(tapped)) tapped = tapped->Parent();
+        if (tapped == this && GRoot::Exists())
+            if (const auto& told = GRoot::inst().onButtonClick) told(*this);
+        HandleClick();
+    });
 }
 
 GButton::~GButton() {

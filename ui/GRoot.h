@@ -12,6 +12,7 @@
 #include "ui/GComponent.h"
 #include "ui/GTextInput.h"
 
+class GButton;
 class Renderer;
 
 class GRoot : public GComponent, public Singleton<GRoot> {
@@ -59,6 +60,11 @@ public:
     // Told when a text input gains (true, caret rectangle in window pixels) or loses the focus, so the
     // app can start and stop the platform's text input and place the IME candidates.
     std::function<void(bool, Rect)> onTextInputFocus;
+
+    // ---- buttons
+    // Told of every tap that clicks a button (the nearest button around what was tapped; once per tap),
+    // before the button's own handlers: the app gives every button the same press sound through it.
+    std::function<void(GButton&)> onButtonClick;
 
     // ---- popups (a choice box's list): closed by a tap outside them
     void ShowPopup(GComponent* popup, GObject* target = nullptr);

@@ -27,10 +27,10 @@ GTextInput::GTextInput() {
         int idx = 0;
         const std::string& t = text_;
         for (std::size_t i = 0; i < t.size();) {
-            const char32_t cp = NextCodepoint(t, i);
-            const float adv = UIFonts().Advance(cp, style_.size, style_.bold);
-            if (x + adv / 2 > local.x) break;
-            x += adv;
+            NextCodepoint(t, i);
+            const float next = UIFonts().Measure(std::string_view(t).substr(0, i), style_.size, style_.bold);
+            if ((x + next) / 2 > local.x) break;
+            x = next;
             ++idx;
         }
         SetCaret(idx);
@@ -151,8 +151,9 @@ GObject* GTextInput::HitTest(Vec2 local) { return GObject::HitTest(local); }
 
 Rect GTextInput::CaretRect() {
     EnsureLayout();
-    float x = 0;
-    for (std::size_t i = 0, n = 0; i < text_.size() && static_cast<int>(n) < caret_; ++n) x += UIFonts().Advance(NextCodepoint(text_, i), style_.size, style_.bold);
+    std::size_t i = 0;
+    for (int n = 0; i < text_.size() && n < caret_; ++n) NextCodepoint(text_, i);
+    const float x = UIFonts().Measure(std::string_view(text_).substr(0, i), style_.size, style_.bold);
     const float lh = UIFonts().LineHeight(style_.size);
     return {x, (h_ - lh) / 2, 2, lh};
 }
@@ -180,8 +181,7 @@ void GTextInput::DrawSelf(DrawContext& dc, const Rect& d) {
     if (!focused_) return;
     // Composition underline and the caret (blinking, 0.5 s on / 0.5 s off).
     const Rect cr = CaretRect();
-    float compW = 0;
-    for (std::size_t i = 0; i < composition_.size();) compW += UIFonts().Advance(NextCodepoint(composition_, i), style_.size, style_.bold);
+    const float compW = UIFonts().Measure(composition_, style_.size, style_.bold);
     float x0 = 0;
     if (align_ == HAlign::Center) x0 = (w_ - layout_.width) / 2;
     else if (align_ == HAlign::Right) x0 = w_ - layout_.width;

@@ -471,49 +471,121 @@ PackageDef PackageReader::ReadHeader(const std::string& dirPath) {
     return pkg;
 }
 
-std::unique_ptr<PackageDef> PackageReader::ReadDir(const std::string& dirPath) {
-    const fs::path dir(dirPath);
-    auto pkg = std::make_unique<PackageDef>(ReadHeader(dirPath));
-    Styles st;
-    if (fs::exists(dir / "_styles.xml")) ReadStyles(dir / "_styles.xml", st);
+// ---- reading on first use ------------------------------------------------------------------------------
 
+struct LazyPackage::State {
+    fs::path dir;
+    std::map<std::string, fs::path> files;  // component name -> its file
+    bool stylesRead = false;
+    Styles styles;
+    std::map<std::string, RawComponent> raws;  // parsed; bases merged in once the name is in resolved
+    std::set<std::string> resolved, checked;   // inheritance merged; contents checked (see Check)
+
+    const Styles& GetStyles() {
+        if (!stylesRead) {
+            if (fs::exists(dir / "_styles.xml")) ReadStyles(dir / "_styles.xml", styles);
+            stylesRead = true;
+        }
+        return styles;
+    }
+    // The parsed file of a component, or nullptr when the package has no such file.
+    RawComponent* Raw(const std::string& name, const std::string& packageId) {
+        if (auto it = raws.find(name); it != raws.end()) return &it->second;
+        auto f = files.find(name);
+        if (f == files.end()) return nullptr;
+        RawComponent r = ReadComponent(f->second, GetStyles());
+        r.def.package = packageId;
+        return &raws.emplace(name, std::move(r)).first->second;
+    }
+    // The component with its bases merged in.
+    const RawComponent& Resolved(const std::string& name, const std::string& packageId) {
+        RawComponent* r = Raw(name, packageId);
+        if (!resolved.count(name)) {
+            // Parse the chain of bases first (a loop or a missing base is reported by ResolveBase).
+            std::set<std::string> seen{name};
+            for (RawComponent* b = r; b && !b->def.base.empty() && !resolved.count(b->def.base) && seen.insert(b->def.base).second;)
+                b = Raw(b->def.base, packageId);
+            std::set<std::string> busy;
+            ResolveBase(raws, name, busy, resolved, GetStyles());
+        }
+        return *r;
+    }
+    // Every component a component contains exists, and none contains itself, however deep: building it
+    // would never end. Reads what it contains (building it would read the same).
+    void Check(const std::string& name, const std::string& packageId, std::set<std::string>& visiting) {
+        if (checked.count(name)) return;
+        const RawComponent& r = Resolved(name, packageId);
+        if (!visiting.insert(name).second) throw PlainError(r.def.file + ": component " + name + " contains itself");
+        for (const auto& ch : r.def.children) {
+            if (ch.kind != "component") continue;
+            if (!files.count(ch.src))
+                throw PlainError(r.def.file + ":" + std::to_string(ch.line) + ": child '" + ch.name + "' uses unknown component '" + ch.src + "'");
+            Check(ch.src, packageId, visiting);
+        }
+        visiting.erase(name);
+        checked.insert(name);
+    }
+};
+
+LazyPackage::LazyPackage(const std::string& dirPath) : st_(std::make_unique<State>()), def_(PackageReader::ReadHeader(dirPath)) {
+    st_->dir = dirPath;
     std::vector<fs::path> files;
-    for (const auto& e : fs::directory_iterator(dir)) {
+    for (const auto& e : fs::directory_iterator(st_->dir)) {
         const auto fn = e.path().filename().string();
         if (e.is_regular_file() && e.path().extension() == ".xml" && fn != "package.xml" && fn[0] != '_') files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
-
-    std::map<std::string, RawComponent> raws;
     for (const auto& f : files) {
-        RawComponent r = ReadComponent(f, st);
-        r.def.package = pkg->id;
-        pkg->order.push_back(r.def.name);
-        raws.emplace(r.def.name, std::move(r));
+        def_.order.push_back(f.stem().string());
+        st_->files.emplace(f.stem().string(), f);
     }
-    std::set<std::string> busy, done;
-    for (auto& [name, r] : raws) ResolveBase(raws, name, busy, done, st);
+}
 
-    // A component may not contain itself, however deep: building it would never end.
-    std::map<std::string, int> state;  // 1 visiting, 2 done
-    std::function<void(const std::string&)> visit = [&](const std::string& n) {
-        if (state[n] == 2) return;
-        if (state[n] == 1) throw PlainError(raws.at(n).def.file + ": component " + n + " contains itself");
-        state[n] = 1;
-        for (const auto& ch : raws.at(n).def.children)
-            if (ch.kind == "component" && raws.count(ch.src)) visit(ch.src);
-        state[n] = 2;
-    };
-    for (auto& [name, r] : raws) visit(name);
+LazyPackage::~LazyPackage() = default;
 
+std::size_t LazyPackage::FilesRead() const { return st_->raws.size(); }
+
+const ComponentDef* LazyPackage::Find(std::string_view n) {
+    if (const ComponentDef* done = def_.Find(n)) return done;
+    const std::string name(n);
+    if (!st_->files.count(name)) return nullptr;
+    std::set<std::string> visiting;
+    st_->Check(name, def_.id, visiting);
+    return &def_.components.emplace(name, st_->raws.at(name).def).first->second;
+}
+
+const ComponentDef* LazyPackage::FindById(std::string_view id) {
+    for (const auto& [n, d] : def_.components)
+        if (d.id == id) return &d;
+    // A component file rarely sets its id: look at the one whose default id it is, then read everything.
+    for (const auto& [name, file] : st_->files)
+        if (PackageReader::DefaultItemId(name) == id)
+            if (const ComponentDef* d = Find(name); d && d->id == id) return d;
+    ReadAll();
+    for (const auto& [n, d] : def_.components)
+        if (d.id == id) return &d;
+    return nullptr;
+}
+
+void LazyPackage::ReadAll() {
+    if (def_.components.size() == st_->files.size()) return;
+    for (const auto& name : def_.order) st_->Raw(name, def_.id);
+    for (const auto& name : def_.order) st_->Resolved(name, def_.id);
+    for (const auto& name : def_.order) {
+        std::set<std::string> visiting;
+        st_->Check(name, def_.id, visiting);
+    }
     std::map<std::string, std::string> ids;
-    for (auto& [name, r] : raws) {
-        auto [it, fresh] = ids.emplace(r.def.id, name);
-        if (!fresh) throw PlainError(r.def.file + ": item id '" + r.def.id + "' is also used by " + it->second);
-        for (const auto& ch : r.def.children)
-            if (ch.kind == "component" && !raws.count(ch.src))
-                throw PlainError(r.def.file + ":" + std::to_string(ch.line) + ": child '" + ch.name + "' uses unknown component '" + ch.src + "'");
-        pkg->components.emplace(name, std::move(r.def));
+    for (const auto& name : def_.order) {
+        const ComponentDef& d = st_->raws.at(name).def;
+        auto [it, fresh] = ids.emplace(d.id, name);
+        if (!fresh) throw PlainError(d.file + ": item id '" + d.id + "' is also used by " + it->second);
     }
-    return pkg;
+    for (const auto& name : def_.order) Find(name);
+}
+
+std::unique_ptr<PackageDef> PackageReader::ReadDir(const std::string& dirPath) {
+    LazyPackage lazy(dirPath);
+    lazy.ReadAll();
+    return std::make_unique<PackageDef>(lazy.Def());
 }

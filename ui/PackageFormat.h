@@ -87,9 +87,38 @@ struct PackageDef {
     [[nodiscard]] const ComponentDef* Find(std::string_view name) const;
 };
 
+// A package read as its components are first asked for: package.xml and the list of component files at
+// once, _styles.xml with the first component, then each component's file, with its bases and what it
+// contains, on first use. A component is checked as ReadDir checks it when it is read; ReadAll reads the
+// rest and adds the checks over the whole package (item ids used twice). Not thread-safe.
+class LazyPackage {
+public:
+    // Reads package.xml and lists the folder. Throws PlainError when package.xml is missing or broken.
+    explicit LazyPackage(const std::string& dir);
+    ~LazyPackage();
+    LazyPackage(const LazyPackage&) = delete;
+    LazyPackage& operator=(const LazyPackage&) = delete;
+
+    // What has been read so far; order lists every component from the start.
+    [[nodiscard]] const PackageDef& Def() const { return def_; }
+    // The component of that name, read now if it was not yet; nullptr when the package has none. Throws
+    // PlainError naming the file and line when its file (or a base's, or a contained one's) is malformed.
+    const ComponentDef* Find(std::string_view name);
+    // The same by item id.
+    const ComponentDef* FindById(std::string_view id);
+    void ReadAll();
+    // Component files parsed so far.
+    [[nodiscard]] std::size_t FilesRead() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> st_;
+    PackageDef def_;
+};
+
 class PackageReader {
 public:
-    // Reads a package folder. Throws PlainError naming the file and line on any malformed input.
+    // Reads a package folder whole. Throws PlainError naming the file and line on any malformed input.
     static std::unique_ptr<PackageDef> ReadDir(const std::string& dir);
     // Only package.xml: name, id and resource (components and looks left empty), to find a package fast.
     static PackageDef ReadHeader(const std::string& dir);

@@ -9,12 +9,15 @@
 #include "ui/Geometry.h"
 
 // Text measurement for layout, in logical pixels at a given font size. Layout never needs a renderer:
-// a null back end answers with fixed proportions, the SDL back end with the real font's advances.
+// a null back end answers with fixed proportions, the SDL back end with the real font's measures.
 class FontMetrics {
 public:
     virtual ~FontMetrics() = default;
     virtual float Advance(char32_t codepoint, float size, bool bold) = 0;
     virtual float LineHeight(float size) = 0;  // distance between baselines of two lines
+    // The width of a run of text drawn in one piece, kerning and shaping included; by default the sum of
+    // its advances.
+    virtual float Measure(std::string_view utf8, float size, bool bold);
 };
 
 struct ImageInfo {

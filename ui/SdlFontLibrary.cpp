@@ -1,80 +1,166 @@
 #include "ui/SdlFontLibrary.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Log.h"
 #include "ui/TextLayout.h"
 
-SdlFontLibrary::Face SdlFontLibrary::Find(const char* family, bool bold) {
-    Face out;
-    // A private configuration, destroyed afterwards, so nothing of fontconfig outlives the lookup.
+namespace {
+// Measured runs kept before the table starts afresh (changing labels would otherwise grow it forever).
+constexpr std::size_t kMaxMeasures = 16384;
+
+int Px(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+}  // namespace
+
+void SdlFontLibrary::FindFaces() {
+    // One private configuration for every lookup, destroyed afterwards, so nothing of fontconfig outlives it.
     FcConfig* cfg = FcInitLoadConfigAndFonts();
-    if (!cfg) return out;
-    FcPattern* pat = FcPatternCreate();
-    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcPatternAddString(pat, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
-    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(cfg, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult res = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(cfg, pat, &res)) {
-        FcChar8* file = nullptr;
-        int index = 0;
-        FcChar8* fam = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-            FcPatternGetInteger(match, FC_INDEX, 0, &index);
-            FcPatternGetString(match, FC_FAMILY, 0, &fam);
-            // A match without Chinese glyphs would draw boxes: check one common character.
-            FcCharSet* cs = nullptr;
-            const bool cjk = FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) == FcResultMatch && FcCharSetHasChar(cs, 0x4E2D);
-            if (cjk) out = {reinterpret_cast<const char*>(file), index};
+    if (!cfg) return;
+    auto find = [cfg](const char* family, bool bold) {
+        Face out;
+        FcPattern* pat = FcPatternCreate();
+        FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+        FcPatternAddString(pat, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+        FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcConfigSubstitute(cfg, pat, FcMatchPattern);
+        FcDefaultSubstitute(pat);
+        FcResult res = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(cfg, pat, &res)) {
+            FcChar8* file = nullptr;
+            int index = 0;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+                FcPatternGetInteger(match, FC_INDEX, 0, &index);
+                // A match without Chinese glyphs would draw boxes: check one common character.
+                FcCharSet* cs = nullptr;
+                const bool cjk = FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) == FcResultMatch && FcCharSetHasChar(cs, 0x4E2D);
+                if (cjk) {
+                    out.file = reinterpret_cast<const char*>(file);
+                    out.index = index;
+                }
+            }
+            FcPatternDestroy(match);
         }
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pat);
+        FcPatternDestroy(pat);
+        return out;
+    };
+    regular_ = find("Noto Sans CJK SC", false);
+    bold_ = find("Noto Sans CJK SC", true);
+    if (regular_.file.empty()) regular_ = find("sans-serif", false);
     FcConfigDestroy(cfg);
-    return out;
 }
 
 SdlFontLibrary::SdlFontLibrary() {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Error("SDL_ttf: {}", TTF_GetError());
-    regular_ = Find("Noto Sans CJK SC", false);
-    bold_ = Find("Noto Sans CJK SC", true);
-    if (regular_.file.empty()) regular_ = Find("sans-serif", false);
-    if (bold_.file.empty()) bold_ = regular_;
+    FindFaces();
+    // No bold face of its own (or the same one): bold text is drawn with the regular face.
+    boldIsRegular_ = bold_.file.empty() || (bold_.file == regular_.file && bold_.index == regular_.index);
     if (regular_.file.empty()) Log::Error("no font with Chinese characters found (install fonts-noto-cjk)");
 }
 
 SdlFontLibrary::~SdlFontLibrary() {
-    for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
-    fonts_.clear();
+    for (Face* f : {&regular_, &bold_}) {
+        if (f->font) TTF_CloseFont(f->font);
+        f->font = nullptr;
+    }
+}
+
+namespace {
+// FreeType reads the large CJK font in many small pieces. Through stdio every seek drops the buffer and
+// refills it; a mapping of the file would count every page near a glyph (and the pages the kernel maps
+// around it) as the game's memory. This reads exactly what is asked, one pread each.
+struct PreadFile {
+    int fd = -1;
+    Sint64 pos = 0, size = 0;
+    static PreadFile& Of(SDL_RWops* rw) { return *static_cast<PreadFile*>(rw->hidden.unknown.data1); }
+};
+
+SDL_RWops* OpenPread(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0) {
+        if (fd >= 0) ::close(fd);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        ::close(fd);
+        return nullptr;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = new PreadFile{fd, 0, static_cast<Sint64>(st.st_size)};
+    rw->size = [](SDL_RWops* r) -> Sint64 { return PreadFile::Of(r).size; };
+    rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
+        PreadFile& f = PreadFile::Of(r);
+        const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? f.pos : f.size;
+        if (base + offset < 0) return SDL_SetError("seek before the start of the font file");
+        return f.pos = base + offset;
+    };
+    rw->read = [](SDL_RWops* r, void* ptr, size_t size, size_t count) -> size_t {
+        PreadFile& f = PreadFile::Of(r);
+        if (size == 0 || count == 0) return 0;
+        std::size_t done = 0;
+        const std::size_t want = size * count;
+        while (done < want) {
+            const ssize_t n = ::pread(f.fd, static_cast<char*>(ptr) + done, want - done, static_cast<off_t>(f.pos + static_cast<Sint64>(done)));
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        f.pos += static_cast<Sint64>(done);
+        return done / size;
+    };
+    rw->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
+    rw->close = [](SDL_RWops* r) -> int {
+        auto* f = &PreadFile::Of(r);
+        ::close(f->fd);
+        delete f;
+        SDL_FreeRW(r);
+        return 0;
+    };
+    return rw;
+}
+}  // namespace
+
+TTF_Font* SdlFontLibrary::Open(const Face& face, int px) {
+    SDL_RWops* rw = OpenPread(face.file);
+    return rw ? TTF_OpenFontIndexRW(rw, 1, px, face.index) : TTF_OpenFontIndex(face.file.c_str(), px, face.index);
 }
 
 TTF_Font* SdlFontLibrary::Font(int px, bool bold) {
     px = std::max(1, px);
-    const int key = px * 2 + (bold ? 1 : 0);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    const Face& face = bold ? bold_ : regular_;
-    TTF_Font* f = face.file.empty() ? nullptr : TTF_OpenFontIndex(face.file.c_str(), px, face.index);
-    if (!f && !face.file.empty()) Log::Error("cannot open font {}: {}", face.file, TTF_GetError());
-    if (f) {
-        TTF_SetFontKerning(f, 0);  // layout adds advances one by one; the drawn run must match
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    Face& face = FaceFor(bold);
+    if (face.file.empty() || face.failed) return nullptr;
+    if (!face.font) {
+        face.font = Open(face, px);
+        if (!face.font) {
+            Log::Error("cannot open font {}: {}", face.file, TTF_GetError());
+            face.failed = true;  // said once
+            return nullptr;
+        }
+        ++opened_;
+        TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        face.size = px;
+    } else if (face.size != px) {
+        if (TTF_SetFontSize(face.font, px) != 0) {
+            Log::Warn("cannot set the font to {} px: {}", px, TTF_GetError());
+            return nullptr;
+        }
+        face.size = px;
     }
-    fonts_[key] = f;
-    return f;
+    return face.font;
 }
 
 float SdlFontLibrary::Advance(char32_t cp, float size, bool bold) {
-    const int px = static_cast<int>(std::lround(size));
+    const int px = Px(size);
     const std::uint64_t key = (static_cast<std::uint64_t>(cp) << 17) | (static_cast<std::uint64_t>(px) << 1) | (bold ? 1u : 0u);
     auto it = advances_.find(key);
-    if (it != advances_.end()) return it->second * (size / static_cast<float>(std::max(1, px)));
+    if (it != advances_.end()) return it->second * (size / static_cast<float>(px));
     float adv = 0;
     if (TTF_Font* f = Font(px, bold)) {
         int minx, maxx, miny, maxy, a = 0;
@@ -85,15 +171,43 @@ float SdlFontLibrary::Advance(char32_t cp, float size, bool bold) {
         adv = n.Advance(cp, static_cast<float>(px), bold);
     }
     advances_.emplace(key, adv);
-    return adv * (size / static_cast<float>(std::max(1, px)));
+    return adv * (size / static_cast<float>(px));
 }
 
-float SdlFontLibrary::LineHeight(float size) {
-    const int px = static_cast<int>(std::lround(size));
-    auto it = lineHeights_.find(px);
-    if (it != lineHeights_.end()) return it->second;
-    TTF_Font* f = Font(px, false);
-    const float lh = f ? static_cast<float>(TTF_FontLineSkip(f)) : size * 1.4f;
-    lineHeights_.emplace(px, lh);
-    return lh;
+float SdlFontLibrary::Measure(std::string_view utf8, float size, bool bold) {
+    if (utf8.empty()) return 0;
+    const int px = Px(size);
+    std::string key;
+    key.reserve(utf8.size() + 8);
+    key += bold ? 'b' : 'r';
+    key += std::to_string(px);
+    key += ':';
+    key.append(utf8);
+    auto it = measures_.find(key);
+    if (it != measures_.end()) return it->second * (size / static_cast<float>(px));
+    float w = 0;
+    int iw = 0, ih = 0;
+    if (TTF_Font* f = Font(px, bold); f && TTF_SizeUTF8(f, key.c_str() + (key.size() - utf8.size()), &iw, &ih) == 0)
+        w = static_cast<float>(iw);
+    else
+        w = FontMetrics::Measure(utf8, static_cast<float>(px), bold);
+    if (measures_.size() >= kMaxMeasures) measures_.clear();
+    measures_.emplace(std::move(key), w);
+    return w * (size / static_cast<float>(px));
+}
+
+const SdlFontLibrary::SizeMetrics& SdlFontLibrary::Metrics(int px, bool bold) {
+    const int key = px * 2 + (bold ? 1 : 0);
+    auto it = metrics_.find(key);
+    if (it != metrics_.end()) return it->second;
+    SizeMetrics m{static_cast<float>(px) * 1.4f, static_cast<float>(px) * 1.4f};
+    if (TTF_Font* f = Font(px, bold)) m = {static_cast<float>(TTF_FontLineSkip(f)), static_cast<float>(TTF_FontHeight(f))};
+    return metrics_.emplace(key, m).first->second;
+}
+
+float SdlFontLibrary::LineHeight(float size) { return Metrics(Px(size), false).lineSkip; }
+
+float SdlFontLibrary::DrawOffset(int px, bool bold) {
+    const SizeMetrics& m = Metrics(std::max(1, px), bold);
+    return std::floor((m.lineSkip - m.height) / 2.f);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The CJK font, found through fontconfig at run time (Noto Sans CJK SC from fonts-noto-cjk; nothing
-// is shipped), opened with SDL2_ttf at each pixel size used, and its advances for layout.
+// is shipped), opened with SDL2_ttf once per face and resized to each pixel size drawn or measured.
+// Runs of text are measured as SDL2_ttf draws them (kerning, shaping), and the answers are kept.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "ui/Renderer.h"
@@ -17,19 +19,37 @@ public:
     SdlFontLibrary& operator=(const SdlFontLibrary&) = delete;
 
     [[nodiscard]] bool Ok() const { return !regular_.file.empty(); }
+    // The face, set to this pixel size until another size of it is asked for (one font object per face).
     TTF_Font* Font(int pixelSize, bool bold);
     float Advance(char32_t cp, float size, bool bold) override;
     float LineHeight(float size) override;
+    float Measure(std::string_view utf8, float size, bool bold) override;
+    // How far below the top of a line's box a drawn run (as high as the font) starts.
+    float DrawOffset(int pixelSize, bool bold);
     [[nodiscard]] const std::string& FontFile() const { return regular_.file; }
+    // Font files opened so far (one per face, whatever the number of sizes).
+    [[nodiscard]] int FontsOpened() const { return opened_; }
 
 private:
     struct Face {
         std::string file;
         int index = 0;
+        TTF_Font* font = nullptr;
+        int size = 0;  // the pixel size the font is set to
+        bool failed = false;  // the file would not open: measured with fixed proportions, not drawn
     };
-    static Face Find(const char* family, bool bold);
+    static TTF_Font* Open(const Face& face, int px);
+    struct SizeMetrics {
+        float lineSkip = 0, height = 0;
+    };
+    void FindFaces();
+    Face& FaceFor(bool bold) { return bold && !boldIsRegular_ ? bold_ : regular_; }
+    const SizeMetrics& Metrics(int px, bool bold);
+
     Face regular_, bold_;
-    std::unordered_map<int, TTF_Font*> fonts_;  // key: size * 2 + bold
+    bool boldIsRegular_ = false;
+    int opened_ = 0;
     std::unordered_map<std::uint64_t, float> advances_;
-    std::unordered_map<int, float> lineHeights_;
+    std::unordered_map<int, SizeMetrics> metrics_;  // key: size * 2 + bold
+    std::unordered_map<std::string, float> measures_;
 };

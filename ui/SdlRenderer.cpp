@@ -11,7 +11,7 @@
 #include "ui/ImageInfoCache.h"
 
 namespace {
-constexpr std::size_t kPixelBudget = 48u << 20;  // about 190 MB of RGBA textures
+constexpr std::size_t kPixelBudget = 16u << 20;  // 64 MB of RGBA textures, far above what a screen uses
 constexpr std::size_t kMaxTextures = 6000;
 
 SDL_Surface* NewSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32); }
@@ -41,37 +41,104 @@ SDL_Surface* Mask(int w, int h, Alpha&& alpha) {
     return s;
 }
 
-// A filled ellipse's coverage mask: the same values as Mask with the ellipse's coverage, but the formula is
-// evaluated only in a band around the edge. Inside the band the pixel is solid, outside it empty, and for
-// the large background ellipses that is nearly every pixel.
-SDL_Surface* EllipseMask(int w, int h) {
-    SDL_Surface* s = NewSurface(w, h);
-    if (!s) return nullptr;
-    const float a = w / 2.f, b = h / 2.f, m = std::min(a, b);
-    const float inner = std::max(0.f, 1 - 1 / m), outer = 1 + 1 / m;
-    SDL_LockSurface(s);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
-        const float ny = (y + 0.5f - b) / b;
-        const float in2 = inner * inner - ny * ny, out2 = outer * outer - ny * ny;
-        const float solidHalf = in2 > 0 ? std::sqrt(in2) * a : -1.f;
-        const float emptyHalf = out2 > 0 ? std::sqrt(out2) * a : -1.f;
-        for (int x = 0; x < w; ++x) {
-            const float dx = std::fabs(x + 0.5f - a);
-            float alpha = 0.f;
-            if (dx <= solidHalf) {
-                alpha = 1.f;
-            } else if (dx < emptyHalf) {
-                const float nx = (x + 0.5f - a) / a;
-                alpha = std::clamp((1 - std::sqrt(nx * nx + ny * ny)) * m + 0.5f, 0.f, 1.f);
+// A filled ellipse in bands of rows: the middle of a band that is solid in every row is drawn as a fill,
+// its two edge blocks from an atlas of coverage values holding only the edge blocks. For a large ellipse
+// (the backdrops' soft discs) that is a small part of its box: a full mask of a 1080 px disc would cost
+// milliseconds to make, 4.7 MB to keep and a blend of every pixel to draw.
+struct EllipseBands {
+    static constexpr int kBand = 16;  // rows
+    struct Block {
+        int x = 0, w = 0;    // columns of the ellipse's box
+        int ax = 0, ay = 0;  // where the block sits in the atlas
+    };
+    struct Band {
+        int y = 0, h = 0, solid0 = 0, solid1 = 0;  // [solid0, solid1): alpha 255 in every row of the band
+        Block left, right;
+    };
+    int w = 0, h = 0, atlasW = 0, atlasH = 0;
+    float a = 0, b = 0, m = 0, inner = 0, outer = 0;
+    std::vector<Band> bands;
+
+    EllipseBands(int width, int height) : w(width), h(height) {
+        a = static_cast<float>(w) / 2;
+        b = static_cast<float>(h) / 2;
+        m = std::min(a, b);
+        inner = std::max(0.f, 1 - 1 / m);
+        outer = 1 + 1 / m;
+        std::vector<Block*> blocks;
+        for (int y0 = 0; y0 < h; y0 += kBand) {
+            Band band;
+            band.y = y0;
+            band.h = std::min(kBand, h - y0);
+            int e0 = w, e1 = 0, s0 = 0, s1 = w;
+            for (int y = y0; y < y0 + band.h; ++y) {
+                // The same bands as Coverage: inside inner is solid, outside outer empty (one column of
+                // margin each way, so that rounding can only hand a column to the atlas).
+                const float ny = (static_cast<float>(y) + 0.5f - b) / b;
+                const float in2 = inner * inner - ny * ny, out2 = outer * outer - ny * ny;
+                if (out2 > 0) {
+                    const float half = std::sqrt(out2) * a;
+                    e0 = std::min(e0, std::max(0, static_cast<int>(std::floor(a - half - 0.5f)) - 1));
+                    e1 = std::max(e1, std::min(w, static_cast<int>(std::ceil(a + half + 0.5f)) + 1));
+                }
+                if (in2 > 0) {
+                    const float half = std::sqrt(in2) * a;
+                    s0 = std::max(s0, static_cast<int>(std::ceil(a - half - 0.5f)) + 1);
+                    s1 = std::min(s1, static_cast<int>(std::floor(a + half - 0.5f)));
+                } else {
+                    s1 = s0 = 0;
+                }
             }
-            row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
-            row[x * 4 + 3] = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
+            if (e1 <= e0) continue;
+            s0 = std::max(s0, e0);
+            s1 = std::min(s1, e1);
+            if (s1 <= s0) s0 = s1 = e1;
+            band.solid0 = s0;
+            band.solid1 = s1;
+            band.left = {e0, s0 - e0};
+            band.right = {s1, e1 - s1};
+            bands.push_back(band);
         }
+        // Shelves of one band's height, as wide as the widest block or 512 pixels.
+        for (Band& band : bands) atlasW = std::max({atlasW, band.left.w, band.right.w});
+        atlasW = std::max(atlasW, std::min(512, w));
+        int x = 0, y = 0;
+        for (Band& band : bands)
+            for (Block* blk : {&band.left, &band.right}) {
+                if (blk->w <= 0) continue;
+                if (x + blk->w > atlasW) {
+                    x = 0;
+                    y += kBand;
+                }
+                blk->ax = x;
+                blk->ay = y;
+                x += blk->w;
+            }
+        atlasH = y + kBand;
     }
-    SDL_UnlockSurface(s);
-    return s;
-}
+    // How much of pixel (x, y) of the box the ellipse covers.
+    [[nodiscard]] float Coverage(int x, int y) const {
+        const float nx = (static_cast<float>(x) + 0.5f - a) / a, ny = (static_cast<float>(y) + 0.5f - b) / b;
+        return std::clamp((1 - std::sqrt(nx * nx + ny * ny)) * m + 0.5f, 0.f, 1.f);
+    }
+    [[nodiscard]] SDL_Surface* Atlas() const {
+        SDL_Surface* s = NewSurface(atlasW, atlasH);
+        if (!s) return nullptr;
+        SDL_LockSurface(s);
+        std::fill_n(static_cast<std::uint8_t*>(s->pixels), static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h), std::uint8_t{0});
+        for (const Band& band : bands)
+            for (const Block* blk : {&band.left, &band.right})
+                for (int j = 0; j < band.h && blk->w > 0; ++j) {
+                    auto* row = static_cast<std::uint8_t*>(s->pixels) + (blk->ay + j) * s->pitch + blk->ax * 4;
+                    for (int i = 0; i < blk->w; ++i) {
+                        row[i * 4 + 0] = row[i * 4 + 1] = row[i * 4 + 2] = 255;
+                        row[i * 4 + 3] = static_cast<std::uint8_t>(Coverage(blk->x + i, band.y + j) * 255 + 0.5f);
+                    }
+                }
+        SDL_UnlockSurface(s);
+        return s;
+    }
+};
 
 void Greyscale(SDL_Surface* s) {
     SDL_LockSurface(s);
@@ -91,9 +158,12 @@ int Px(float v) { return static_cast<int>(std::lround(v)); }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer) {
     if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) Log::Warn("SDL_image PNG: {}", IMG_GetError());
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : r_(renderer), surface_(surface), owns_(true) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : r_(renderer), surface_(surface), owns_(true), software_(true) {
     IMG_Init(IMG_INIT_PNG);
 }
 
@@ -129,10 +199,12 @@ SdlRenderer::Tex* SdlRenderer::Cached(const std::string& key, Make&& make) {
     auto it = cache_.find(key);
     if (it != cache_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
+        it->second.drawn = frame_;
         return it->second.tex ? &it->second : nullptr;
     }
     SDL_Surface* s = make();
     Tex t;
+    t.drawn = frame_;
     if (s) {
         t.tex = SDL_CreateTextureFromSurface(r_, s);
         t.w = s->w;
@@ -140,9 +212,10 @@ SdlRenderer::Tex* SdlRenderer::Cached(const std::string& key, Make&& make) {
         SDL_FreeSurface(s);
         if (t.tex) {
             SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-            // Everything but PNG pictures is drawn at its own size or stretched along a run of equal
-            // pixels (the middle of a nine-slice), where nearest sampling is exact and much cheaper.
-            SDL_SetTextureScaleMode(t.tex, key.starts_with("ip") ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            // Everything but PNG pictures (and SVG ones while their size changes) is drawn at its own size
+            // or stretched along a run of equal pixels (the middle of a nine-slice), where nearest
+            // sampling is exact and much cheaper.
+            SDL_SetTextureScaleMode(t.tex, key.starts_with("ip") || key.starts_with("ib") ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         }
     }
     lru_.push_front(key);
@@ -155,26 +228,91 @@ SdlRenderer::Tex* SdlRenderer::Cached(const std::string& key, Make&& make) {
     return again != cache_.end() && again->second.tex ? &again->second : nullptr;
 }
 
+void SdlRenderer::Drop(const std::string& key) {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return;
+    pixels_ -= static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h);
+    if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+    lru_.erase(it->second.lru);
+    cache_.erase(it);
+}
+
 void SdlRenderer::Evict() {
     // Drop the least recently used until well under budget (keeping the one just made).
-    while ((pixels_ > kPixelBudget * 3 / 4 || cache_.size() > kMaxTextures * 3 / 4) && lru_.size() > 1) {
-        const std::string key = lru_.back();
-        lru_.pop_back();
-        auto it = cache_.find(key);
-        if (it == cache_.end()) continue;
-        pixels_ -= static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h);
-        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-        cache_.erase(it);
+    while ((pixels_ > kPixelBudget * 3 / 4 || cache_.size() > kMaxTextures * 3 / 4) && lru_.size() > 1) Drop(lru_.back());
+}
+
+void SdlRenderer::DropUnused() {
+    // The list runs from the latest used to the longest unused: walk it from the back until what is left
+    // was used too recently for either limit.
+    for (auto it = lru_.end(); it != lru_.begin();) {
+        --it;
+        const Tex& t = cache_.at(*it);
+        const std::uint64_t idle = frame_ - t.drawn;
+        if (idle <= kKeepTextFrames) break;
+        const bool text = it->starts_with("t");
+        if (!text && idle <= kKeepFrames) continue;
+        const std::string key = *it;
+        it = std::next(it);
+        Drop(key);
     }
 }
 
 SdlRenderer::CacheStats SdlRenderer::Stats() const { return {cache_.size(), pixels_, textHits_, textMisses_}; }
+
+namespace {
+// One axis of a stretched copy cut at [0, limit): pieces of whole source pixels, the partly visible source
+// pixels at either end as pieces of their own, on whole destination pixels. Returns how many.
+struct Piece {
+    int src = 0, srcLen = 0, dst = 0, dstLen = 0;
+};
+int CutAxis(int s, int sn, float d, float dn, float limit, Piece (&out)[3]) {
+    const float k = dn / static_cast<float>(sn);  // destination pixels per source pixel
+    const float v0 = std::max(d, 0.f), v1 = std::min(d + dn, limit);
+    if (v1 <= v0) return 0;
+    const float f0 = (v0 - d) / k, f1 = (v1 - d) / k;  // the visible part in source pixels from s
+    const int full0 = std::min(sn, static_cast<int>(std::ceil(f0))), full1 = std::max(0, static_cast<int>(std::floor(f1)));
+    std::vector<std::pair<int, float>> edges;  // (first source pixel, destination start) of each piece
+    if (full0 > full1) {
+        edges = {{static_cast<int>(std::floor(f0)), v0}};
+    } else {
+        if (static_cast<float>(full0) > f0) edges.emplace_back(full0 - 1, v0);
+        if (full1 > full0) edges.emplace_back(full0, d + static_cast<float>(full0) * k);
+        if (f1 > static_cast<float>(full1)) edges.emplace_back(full1, d + static_cast<float>(full1) * k);
+    }
+    int n = 0;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const int srcEnd = i + 1 < edges.size() ? edges[i + 1].first : std::min(sn, static_cast<int>(std::ceil(f1)));
+        const int a = static_cast<int>(std::lround(edges[i].second));
+        const int b = static_cast<int>(std::lround(i + 1 < edges.size() ? edges[i + 1].second : v1));
+        if (b > a && srcEnd > edges[i].first) out[n++] = {s + edges[i].first, srcEnd - edges[i].first, a, b - a};
+    }
+    return n;
+}
+}  // namespace
 
 void SdlRenderer::Blit(Tex* t, float sx, float sy, float sw, float sh, const Rect& dst, Color mod) {
     if (!t || dst.w <= 0 || dst.h <= 0) return;
     SDL_SetTextureColorMod(t->tex, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(t->tex, mod.a);
     const SDL_Rect src{Px(sx), Px(sy), std::max(1, Px(sw)), std::max(1, Px(sh))};
+    if (software_ && (static_cast<float>(src.w) != dst.w || static_cast<float>(src.h) != dst.h)) {
+        // SDL's software renderer stretches a copy that crosses the surface's edge through a temporary
+        // surface of the whole destination size (megabytes and milliseconds for a large backdrop): cut it
+        // at the edge here instead.
+        const Vec2 out = OutputSize();
+        if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > out.x || dst.y + dst.h > out.y) {
+            Piece xs[3], ys[3];
+            const int nx = CutAxis(src.x, src.w, dst.x, dst.w, out.x, xs), ny = CutAxis(src.y, src.h, dst.y, dst.h, out.y, ys);
+            for (int j = 0; j < ny; ++j)
+                for (int i = 0; i < nx; ++i) {
+                    const SDL_Rect ps{xs[i].src, ys[j].src, xs[i].srcLen, ys[j].srcLen};
+                    const SDL_Rect pd{xs[i].dst, ys[j].dst, xs[i].dstLen, ys[j].dstLen};
+                    SDL_RenderCopy(r_, t->tex, &ps, &pd);
+                }
+            return;
+        }
+    }
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     SDL_RenderCopyF(r_, t->tex, &src, &d);
 }
@@ -196,6 +334,7 @@ void SdlRenderer::NineSlice(Tex* t, float b, const Rect& d, float db, Color mod)
 // ---- frame, clip -------------------------------------------------------------------------------------
 
 void SdlRenderer::BeginFrame(Color c) {
+    if (++frame_ % 16 == 0) DropUnused();
     clips_.clear();
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
@@ -273,8 +412,19 @@ void SdlRenderer::StrokeRoundRect(const Rect& r0, float radius, float width, Col
 
 void SdlRenderer::FillEllipse(const Rect& r, Color c) {
     const int w = std::max(1, Px(r.w)), h = std::max(1, Px(r.h));
-    Tex* t = Cached("el" + std::to_string(w) + "x" + std::to_string(h), [&] { return EllipseMask(w, h); });
-    Blit(t, 0, 0, static_cast<float>(w), static_cast<float>(h), {std::round(r.x), std::round(r.y), static_cast<float>(w), static_cast<float>(h)}, c);
+    const EllipseBands bands(w, h);
+    Tex* t = Cached("el" + std::to_string(w) + "x" + std::to_string(h), [&] { return bands.Atlas(); });
+    if (!t) return;
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    for (const EllipseBands::Band& band : bands.bands) {
+        const float y = y0 + static_cast<float>(band.y), bh = static_cast<float>(band.h);
+        for (const EllipseBands::Block* blk : {&band.left, &band.right})
+            if (blk->w > 0)
+                Blit(t, static_cast<float>(blk->ax), static_cast<float>(blk->ay), static_cast<float>(blk->w), bh,
+                     {x0 + static_cast<float>(blk->x), y, static_cast<float>(blk->w), bh}, c);
+        if (band.solid1 > band.solid0)
+            FillRect({x0 + static_cast<float>(band.solid0), y, static_cast<float>(band.solid1 - band.solid0), bh}, c);
+    }
 }
 
 void SdlRenderer::StrokeEllipse(const Rect& r, float width, Color c) {
@@ -311,6 +461,13 @@ void SdlRenderer::DrawShadow(const Rect& r, float radius, float blur, Color c) {
 }
 
 void SdlRenderer::FillRoundRectGradient(const Rect& r0, float radius, Color top, Color bottom) {
+    // One alpha at both ends (a fading button, say) is applied as the draw's alpha, so that a fade draws
+    // one strip rather than making one per step of it.
+    std::uint8_t fade = 255;
+    if (top.a == bottom.a) {
+        fade = top.a;
+        top.a = bottom.a = 255;
+    }
     const Rect r{std::round(r0.x), std::round(r0.y), std::round(r0.x + r0.w) - std::round(r0.x), std::round(r0.y + r0.h) - std::round(r0.y)};
     const int h = std::max(1, Px(r.h));
     const int rad = std::min(Px(radius), static_cast<int>(std::min(r.w, r.h) / 2));
@@ -337,11 +494,14 @@ void SdlRenderer::FillRoundRectGradient(const Rect& r0, float radius, Color top,
         return s;
     });
     if (!t) return;
+    // Square and opaque (a full-screen backdrop): copied, not blended, which is several times cheaper in software.
+    const bool opaque = rad == 0 && top.a == 255 && bottom.a == 255 && fade == 255;
+    SDL_SetTextureBlendMode(t->tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const float b = static_cast<float>(rad) + 1;
     const float xs[4] = {0, b, w - b, static_cast<float>(w)};
     const float xd[4] = {r.x, r.x + b, r.x + r.w - b, r.x + r.w};
     for (int i = 0; i < 3; ++i)
-        if (xd[i + 1] > xd[i]) Blit(t, xs[i], 0, xs[i + 1] - xs[i], static_cast<float>(h), {xd[i], r.y, xd[i + 1] - xd[i], r.h}, Color::White());
+        if (xd[i + 1] > xd[i]) Blit(t, xs[i], 0, xs[i + 1] - xs[i], static_cast<float>(h), {xd[i], r.y, xd[i + 1] - xd[i], r.h}, {255, 255, 255, fade});
 }
 
 // ---- pictures ----------------------------------------------------------------------------------------
@@ -373,11 +533,41 @@ void SdlRenderer::DrawImage(const std::string& path, const Rect& dst, Color tint
     if (dst.w < 0.5f || dst.h < 0.5f || tint.a == 0) return;
     const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
     const int w = std::max(1, Px(dst.w)), h = std::max(1, Px(dst.h));
-    // SVG is rasterised at the drawn size; PNG is loaded once and scaled.
-    const std::string key = svg ? "im" + std::to_string(w) + "x" + std::to_string(h) + (grey ? "g" : "") + path : "ip" + std::string(grey ? "g" : "") + path;
-    Tex* t = Cached(key, [&] { return LoadPicture(path, svg ? w : 0, svg ? h : 0, grey); });
-    if (!t) return;
-    Blit(t, 0, 0, static_cast<float>(t->w), static_cast<float>(t->h), svg ? Rect{std::round(dst.x), std::round(dst.y), static_cast<float>(w), static_cast<float>(h)} : dst, tint);
+    if (!svg) {
+        // PNG is loaded once and scaled.
+        Tex* t = Cached("ip" + std::string(grey ? "g" : "") + path, [&] { return LoadPicture(path, 0, 0, grey); });
+        if (t) Blit(t, 0, 0, static_cast<float>(t->w), static_cast<float>(t->h), dst, tint);
+        return;
+    }
+    // SVG is rasterised at the drawn size. While its size changes from frame to frame (a pulsing or
+    // popping picture) it is rasterised at a few sizes a little larger and scaled down smoothly instead,
+    // so that an endless animation makes two or three textures rather than one per frame.
+    if (SizeAnimating(path, w, h)) {
+        // The next width on a ladder of steps of 1/16: the same few sizes whatever the animation passes.
+        const double k = std::ceil(std::log(static_cast<double>(w) / 16.0) / std::log(1.0625) - 1e-9);
+        const int bw = std::max(w, static_cast<int>(std::ceil(16.0 * std::pow(1.0625, k) - 1e-6))), bh = std::max(1, Px(static_cast<float>(h) * static_cast<float>(bw) / static_cast<float>(w)));
+        Tex* t = Cached("ib" + std::to_string(bw) + "x" + std::to_string(bh) + (grey ? "g" : "") + path, [&] { return LoadPicture(path, bw, bh, grey); });
+        if (t) Blit(t, 0, 0, static_cast<float>(t->w), static_cast<float>(t->h), {std::round(dst.x), std::round(dst.y), static_cast<float>(w), static_cast<float>(h)}, tint);
+        return;
+    }
+    Tex* t = Cached("im" + std::to_string(w) + "x" + std::to_string(h) + (grey ? "g" : "") + path, [&] { return LoadPicture(path, w, h, grey); });
+    if (t) Blit(t, 0, 0, static_cast<float>(t->w), static_cast<float>(t->h), {std::round(dst.x), std::round(dst.y), static_cast<float>(w), static_cast<float>(h)}, tint);
+}
+
+bool SdlRenderer::SizeAnimating(const std::string& path, int w, int h) {
+    DrawnSizes& d = drawnSizes_[path];
+    if (d.frame != frame_) {
+        if (d.frame + 1 == frame_) d.previous.swap(d.current);
+        else d.previous.clear();
+        d.current.clear();
+        d.frame = frame_;
+    }
+    const std::pair<int, int> size{w, h};
+    if (std::find(d.current.begin(), d.current.end(), size) == d.current.end()) d.current.push_back(size);
+    // Drawn last frame, but not at this size: it is changing size. It counts as changing until it has kept
+    // its sizes for a few frames (an easing animation lingers a frame or two on one size at its turns).
+    if (!d.previous.empty() && std::find(d.previous.begin(), d.previous.end(), size) == d.previous.end()) d.changed = frame_;
+    return d.changed != 0 && frame_ - d.changed < kSettleFrames;
 }
 
 void SdlRenderer::DrawImageNineSlice(const std::string& path, const Rect& dst, const Insets& g, float gridScale, Color tint, bool grey) {
@@ -425,8 +615,7 @@ void SdlRenderer::DrawText(std::string_view utf8, float pixelSize, bool bold, Ve
     else ++textMisses_;
     if (!t) return;
     // The surface is the font's height; centre it in the line's box.
-    TTF_Font* f = fonts_.Font(px, bold);
-    const float off = f ? std::floor((TTF_FontLineSkip(f) - TTF_FontHeight(f)) / 2.f) : 0.f;
+    const float off = fonts_.DrawOffset(px, bold);
     Blit(t, 0, 0, static_cast<float>(t->w), static_cast<float>(t->h), {std::round(pos.x), std::round(pos.y + off), static_cast<float>(t->w), static_cast<float>(t->h)}, c);
 }
 

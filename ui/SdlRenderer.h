@@ -1,7 +1,8 @@
 #pragma once
 // The SDL back end: draws into a window's renderer, or headless into a software renderer on an
 // SDL surface (no display needed), which can then be saved as PNG. Text goes through SDL2_ttf; every
-// drawn run of text becomes a texture kept in a cache. SVG pictures are rasterised at the size they
+// drawn run of text becomes a texture kept in a cache while it is drawn (a text not drawn for a few
+// seconds is dropped, so changing labels do not pile up). SVG pictures are rasterised at the size they
 // are drawn; shapes are anti-aliased masks generated once per size and tinted.
 #include <cstdint>
 #include <list>
@@ -55,6 +56,8 @@ public:
     struct CacheStats {
         std::size_t textures = 0, pixels = 0, textHits = 0, textMisses = 0;
     };
+    // Frames a cached text / any other texture stays after it was last drawn.
+    static constexpr std::uint64_t kKeepTextFrames = 180, kKeepFrames = 600;
     [[nodiscard]] CacheStats Stats() const;
 
 private:
@@ -62,23 +65,37 @@ private:
     struct Tex {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
+        std::uint64_t drawn = 0;  // the frame it was last asked for in
         std::list<std::string>::iterator lru;
     };
     // A cached texture by key; make() builds the surface on a miss (nullptr = nothing to draw).
     template <class Make>
     Tex* Cached(const std::string& key, Make&& make);
     void Evict();
+    // Drops what has not been drawn for a while: texts after a few seconds, the rest after longer.
+    void DropUnused();
+    void Drop(const std::string& key);
     void Blit(Tex* t, float sx, float sy, float sw, float sh, const Rect& dst, Color mod);
     void NineSlice(Tex* t, float border, const Rect& dst, float dstBorder, Color mod);
     SDL_Surface* LoadPicture(const std::string& path, int w, int h, bool grey);
+    // Whether a picture drawn last frame is drawn now at a size it did not have then.
+    bool SizeAnimating(const std::string& path, int w, int h);
 
     SDL_Renderer* r_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned when headless
     bool owns_ = false;
+    bool software_ = false;  // SDL's software renderer (headless, or a window without a GPU driver)
     SdlFontLibrary fonts_;
     std::unordered_map<std::string, Tex> cache_;
     std::list<std::string> lru_;
     std::size_t pixels_ = 0, textHits_ = 0, textMisses_ = 0;
+    std::uint64_t frame_ = 0;
     std::vector<Rect> clips_;
     std::unordered_map<std::string, ImageInfo> infos_;
+    struct DrawnSizes {
+        std::uint64_t frame = 0, changed = 0;  // the frame it was last drawn in; the frame its size last changed
+        std::vector<std::pair<int, int>> previous, current;  // sizes drawn in the frame before and in this one
+    };
+    static constexpr std::uint64_t kSettleFrames = 10;
+    std::unordered_map<std::string, DrawnSizes> drawnSizes_;  // by SVG path
 };

@@ -70,6 +70,12 @@ FontMetrics& UIFonts() {
 }
 void SetUIFonts(FontMetrics* f) { g_fonts = f; }
 
+float FontMetrics::Measure(std::string_view utf8, float size, bool bold) {
+    float w = 0;
+    for (std::size_t i = 0; i < utf8.size();) w += Advance(NextCodepoint(utf8, i), size, bold);
+    return w;
+}
+
 TextLayoutResult LayoutText(const std::vector<TextSpan>& spans, const TextStyle& st, float maxWidth, float maxHeight,
                             bool wrap, bool ellipsis, FontMetrics& fonts) {
     TextLayoutResult res;
@@ -85,69 +91,101 @@ TextLayoutResult LayoutText(const std::vector<TextSpan>& spans, const TextStyle&
             glyphs.push_back({cp, si, cp == U'\n' ? 0.f : fonts.Advance(cp, st.size, bold)});
         }
     }
-    // Lines as [begin, end) glyph ranges.
+    auto colorOf = [&](std::size_t k) { return spans[glyphs[k].span].color.value_or(st.color); };
+    auto boldOf = [&](std::size_t k) { return spans[glyphs[k].span].bold || st.bold; };
+    // Glyphs [b, e) as drawn: one run per colour and weight, each measured whole (kerning, shaping).
+    auto measure = [&](std::size_t b, std::size_t e) {
+        float w = 0;
+        std::string run;
+        for (std::size_t k = b; k < e;) {
+            run.clear();
+            std::size_t j = k;
+            for (; j < e && colorOf(j) == colorOf(k) && boldOf(j) == boldOf(k); ++j) AppendUtf8(run, glyphs[j].cp);
+            w += fonts.Measure(run, st.size, boldOf(k));
+            k = j;
+        }
+        return w;
+    };
+
+    // Lines as [begin, end) glyph ranges. The advances find where a line must break; the measured run
+    // then moves the break back while kerning or shaping makes it wider than the box.
     std::vector<std::pair<std::size_t, std::size_t>> ranges;
     const bool limitWidth = wrap && maxWidth > 0;
+    auto breakBefore = [&](std::size_t begin, std::size_t i) {
+        std::size_t cut = i;
+        while (cut > begin && !BreakBefore(glyphs, cut)) --cut;
+        return cut == begin ? i : cut;  // one unbreakable word: break inside it
+    };
+    auto trimmed = [&](std::size_t begin, std::size_t cut) {
+        while (cut > begin && glyphs[cut - 1].cp == U' ') --cut;
+        return cut;
+    };
     std::size_t begin = 0;
-    float width = 0;
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        if (glyphs[i].cp == U'\n') {
-            ranges.emplace_back(begin, i);
-            begin = i + 1;
-            width = 0;
-            continue;
+    for (;;) {
+        float width = 0;
+        std::size_t i = begin;
+        bool cutHere = false;
+        for (; i < glyphs.size() && glyphs[i].cp != U'\n'; ++i) {
+            if (limitWidth && width + glyphs[i].adv > maxWidth + 0.01f && i > begin) {
+                cutHere = true;
+                break;
+            }
+            width += glyphs[i].adv;
         }
-        if (limitWidth && width + glyphs[i].adv > maxWidth + 0.01f && i > begin) {
-            std::size_t cut = i;
-            while (cut > begin && !BreakBefore(glyphs, cut)) --cut;
-            if (cut == begin) cut = i;  // one unbreakable word: break inside it
-            std::size_t end = cut;
-            while (end > begin && glyphs[end - 1].cp == U' ') --end;
-            ranges.emplace_back(begin, end);
-            begin = cut;
+        // Where the next line starts (past the spaces at a break), and where this one ends.
+        std::size_t next = i + 1, end = i;
+        if (cutHere) {
+            next = breakBefore(begin, i);
+            end = trimmed(begin, next);
+        }
+        while (limitWidth && end > begin + 1 && measure(begin, end) > maxWidth + 0.01f) {
+            next = breakBefore(begin, next - 1);
+            if (next <= begin) next = begin + 1;
+            end = trimmed(begin, next);
+            cutHere = true;
+        }
+        ranges.emplace_back(begin, end);
+        if (!cutHere && i >= glyphs.size()) break;
+        begin = next;
+        if (cutHere)
             while (begin < glyphs.size() && glyphs[begin].cp == U' ' && begin < i) ++begin;
-            width = 0;
-            for (std::size_t k = begin; k < i; ++k) width += glyphs[k].adv;
-        }
-        width += glyphs[i].adv;
     }
-    ranges.emplace_back(begin, glyphs.size());
 
     const float step = res.lineHeight + st.lineGap;
     std::size_t maxLines = ranges.size();
     if (maxHeight > 0 && ellipsis) maxLines = std::max<std::size_t>(1, static_cast<std::size_t>((maxHeight + st.lineGap + 0.5f) / step));
-    const float ellAdv = fonts.Advance(U'…', st.size, st.bold);
+    const float ellAdv = fonts.Measure("…", st.size, st.bold);
 
     for (std::size_t li = 0; li < ranges.size() && li < maxLines; ++li) {
         auto [b, e] = ranges[li];
         const bool lastShown = li + 1 == maxLines && ranges.size() > maxLines;
-        float w = 0;
-        for (std::size_t k = b; k < e; ++k) w += glyphs[k].adv;
+        float w = measure(b, e);
         bool addEllipsis = lastShown;
         if (ellipsis && maxWidth > 0 && w > maxWidth + 0.01f) addEllipsis = true;
         if (addEllipsis) {
             res.truncated = true;
             const float limit = maxWidth > 0 ? maxWidth : w + ellAdv;
-            while (e > b && w + ellAdv > limit + 0.01f) w -= glyphs[--e].adv;
+            while (e > b && w + ellAdv > limit + 0.01f) w -= glyphs[--e].adv;  // near the cut by advances,
+            while (e > b && measure(b, e) + ellAdv > limit + 0.01f) --e;     // then exact
         }
         LaidLine line;
         line.y = static_cast<float>(li) * step;
-        float x = 0;
         for (std::size_t k = b; k < e; ++k) {
-            const TextSpan& sp = spans[glyphs[k].span];
-            const Color c = sp.color.value_or(st.color);
-            const bool bold = sp.bold || st.bold;
-            if (line.runs.empty() || line.runs.back().color != c || line.runs.back().bold != bold) line.runs.push_back({{}, c, bold, x, 0});
+            const Color c = colorOf(k);
+            const bool bold = boldOf(k);
+            if (line.runs.empty() || line.runs.back().color != c || line.runs.back().bold != bold) line.runs.push_back({{}, c, bold, 0, 0});
             AppendUtf8(line.runs.back().text, glyphs[k].cp);
-            line.runs.back().w += glyphs[k].adv;
-            x += glyphs[k].adv;
         }
         if (addEllipsis) {
             const Color c = line.runs.empty() ? st.color : line.runs.back().color;
-            if (line.runs.empty() || line.runs.back().color != c) line.runs.push_back({{}, c, st.bold, x, 0});
+            if (line.runs.empty() || line.runs.back().color != c) line.runs.push_back({{}, c, st.bold, 0, 0});
             AppendUtf8(line.runs.back().text, U'…');
-            line.runs.back().w += ellAdv;
-            x += ellAdv;
+        }
+        float x = 0;
+        for (LaidRun& run : line.runs) {
+            run.x = x;
+            run.w = fonts.Measure(run.text, st.size, run.bold);
+            x += run.w;
         }
         line.width = x;
         res.width = std::max(res.width, x);

@@ -30,6 +30,10 @@ const std::string& UIPackage::AssetsRoot() { return Root(); }
 const std::vector<std::unique_ptr<UIPackage>>& UIPackage::Packages() { return Registry(); }
 void UIPackage::RemoveAll() { Registry().clear(); }
 
+void UIPackage::Remove(std::string_view name) {
+    std::erase_if(Registry(), [name](const auto& p) { return p->Name() == name; });
+}
+
 UIPackage* UIPackage::GetByName(std::string_view n) {
     for (auto& p : Registry())
         if (p->Name() == n) return p.get();
@@ -43,16 +47,16 @@ UIPackage* UIPackage::GetById(std::string_view id) {
 }
 
 UIPackage* UIPackage::AddPackageDir(const std::string& dir) {
-    if (UIPackage* existing = GetByName(PackageReader::ReadHeader(dir).name)) return existing;
-    auto def = PackageReader::ReadDir(dir);
-    if (GetById(def->id)) throw PlainError(dir + ": package id '" + def->id + "' is taken by another package");
+    auto def = std::make_unique<LazyPackage>(dir);
+    if (UIPackage* existing = GetByName(def->Def().name)) return existing;
+    if (GetById(def->Def().id)) throw PlainError(dir + ": package id '" + def->Def().id + "' is taken by another package");
     Registry().push_back(std::make_unique<UIPackage>(std::move(def)));
     return Registry().back().get();
 }
 
 UIPackage* UIPackage::AddPackage(std::string_view key) {
     for (auto& p : Registry())
-        if (p->Name() == key || p->def_->resource == key) return p.get();
+        if (p->Name() == key || p->Def().resource == key) return p.get();
     const fs::path base = fs::path(Root()) / "ui";
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(base, ec)) {
@@ -94,11 +98,12 @@ const ComponentDef* UIPackage::GetItemByURL(std::string_view url) {
     for (auto& p : Registry()) {
         if (!url.starts_with(p->Id())) continue;
         const std::string_view item = url.substr(p->Id().size());
-        for (const auto& [n, d] : p->Def().components)
-            if (d.id == item) return &d;
         // "ui://Package/Component" also works, which reads better in hand-written urls.
-        if (item.starts_with("/"))
+        if (item.starts_with("/")) {
             if (auto* d = p->Find(item.substr(1))) return d;
+        } else if (auto* d = p->FindById(item)) {
+            return d;
+        }
     }
     for (auto& p : Registry()) {
         const std::string prefix = p->Name() + "/";

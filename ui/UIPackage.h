@@ -20,6 +20,9 @@ public:
     static UIPackage* GetById(std::string_view id);
     static const std::vector<std::unique_ptr<UIPackage>>& Packages();
     static void RemoveAll();
+    // Drops one package by name (a test's own package, so later tests see only theirs). Objects built
+    // from it must be gone first.
+    static void Remove(std::string_view name);
 
     // Creates and builds a component; throws PlainError naming it when the package lacks it.
     static GObject* CreateObject(std::string_view packageName, std::string_view componentName);
@@ -35,13 +38,17 @@ public:
     // given, then with .svg and .png, then under images/. Empty when nothing exists.
     [[nodiscard]] static std::string ResolveImage(std::string_view path);
 
-    [[nodiscard]] const PackageDef& Def() const { return *def_; }
-    [[nodiscard]] const std::string& Name() const { return def_->name; }
-    [[nodiscard]] const std::string& Id() const { return def_->id; }
+    // The components read so far (a component's file is read when it is first asked for); order lists all.
+    [[nodiscard]] const PackageDef& Def() const { return def_->Def(); }
+    [[nodiscard]] const std::string& Name() const { return def_->Def().name; }
+    [[nodiscard]] const std::string& Id() const { return def_->Def().id; }
+    // Reads the component's file on first use; throws PlainError naming file and line when it is broken.
     [[nodiscard]] const ComponentDef* Find(std::string_view component) const { return def_->Find(component); }
+    [[nodiscard]] const ComponentDef* FindById(std::string_view id) const { return def_->FindById(id); }
+    [[nodiscard]] std::size_t FilesRead() const { return def_->FilesRead(); }
 
-    explicit UIPackage(std::unique_ptr<PackageDef> def) : def_(std::move(def)) {}
+    explicit UIPackage(std::unique_ptr<LazyPackage> def) : def_(std::move(def)) {}
 
 private:
-    std::unique_ptr<PackageDef> def_;
+    std::unique_ptr<LazyPackage> def_;
 };

@@ -392,7 +392,10 @@ void SqlitePrefsStore::Commit(bool patient) {
         // A long run without frames (the command line) must not grow the log without bound. The background
         // checkpoint cannot finish while commits keep coming back to back; past twice its size this
         // connection, the only writer, checkpoints itself (a few milliseconds, never in ordinary play).
+        // It first lets the worker finish: while the worker reads or checkpoints the log, this checkpoint
+        // could copy only part of it, or the next commit could not start the log over, and it would grow.
         if (sync_ && walFrames_ >= 2 * kCheckpointPages) {
+            sync_->Wait();
             sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
             walFrames_ = 0;
         } else if (sync_ && walFrames_ >= kCheckpointPages) {

@@ -35,7 +35,7 @@ struct FileCloser {
 
 }  // namespace
 
-std::filesystem::path umengController::LogFile() { return Paths::DataFolder() / "analytics.log"; }
+std::filesystem::path umengController::LogFile() { return Paths::StateFolder() / "analytics.log"; }
 
 void umengController::umengLogin() {
     if (started_) return;

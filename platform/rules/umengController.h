@@ -2,8 +2,9 @@
 // The analytics bridge. Events go to a service that the play-time compliance answer starts
 // (umengLogin); until then they go nowhere, as they would with an analytics service that was never
 // started. The desktop build's service is a local sink: one JSON line per event (kind, event name,
-// attributes, value, device time) appended to analytics.log in the data folder. Analytics must never
-// cost the player anything, so a failed write is reported on the console and otherwise ignored.
+// attributes, value, device time) appended to analytics.log in the state folder (Paths::StateFolder).
+// Analytics must never cost the player anything, so a failed write is reported on the console and
+// otherwise ignored.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -36,7 +37,7 @@ public:
     // A store payment of money / 100 for one unit of itemKey.
     void Pay(int money, std::string_view itemKey);
 
-    // The file the sink appends to: analytics.log in the data folder.
+    // The file the sink appends to: analytics.log in the state folder.
     [[nodiscard]] static std::filesystem::path LogFile();
 
 private:

@@ -1,16 +1,19 @@
 #pragma once
 // soundController's audio back end on SDL2_mixer: effects as chunks on free channels, the music as one
-// looping stream. Open() fails softly: without an audio device the game uses the NullSoundDevice.
+// looping stream. Nothing of audio starts with the game: the device opens when the first sound plays,
+// and each clip is decoded when it is first played. Without an audio device the game runs silent (said
+// once, as information) and the device keeps the music state as NullSoundDevice does.
 #include <memory>
+#include <string>
 
 #include "platform/rules/SoundDevice.h"
 
 class SdlMixerDevice final : public SoundDevice {
 public:
-    // nullptr when no audio device can be opened (logged as information, not as an error).
     static std::shared_ptr<SdlMixerDevice> Open();
     ~SdlMixerDevice() override;
 
+    // nullptr when the file does not exist; a file that cannot be decoded is reported when first played.
     std::shared_ptr<SoundClip> LoadEffect(const std::string& path) override;
     std::shared_ptr<SoundClip> LoadMusic(const std::string& path) override;
     void PlayOnce(const SoundClip& effect) override;
@@ -18,7 +21,14 @@ public:
     void PauseMusic() override;
     [[nodiscard]] bool MusicPlaying() const override;
 
+    enum class State { NotYet, Open, Silent };
+    [[nodiscard]] State DeviceState() const { return state_; }
+
 private:
     SdlMixerDevice() = default;
+    bool Ready();  // opens the device on first use; false when there is none
+
+    State state_ = State::NotYet;
     const SoundClip* current_ = nullptr;  // the music last started (resume only resumes the same one)
+    bool silentPlaying_ = false;          // the music state while there is no device
 };

@@ -23,7 +23,10 @@ TimeState LastRunningSpeed() { return lastRunning; }
 
 void gotoPersonalEventPage() {
     UI_UIMain* main = UI_UIMain::Find();
-    if (!main || main->m_c1->SelectedIndex() == UI_UIMain::HomePage) return;
+    // On the birth map the run has not started: leaving it would leave the player on pages that are not
+    // set up yet, with no way back to choose an area.
+    const int page = main ? main->m_c1->SelectedIndex() : UI_UIMain::HomePage;
+    if (page == UI_UIMain::HomePage || page == UI_UIMain::BornMapPage) return;
     main->m_c1->SetSelectedIndex(UI_UIMain::HomePage);
     // The home page's typewriter starts again, with its keyboard sound.
     main->m_n240->StartTypewriter();

@@ -9,7 +9,10 @@
 
 void UI_PlayerInfo01::Init() {
     ReflashUserDate();
-    ListenWhileAlive(this, UIEventCenter::Instance().ReflashPersonalInfo, [](UI_PlayerInfo01& p) { p.ReflashUserDate(); });
+    auto& center = UIEventCenter::Instance();
+    ListenWhileAlive(this, center.ReflashPersonalInfo, [](UI_PlayerInfo01& p) { p.ReflashUserDate(); });
+    // Fame changes with events, talks and rewards, which refresh the player's resources, not the card.
+    ListenWhileAlive(this, center.ReflashUserResource, [](UI_PlayerInfo01& p) { p.ReflashUserDate(); });
 }
 
 void UI_PlayerInfo01::ReflashUserDate() {

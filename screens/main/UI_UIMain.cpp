@@ -3,6 +3,7 @@
 #include <array>
 
 #include "business/ProjectManager.h"
+#include "core/Time.h"
 #include "business/QuarterReportManager.h"
 #include "business/StaffManager.h"
 #include "data/ExtensionFunction.h"
@@ -66,6 +67,26 @@ void InitCalendar(GComponent* calendar, const char* name) {
     if (auto* c2 = dynamic_cast<UI_UICalendar02*>(calendar)) c2->Init();
 }
 
+// A run entered while the shop guide is unfinished. The guide runs only on the first launch's way in
+// (after the opening story) and never picks up again in a later session, so a run that has got past its
+// first day is kept as it stands and the guide counts as passed: starting it again from scratch would
+// lose its months of play at this entry and at every later one. A run that never got past its first day
+// starts again from a fresh player record, which keeps the time sand of the runs already settled.
+void SettleUnfinishedShopGuide() {
+    auto& guides = GuideManager::Instance();
+    if (guides.HasFinish(GuideType::Shop)) return;
+    auto& data = DataController::inst();
+    const UserData user = data.getUserData();
+    if (user.CurrentArea != AreaName::None && Time::SubDay(Time::StartTime(), user.CurrentTime) > 0) {
+        guides.Data->GuideDicData[GuideType::Shop].HasFinish = true;
+        guides.SaveData();
+        return;
+    }
+    UserData fresh = DataController::NewUserData();
+    fresh.TimeSand = user.TimeSand;
+    data.setUserData(fresh, "a new run");
+}
+
 }  // namespace
 
 UI_UIMain* UI_UIMain::Find() { return dynamic_cast<UI_UIMain*>(FGUIManager::GetUIObj(ScreenName)); }
@@ -94,7 +115,7 @@ GComponent* UI_UIMain::Page(int index) const {
 
 void UI_UIMain::Init() {
     auto& data = DataController::inst();
-    if (!GuideDone(GuideType::Shop)) data.setUserData(UserData{});
+    SettleUnfinishedShopGuide();
     const UserData user = data.getUserData();
     LastCash = user.Cash;
     LastFame = user.Fame;
@@ -211,11 +232,13 @@ void UI_UIMain::OnPageChanged() {
 }
 
 void UI_UIMain::ShowChange(std::int64_t before, std::int64_t now, GRichTextField* label, Transition* animation) {
+    // In the cash field's own form (万 / 亿 for large amounts), so that a late game's change stays one short
+    // line under its value.
     const std::int64_t d = now - before;
     if (d > 0)
-        label->SetText(ExtensionFunction::SetColor("+" + NumberText::Grouped(d), ExtensionFunction::Rgba{0, 1, 0, 1}));
+        label->SetText(ExtensionFunction::SetColor("+" + NumberText::Cash(d), ExtensionFunction::Rgba{0, 1, 0, 1}));
     else
-        label->SetText(ExtensionFunction::SetColor(NumberText::Grouped(d), ExtensionFunction::Rgba{1, 0, 0, 1}));
+        label->SetText(ExtensionFunction::SetColor(NumberText::Cash(d), ExtensionFunction::Rgba{1, 0, 0, 1}));
     animation->Play();
 }
 

@@ -5,6 +5,7 @@
 #include "people/EventManager.h"
 #include "people/PeopleActions.h"
 #include "platform/rules/soundController.h"
+#include "screens/main/NumberText.h"
 #include "screens/people/UI_PersonalInfo.h"
 #include "ui/GTextField.h"
 #include "ui/GTween.h"
@@ -58,7 +59,7 @@ void UI_PersonalEvent_9::StartTypewriter() {
 }
 
 void UI_PersonalEvent_9::ReflashAsset() {
-    m_n264->SetVar("Asset", std::to_string(QuarterReportManager::Instance().GetTotalAssets()));
+    m_n264->SetVar("Asset", NumberText::Cash(QuarterReportManager::Instance().GetTotalAssets()));
 }
 
 void UI_PersonalEvent_9::ReflashNews() {

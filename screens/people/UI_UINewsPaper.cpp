@@ -56,11 +56,12 @@ void UI_UINewsPaper::ShowPersonal(const EventConfig& event) {
                     ShowReward(ConfigManager::GetGoodsConfig(events.LossGoods->Id).SpritePath,
                                std::to_string(events.LossGoods->Num));
                 break;
-            case ResultType::Item:
-                m_c3->SetSelectedIndex(1);
-                m_c4->SetSelectedIndex(1);
-                m_n281->SetUrl(ConfigManager::GetItemConfig(result.ResultId).SpritePath);
+            case ResultType::Item: {
+                // The picture and the item's name: the amount beside the picture is otherwise left empty.
+                const ItemConfig& item = ConfigManager::GetItemConfig(result.ResultId);
+                ShowReward(item.SpritePath, item.Name);
                 break;
+            }
             case ResultType::Fame:
             case ResultType::Cash:
                 m_c3->SetSelectedIndex(1);

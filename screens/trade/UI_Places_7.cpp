@@ -43,10 +43,12 @@ void UI_Places_7::Init() {
     m_n324->onClick.Add([this](EventContext&) { Choose(1); });
     m_n335->onClick.Add([this](EventContext&) { Choose(1); });
     m_n330->onClick.Add([](EventContext&) { TradeKit::OpenOther("UI_UIRumor"); });
-    // The two recruitment entries (the business area's cards) follow the recruitments.
+    // The two recruitment entries (the business area's cards) follow the recruitments; the legend-person
+    // reward hides itself (through c4) once none is left this run.
     auto recruitments = [](UI_Places_7& page) {
         page.m_n312->Fill();
         page.m_n313->Fill();
+        page.m_n328->Fill(page.m_c4);
     };
     recruitments(*this);
     ListenWhileAlive(this, UIEventCenter::Instance().ReflashPlace, recruitments);

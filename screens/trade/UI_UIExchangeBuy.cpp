@@ -20,12 +20,8 @@ void UI_UIExchangeBuy::Init(std::int32_t goodsId) {
     m_n57->SetMin(0);
     m_n57->SetMax(most);
     m_n57->SetValue(most);
-    m_n57->onChanged.Add([this] {
-        ShowTotal();
-        if (SliderStepTaken) return;
-        SliderStepTaken = true;
-        TradeKit::GuideStep(GuideType::Shop);
-    });
+    // The shop guide's page for this window is passed by the purchase; choosing the quantity is part of it.
+    m_n57->onChanged.Add([this] { ShowTotal(); });
 
     const GoodsConfig& config = ConfigManager::GetGoodsConfig(goodsId);
     m_n62->SetText(std::to_string(UnitPrice));

@@ -16,8 +16,6 @@ public:
 
     std::int32_t GoodsId = -1;
     std::int32_t UnitPrice = 0;
-    // A drag moves the slider many times; the shop guide's step for it is taken once.
-    bool SliderStepTaken = false;
 
 private:
     void ShowTotal();

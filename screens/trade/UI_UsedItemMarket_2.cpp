@@ -34,9 +34,10 @@ void UI_UsedItemMarket_2::Init() {
     auto advert = [] { TradeKit::OpenOther("UI_UIADSSellPrice"); };
     m_n161->onClick.Add([advert](EventContext&) { advert(); });
     m_n163->onClick.Add([advert](EventContext&) { advert(); });
-    m_c1->onChanged.Add([this](Controller&) {
+    m_c1->onChanged.Add([this](Controller& tabs) {
         SetStoreRoomCount();
-        TradeKit::GuideStep(GuideType::Shop);
+        // The shop guide's page points at the storeroom tab; going back to the market is no step of it.
+        if (tabs.SelectedIndex() == StoreRoomTab) TradeKit::GuideStep(GuideType::Shop);
     });
 
     auto& center = UIEventCenter::Instance();

@@ -7,6 +7,7 @@ class UI_UsedItemMarket_2 : public UI_UsedItemMarket_2Base {
 public:
     // The trade page shows the first three sale slots; more are listed on the staff assignment page.
     static constexpr int ShownSlots = 3;
+    static constexpr int StoreRoomTab = 1;  // the page switch of the tabs: 0 the market, 1 the storeroom
 
     void Init();
     // The advertisement bonus's offer and all three lists.

@@ -14,8 +14,10 @@ void UI_exchangeItem::ConstructFromXML(const ComponentDef& xml) {
     UI_exchangeItemBase::ConstructFromXML(xml);
     onClick.Add([this](EventContext&) {
         if (GoodsId < 0) return;
-        TradeKit::Open<UI_UIExchangeBuy>("m_UI_UIExchangeBuy", GoodsId);
+        // The guide's page first: passing it empties the window queue, which releases the clock, and the
+        // window opened after it holds the clock again.
         TradeKit::GuideStep(GuideType::Shop);
+        TradeKit::Open<UI_UIExchangeBuy>("m_UI_UIExchangeBuy", GoodsId);
     });
 }
 

@@ -14,8 +14,10 @@ void UI_storeItem::ConstructFromXML(const ComponentDef& xml) {
     UI_storeItemBase::ConstructFromXML(xml);
     onClick.Add([this](EventContext&) {
         if (Position < 0) return;
-        TradeKit::Open<UI_UINeedOnSaleExchange>("m_UI_UINeedOnSaleExchange", Position);
+        // The guide's page first: passing it empties the window queue, which releases the clock, and the
+        // window opened after it holds the clock again.
         TradeKit::GuideStep(GuideType::Shop);
+        TradeKit::Open<UI_UINeedOnSaleExchange>("m_UI_UINeedOnSaleExchange", Position);
     });
 }
 

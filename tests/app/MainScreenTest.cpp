@@ -83,6 +83,32 @@ TEST_F(MainScreenTest, ARunLeftInsideTheShopGuideStartsAgainFromScratch) {
     EXPECT_EQ(UI_UIMain::Find()->m_c1->SelectedIndex(), UI_UIMain::BornMapPage);
 }
 
+// The shop guide runs only on a first launch's way in, so a run left inside it can never finish it later.
+TEST_F(MainScreenTest, ARunLeftInsideTheShopGuideAfterItsFirstDayIsKeptAndTheGuideCountsAsPassed) {
+    ASSERT_TRUE(StartActions::PickBirthArea(AreaName::North));
+    UserData played = data().getUserData();
+    played.CurrentTime = Time(1997, 3, 12);
+    played.Cash = 9000;
+    data().setUserData(played);
+    UI_UIMain* main = BuildMain();
+    const UserData user = data().getUserData();
+    EXPECT_EQ(user.Cash, 9000);
+    EXPECT_EQ(user.CurrentArea, AreaName::North);
+    EXPECT_EQ(user.CurrentTime, Time(1997, 3, 12));
+    EXPECT_TRUE(GuideManager::Instance().HasFinish(GuideType::Shop));
+    EXPECT_EQ(main->m_c1->SelectedIndex(), UI_UIMain::HomePage);
+}
+
+TEST_F(MainScreenTest, ABetweenRunsRecordStartedAgainForTheShopGuideKeepsItsTimeSand) {
+    data().setTimeSand(130);
+    data().setCash(9000);
+    BuildMain();
+    const UserData user = data().getUserData();
+    EXPECT_EQ(user.TimeSand, 130);
+    EXPECT_EQ(user.Cash, 5000);
+    EXPECT_FALSE(GuideManager::Instance().HasFinish(GuideType::Shop));
+}
+
 TEST_F(MainScreenTest, ARunUnderWayKeepsItsRecordAndOpensOnTheHomePage) {
     RunUnderWay();
     data().setCash(9000);
@@ -112,6 +138,35 @@ TEST_F(MainScreenTest, ChangeLabelsShowTheDifferenceInItsColourAndKeepTheirsWhen
     UIEventCenter::Instance().ReflashUserResource.Raise();
     EXPECT_EQ(top->m_n24->Text(), "[color=#FF0000]-3,000[/color]");
     EXPECT_EQ(main->LastCash, 5000);
+}
+
+TEST_F(MainScreenTest, ALateGamesCashChangeStaysOneWholeLineInsideTheTopBar) {
+    RunUnderWay();
+    data().setCash(0);
+    UI_UIMain* main = BuildMain();
+    UI_UITop* top = main->m_n83;
+    struct Case {
+        std::int64_t cash;
+        const char* label;
+    };
+    // From 0: a change below ten million grouped, then in 万 and 亿 like the cash field; and back down.
+    for (const Case c : {Case{9'999'999, "[color=#00FF00]+9,999,999[/color]"},
+                         Case{0, "[color=#FF0000]-9,999,999[/color]"},
+                         Case{123'456'789, "[color=#00FF00]+1.23亿[/color]"},
+                         Case{0, "[color=#FF0000]-1.23亿[/color]"},
+                         Case{12'345'678, "[color=#00FF00]+1234.56万[/color]"},
+                         Case{999'999'999'999 + 12'345'678, "[color=#00FF00]+9999.99亿[/color]"},
+                         Case{0, "[color=#FF0000]-10000.12亿[/color]"}}) {
+        data().setCash(c.cash);
+        UIEventCenter::Instance().ReflashUserResource.Raise();
+        EXPECT_EQ(top->m_n24->Text(), c.label);
+        // One line, not cut, within its box; where the slide-in starts the box is still inside the bar.
+        GRoot::inst().LayoutPass();
+        EXPECT_EQ(top->m_n24->Lines().lines.size(), 1U) << c.label;
+        EXPECT_FALSE(top->m_n24->Lines().truncated) << c.label;
+        EXPECT_LE(top->m_n24->TextWidth(), top->m_n24->Width()) << c.label;
+        EXPECT_LE(top->m_n24->Y() + top->m_n24->Height(), top->Height()) << c.label;
+    }
 }
 
 TEST_F(MainScreenTest, TheWorkButtonsDotLightsFromFiftyThousandWhileTheProjectGuideWaits) {
@@ -170,11 +225,15 @@ TEST_F(MainScreenTest, TheSpeedButtonsFollowTheClockAndFourNeedsItsUnlock) {
     EXPECT_TRUE(calendar->m_n15->Selected());
     EXPECT_FALSE(calendar->m_n16->Selected());
 
-    // x4 is locked: the clock stays at x2 and the x2 button stays the chosen one.
+    // x4 is locked: the clock stays at x2 and the x2 button stays the chosen one; the reward that unlocks
+    // it opens instead, and is closed here unclaimed.
     Tap(calendar->m_n24);
     EXPECT_EQ(clock().GetTimeState(), TimeState::OnTwoSpeedUp);
     EXPECT_TRUE(calendar->m_n15->Selected());
     EXPECT_FALSE(calendar->m_n24->Selected());
+    GComponent* unlock = Screen("m_UI_UIADSTimeSpeedUp");
+    ASSERT_NE(unlock, nullptr);
+    Tap(unlock->GetChild("n55"));
 
     auto ads = data().GetAdsData();
     ads.HasUnlockSpeedUp = true;

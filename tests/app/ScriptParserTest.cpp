@@ -25,9 +25,11 @@ expect-analytics Opening_number
 expect-quit
 dump UserData
 screenshot out/logo.png
+explore 3000 18446744073709551615
+test-add-cash 450000
 )");
     ASSERT_TRUE(script.errors.empty()) << script.errors.front().line << ": " << script.errors.front().message;
-    ASSERT_EQ(script.steps.size(), 18u);
+    ASSERT_EQ(script.steps.size(), 20u);
     const auto& s = script.steps;
 
     EXPECT_EQ(s[0].kind, StepKind::Click);
@@ -54,6 +56,11 @@ screenshot out/logo.png
     EXPECT_EQ(s[15].kind, StepKind::ExpectQuit);
     EXPECT_EQ(s[16].text, "UserData");
     EXPECT_EQ(s[17].text, "out/logo.png");
+    EXPECT_EQ(s[18].kind, StepKind::Explore);
+    EXPECT_EQ(s[18].index, 3000u);
+    EXPECT_EQ(s[18].seed, 18446744073709551615u);  // any 64-bit seed a failing walk printed
+    EXPECT_EQ(s[19].kind, StepKind::TestAddCash);
+    EXPECT_EQ(s[19].index, 450000u);
 }
 
 TEST(ScriptParser, ListItemsAreIndexes) {
@@ -94,6 +101,10 @@ TEST(ScriptParser, EveryMalformedLineIsReportedWithItsLine) {
         {"expect-quit now", "unexpected"},
         {"dump", "key"},
         {"screenshot shot.jpg", ".png"},
+        {"explore 100", "seed"},
+        {"explore many 1", "index"},
+        {"explore 100 -3", "seed"},
+        {"test-add-cash lots", "amount"},
     };
     std::string text = "advance 1\n";
     for (const auto& c : cases) text += std::string(c.line) + "\n";

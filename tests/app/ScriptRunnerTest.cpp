@@ -41,6 +41,7 @@ protected:
         options.headless = true;
         options.dataDir = dir_;
         options.script = dir_ / "script.txt";
+        options.screenshots = screenshots_;
         std::ostringstream report;
         int status = 0;
         {
@@ -53,6 +54,7 @@ protected:
         return status;
     }
     std::filesystem::path dir_;
+    std::optional<std::filesystem::path> screenshots_;  // --screenshots
 };
 
 TEST_F(ScriptRunnerTest, AFailingStepSaysWhereWhatAndWhatWasThere) {
@@ -109,6 +111,29 @@ TEST_F(ScriptRunnerTest, ScreenshotsAreWrittenAsPng) {
     char magic[8] = {};
     in.read(magic, 8);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST_F(ScriptRunnerTest, ARelativeScreenshotGoesToTheScreenshotsFolderOrBesideTheSavedGame) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> screenshots;  // under dir_
+        std::string expected;                    // under dir_
+    };
+    const Case cases[] = {
+        {"no --screenshots", std::nullopt, "a/logo.png"},
+        {"--screenshots", "shots", "shots/a/logo.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screenshots_ = c.screenshots ? std::optional(dir_ / *c.screenshots) : std::nullopt;
+        std::string out;
+        ASSERT_EQ(Run("screenshot a/logo.png\n", out), 0) << out;
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / c.expected)) << out;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "a" / "logo.png"));
+        Singletons::ResetAll();
+        GameSetup::Install();
+        std::filesystem::remove_all(dir_);
+    }
 }
 
 }  // namespace

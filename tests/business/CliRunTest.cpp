@@ -75,11 +75,10 @@ protected:
         Singletons::ResetAll();
         return record;
     }
-    static std::int32_t FirstId(const std::string& listing, const std::string& prefix) {
-        std::smatch m;
-        const std::regex line("(^|\n)" + prefix + " ([0-9]+) ");
-        if (!std::regex_search(listing, m, line)) return -1;
-        return std::stoi(m[2]);
+    // The first row's id of a list a reading command answers with --json.
+    std::int32_t FirstId(const std::string& command, const std::string& list) {
+        const json rows = json::parse(Ok(command + " --json").out)[list];
+        return rows.empty() ? -1 : rows[0]["id"].get<std::int32_t>();
     }
 
     TempDir dir;
@@ -90,37 +89,47 @@ TEST_F(CliRunTest, FiveYearsEndInASettlementAndAFreshRunKeepsWhatCarriesOver) {
     Ok("advance --days 0 --area East");
 
     // one project
-    const std::int32_t offer = FirstId(Ok("project-list").out, "offer");
+    const std::int32_t offer = FirstId("project-list", "offers");
     ASSERT_GT(offer, 0);
     Ok("project-invest " + std::to_string(offer));
-    EXPECT_EQ(Command("project-invest " + std::to_string(offer)).err, "veltrane-cli: 该项目已投资\n");
-    EXPECT_NE(Command("project-collect 0").code, 0);  // still running
-    Ok("advance --days 31");
-    Ok("project-collect 0");
+    const Outcome again = Command("project-invest " + std::to_string(offer));
+    EXPECT_EQ(again.code, 2);  // refused by the rules
+    EXPECT_EQ(again.err, "veltrane-cli: 该项目已投资\n");
+    EXPECT_EQ(Command("project-collect 1").code, 2);  // still running
+    EXPECT_NE(Ok("advance --days 31").out.find("项目完成：1号项目槽位"), std::string::npos);
+    Ok("project-collect 1");  // slots count from 1, as the window shows them
     EXPECT_EQ(Record("UserData")["Cash"], 5000 - 1000 + 7000);
 
     // shares: the first block, some sold, some bought again
-    const std::int32_t company = FirstId(Ok("company-list").out, "listed");
+    const std::int32_t company = FirstId("company-list", "companies");
     ASSERT_GT(company, 0);
     Ok("share-buy " + std::to_string(company));
     Ok("share-sell " + std::to_string(company) + " 2000");
     Ok("share-buy " + std::to_string(company) + " 1000");
     const Outcome tooMany = Command("share-sell " + std::to_string(company) + " 100000");
-    EXPECT_NE(tooMany.code, 0);
+    EXPECT_EQ(tooMany.code, 2);
     EXPECT_EQ(tooMany.err, "veltrane-cli: 持有股数不足\n");
 
     // one hire, put in charge of the holding: the free candidate of 1 July
-    EXPECT_EQ(Command("staff-hire Advitise 0").err, "veltrane-cli: 没有可招聘的人选\n");
-    EXPECT_EQ(Ok("advance --days 150").out, "1997年7月1日\n");
-    EXPECT_NE(Ok("staff-list").out.find("candidate Advitise 0: 53 小赵"), std::string::npos);
-    Ok("staff-hire Advitise 0");
+    // the channel's older spelling is still understood
+    EXPECT_EQ(Command("staff-hire Advitise 1").err, "veltrane-cli: 没有可招聘的人选\n");
+    const Outcome july = Ok("advance --days 150");
+    EXPECT_TRUE(july.out.ends_with("\n1997年7月1日\n")) << july.out;
+    const json candidate = json::parse(Ok("staff-list --json").out)["candidates"][0];
+    EXPECT_EQ(candidate["channel"], "Ad");
+    EXPECT_EQ(candidate["index"], 1);
+    EXPECT_EQ(candidate["id"], 53);
+    EXPECT_EQ(candidate["name"], "小赵");
+    Ok("staff-hire Ad 1");
     const std::int32_t person = 53;
     Ok("staff-assign " + std::to_string(person) + " --company " + std::to_string(company));
-    EXPECT_NE(Ok("staff-list").out.find("公司" + std::to_string(company)), std::string::npos);
+    EXPECT_EQ(json::parse(Ok("staff-list --json").out)["staff"][0]["duty"].get<std::string>().rfind("公司 ", 0), 0u);
 
     // to the first day of 2002: five years from the run's start
     const Outcome years = Ok("advance --days 1645");
-    EXPECT_EQ(years.out, "2002年1月1日\n");
+    EXPECT_TRUE(years.out.ends_with("\n2002年1月1日\n")) << years.out;
+    EXPECT_NE(years.out.find("工资：支付 100"), std::string::npos);  // the month's wages, told on their day
+    EXPECT_NE(years.out.find("分红："), std::string::npos);
     EXPECT_NE(years.err.find("run-decline"), std::string::npos);  // the extension offer
     const Outcome report = Ok("report");
     EXPECT_NE(report.out.find("2002年第一季度"), std::string::npos) << report.out;
@@ -139,7 +148,7 @@ TEST_F(CliRunTest, FiveYearsEndInASettlementAndAFreshRunKeepsWhatCarriesOver) {
     EXPECT_NE(settled.out.find("完成了第一个项目"), std::string::npos);
     EXPECT_NE(settled.out.find("第一次投资了"), std::string::npos);
     EXPECT_NE(settled.out.find("获得了时之砂"), std::string::npos);
-    EXPECT_NE(Command("run-decline").code, 0);  // settled: no run left to decline
+    EXPECT_EQ(Command("run-decline").code, 2);  // settled: no run left to decline
 
     const json achievement = Record("Achievement");
     EXPECT_EQ(achievement["Times"], 1);
@@ -147,7 +156,7 @@ TEST_F(CliRunTest, FiveYearsEndInASettlementAndAFreshRunKeepsWhatCarriesOver) {
     EXPECT_EQ(achievement["TotalAssets"], assets);
     EXPECT_EQ(achievement["HigestPrestigeLevel"], 1);
     EXPECT_EQ(achievement["MillionTimes"], 0);
-    EXPECT_NE(Ok("settlement").out.find("成就: 结算1次"), std::string::npos);
+    EXPECT_NE(Ok("settlement").out.find("成就：结算1次"), std::string::npos);
 
     // the next run: fresh records, the time sand and the achievements kept
     Ok("advance --days 0 --area South");
@@ -160,7 +169,7 @@ TEST_F(CliRunTest, FiveYearsEndInASettlementAndAFreshRunKeepsWhatCarriesOver) {
     EXPECT_EQ(Record("CompanyData")["MyCompany"].size(), 0u);
     EXPECT_EQ(Record("SettleData")["SettleText"].size(), 0u);
     EXPECT_EQ(Record("Achievement"), achievement);
-    EXPECT_EQ(Ok("project-list").out.find("slot 0: empty") != std::string::npos, true);
+    EXPECT_EQ(json::parse(Ok("project-list --json").out)["slots"][0]["empty"], true);
 
     // the analytics of the run's end
     std::vector<std::string> events;
@@ -188,14 +197,22 @@ TEST_F(CliRunTest, TheProgramRefusesWithTheWindowsNotice) {
     EXPECT_NE(run("project-list").err.find("尚未开始游戏"), std::string::npos);
     ASSERT_EQ(run("advance --days 0 --area East").code, 0);
     const auto unlock = run("project-unlock");
-    EXPECT_EQ(unlock.code, 1);
+    EXPECT_EQ(unlock.code, 2);
     EXPECT_EQ(unlock.err, "veltrane-cli: 你当前的现金不足\n");
     const auto pay = run("staff-pay");
-    EXPECT_EQ(pay.code, 1);
+    EXPECT_EQ(pay.code, 2);
     EXPECT_EQ(pay.err, "veltrane-cli: 没有拖欠的工资\n");
-    EXPECT_EQ(run("legend-train 200 0").err, "veltrane-cli: 尚未结识这位传奇人物\n");
-    EXPECT_EQ(run("staff-assign 10").err, "veltrane-cli: name one of --sell-slot, --project-slot or --company\n");
-    EXPECT_EQ(run("report").err, "veltrane-cli: no quarter report yet\n");
+    EXPECT_EQ(run("legend-train 200 1").err, "veltrane-cli: 尚未结识这位传奇人物\n");
+    const auto noDuty = run("staff-assign 10");
+    EXPECT_EQ(noDuty.code, 64);
+    EXPECT_EQ(noDuty.err, "veltrane-cli: 请指定 --sell-slot、--project-slot 或 --company 其中之一\n");
+    // Nothing to show is no failure: each reading command says so.
+    for (const auto& [command, says] : {std::pair{"report", "还没有季度报告"}, std::pair{"settlement", "还没有结算过"},
+                                        std::pair{"staff-list", "还没有员工"}, std::pair{"legend-list", "还没有结识传奇人物"}}) {
+        const auto nothing = run(command);
+        EXPECT_EQ(nothing.code, 0) << command << ": " << nothing.err;
+        EXPECT_NE(nothing.out.find(says), std::string::npos) << command << ": " << nothing.out;
+    }
 }
 
 }  // namespace

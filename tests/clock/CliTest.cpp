@@ -39,12 +39,12 @@ protected:
 TEST_F(CliTest, AYearFromANewGameEndsOnNewYearsDayAtNineteen) {
     const auto created = Cli("new-game");
     ASSERT_EQ(created.code, 0) << created.err;
-    EXPECT_NE(created.out.find("created a new game"), std::string::npos);
+    EXPECT_NE(created.out.find("创建新游戏"), std::string::npos);
     const auto again = Cli("new-game");
     EXPECT_EQ(again.code, 0) << again.err;
     EXPECT_EQ(again.out, "");
 
-    const auto advanced = Cli("advance --days 365 --seed 7");
+    const auto advanced = Cli("advance --days 365 --seed 7 --quiet");  // quiet: the new date only
     ASSERT_EQ(advanced.code, 0) << advanced.err;
     EXPECT_EQ(advanced.out, "1998年1月1日\n");
 
@@ -68,7 +68,10 @@ TEST_F(CliTest, AYearFromANewGameEndsOnNewYearsDayAtNineteen) {
 TEST_F(CliTest, AdvanceStartsTheGameAsTheAppWouldAndTakesTheAreaAsked) {
     const auto advanced = Cli("advance --days 31 --area South --analytics");
     ASSERT_EQ(advanced.code, 0) << advanced.err;
-    EXPECT_EQ(advanced.out, "1997年2月1日\n");
+    // what the days brought, then the new date as the last line
+    EXPECT_EQ(advanced.out.rfind("出生在华南地区", 0), 0u) << advanced.out;
+    EXPECT_NE(advanced.out.find("报纸 第1期"), std::string::npos) << advanced.out;
+    EXPECT_TRUE(advanced.out.ends_with("\n1997年2月1日\n")) << advanced.out;
     const auto user = nlohmann::json::parse(Cli("dump UserData").out);
     EXPECT_EQ(user["CurrentArea"], 1);
     EXPECT_EQ(user["BornArea"], 1);
@@ -86,22 +89,26 @@ TEST_F(CliTest, AdvanceStartsTheGameAsTheAppWouldAndTakesTheAreaAsked) {
 
 TEST_F(CliTest, BadArgumentsAndBadStoresGetAMessageAndAFailingExit) {
     ASSERT_EQ(Cli("new-game").code, 0);
+    // A command line that does not parse is a usage error, whatever part of it is wrong (one code, not the
+    // parser's own 104 to 109); a failure of the game is 1.
     struct Case {
         const char* args;
+        int code;
         const char* message;
     };
-    for (const Case& c : {Case{"advance", "--days is required"}, Case{"advance --days -3", "--days"},
-                          Case{"advance --days 2 --area Atlantis", "\"Atlantis\" is not an area"},
-                          Case{"dump NoSuchKey", "no key \"NoSuchKey\""}, Case{"frobnicate", "not expected: frobnicate"},
-                          Case{"", "name a command:"}}) {
+    for (const Case& c : {Case{"advance", 64, "--days is required"}, Case{"advance --days -3", 64, "--days"},
+                          Case{"advance --days 2 --area Atlantis", 64, "“Atlantis”不是地区"},
+                          Case{"advance --days 1 --frobnicate", 64, "frobnicate"},
+                          Case{"dump NoSuchKey", 1, "存档里没有“NoSuchKey”"}, Case{"frobnicate", 64, "not expected: frobnicate"},
+                          Case{"", 64, "请写一个命令"}}) {
         const auto run = Cli(c.args);
-        EXPECT_NE(run.code, 0) << c.args;
+        EXPECT_EQ(run.code, c.code) << c.args << ": " << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
     }
 
     const auto missing = Cli("dump", dir.path() / "nothing-here");
-    EXPECT_NE(missing.code, 0);
-    EXPECT_NE(missing.err.find("no saved store"), std::string::npos) << missing.err;
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("里没有存档"), std::string::npos) << missing.err;
 
     // A store that is not a database is reported and left exactly as it is.
     const auto broken = dir.path() / "broken";
@@ -110,7 +117,7 @@ TEST_F(CliTest, BadArgumentsAndBadStoresGetAMessageAndAFailingExit) {
     for (const char* args : {"dump", "advance --days 1", "new-game"}) {
         const auto run = Cli(args, broken);
         EXPECT_NE(run.code, 0) << args;
-        EXPECT_NE(run.err.find("is unreadable"), std::string::npos) << args << ": " << run.err;
+        EXPECT_NE(run.err.find("无法读取"), std::string::npos) << args << ": " << run.err;
     }
     std::ifstream kept(broken / "preferences.db");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a database");
@@ -118,11 +125,43 @@ TEST_F(CliTest, BadArgumentsAndBadStoresGetAMessageAndAFailingExit) {
 }
 
 TEST_F(CliTest, EveryCommandHasHelp) {
-    for (const char* command : {"new-game", "dump", "advance"}) {
+    for (const char* command : {"new-game", "dump", "advance", "status", "visit", "market"}) {
         const auto run = Cli(std::string(command) + " --help");
         EXPECT_EQ(run.code, 0) << command;
         EXPECT_NE(run.out.find("--data-dir"), std::string::npos) << command;
     }
+}
+
+TEST_F(CliTest, EveryProgramTellsItsVersion) {
+    struct Program {
+        const char* file;
+        const char* name;
+    };
+    for (const Program& p : {Program{VELTRANE_CLI, "veltrane-cli"}, Program{VELTRANE_GAME, "veltrane"},
+                             Program{VELTRANE_SIM, "veltrane-sim"}, Program{VELTRANE_UI_PREVIEW, "veltrane-ui-preview"}}) {
+        const auto run = CliProcess::Run(std::string("'") + p.file + "' --version", dir.path() / "stderr.txt");
+        EXPECT_EQ(run.code, 0) << p.name << ": " << run.err;
+        EXPECT_EQ(run.out, std::string(p.name) + " " + VELTRANE_VERSION + "\n") << p.name;
+    }
+}
+
+// --help lists the commands by domain, each domain once and in a fixed order, whatever order the domain
+// files added them in.
+TEST_F(CliTest, HelpGroupsTheCommandsByDomain) {
+    const auto help = Cli("--help");
+    ASSERT_EQ(help.code, 0) << help.err;
+    std::size_t last = 0;
+    for (const char* group : {"游戏与时间:", "市场:", "旅行与物品:", "生意:", "人脉:", "奖励:", "存档与配置:"}) {
+        const auto at = help.out.find(std::string("\n") + group + "\n");
+        ASSERT_NE(at, std::string::npos) << group << "\n" << help.out;
+        EXPECT_GT(at, last) << group;
+        EXPECT_EQ(help.out.find(std::string("\n") + group + "\n", at + 1), std::string::npos) << group;
+        last = at;
+    }
+    // a command stands under its own domain: market between 市场 and 旅行与物品
+    const auto market = help.out.find("\n  market ");
+    EXPECT_GT(market, help.out.find("\n市场:\n"));
+    EXPECT_LT(market, help.out.find("\n旅行与物品:\n"));
 }
 
 }  // namespace

@@ -93,6 +93,15 @@ std::vector<BrokenCase> Cases() {
                  }
          },
          "RewardNum is 0, so this fame reward pays nothing (a choice reward keeps its amount in RewardNum; RewardId 3 is not read)"},
+        {"undated news naming a festival",
+         [](Config& c) {
+             for (auto& e : c.EventConfigs)
+                 if (e.Type == EventType::Daily) {
+                     e.EventText = "中秋临近，月饼礼盒走俏。";
+                     break;
+                 }
+         },
+         "names \"中秋\", but a Daily event has no date: the monthly draw can pick it in any month"},
         {"filler cash without its amount",
          [](Config& c) {
              for (auto& e : c.TriggerEventConfigs)
@@ -102,6 +111,15 @@ std::vector<BrokenCase> Cases() {
                  }
          },
          "EventText does not name the amount"},
+        {"place event choice naming the year's end",
+         [](Config& c) {
+             for (auto& e : c.TriggerEventConfigs)
+                 if (e.HasAction) {
+                     e.SecondResults.TriggerResultText = "年底了，老客户来给你拜个早年。";
+                     break;
+                 }
+         },
+         "a choice text names \"年底\", but a place event has no month: a visit can meet it in any month"},
         {"description promising fewer misfortunes",
          [](Config& c) {
              for (auto& r : c.ReserchConfigs)

@@ -2,7 +2,8 @@
 // A whole game on a real store file with every manager running, played by a simple scripted player
 // through the same player actions the windows use, and a cash ledger that checks each step: every change
 // of cash must be a booked trade, wage, dividend, risk or recruitment (the quarter report's figures), or a
-// reward, event or purchase the player's own step accounts for. Used by the five-year test and by the
+// reward, event or purchase the player's own step accounts for. It also checks that each step's changes are
+// on the disk when the step ends, each action's in one transaction. Used by the five-year test and by the
 // people benchmark; header-only so that both can build it.
 #include <chrono>
 #include <cstdlib>
@@ -98,6 +99,8 @@ public:
     ScriptedGame& operator=(const ScriptedGame&) = delete;
 
     std::vector<Fault> faults;
+    // Whether each step is checked to have committed everything it changed (the benchmark leaves it out).
+    bool checkSaves = true;
     int restarts = 0;
     int actions = 0;
     bool settled = false;
@@ -122,7 +125,10 @@ private:
     void Launch() {
         Paths::SetDataFolder(folder_);
         ConfigManager::UseConfigFile(configFile_);
-        PrefsStore::Use(SqlitePrefsStore::OpenFile(folder_ / Prefs::StoreFileName));
+        auto store = SqlitePrefsStore::OpenFile(folder_ / Prefs::StoreFileName);
+        store_ = store.get();
+        PrefsStore::Use(std::move(store));
+        PrefsStore::BeforeCommit() += [this] { ++commits_; };
         DataController::inst().Start();
         auto& clock = TimeController::Instance();
         clock.Start();
@@ -201,8 +207,10 @@ private:
 
     // Runs one step, which answers the cash change it accounts for itself (rewards, purchases, ...);
     // the rest must be booked by the quarter report or paid by the month's news.
-    void Step(const char* name, const std::function<std::int64_t()>& step) {
+    // `commits` is how many store transactions the step may make: one per action it takes.
+    void Step(const char* name, const std::function<std::int64_t()>& step, int commits = 1) {
         auto& data = DataController::inst();
+        commits_ = 0;
         const std::int64_t cashBefore = data.getUserData().Cash;
         const Booked before = Booked::Now();
         quarterClose_.reset();
@@ -214,6 +222,7 @@ private:
             Fail(fmt::format("{} failed: {}", name, e.what()));
             return;
         }
+        if (checkSaves) CheckSaved(name, commits);
         if (settled) return;
         const Booked after = Booked::Now();
         const std::int64_t booked = quarterClose_ ? quarterClose_->net - before.net + after.net : after.net - before.net;
@@ -236,15 +245,29 @@ private:
 
     // An action of the player; `explained` is what it pays or earns outside the books, asked only when the
     // action was done (a refusal changes nothing).
+    // `actions` is how many player actions the step takes.
     void Act(const char* name, const std::function<ActionResult()>& action,
-             const std::function<std::int64_t()>& explained = [] { return std::int64_t{0}; }) {
+             const std::function<std::int64_t()>& explained = [] { return std::int64_t{0}; }, int actions = 1) {
         bool done = false;
         Step(name, [&] {
             const ActionResult result = action();
             done = result.ok;
             return done ? explained() : 0;
-        });
-        if (done) ++actions;
+        }, actions);
+        if (done) ++this->actions;
+    }
+
+    // A killed process must not lose half of a step: when the step ends nothing waits in the store, a save
+    // pass finds no manager's record left to write, and the step made no more transactions than actions
+    // (a second one would leave a moment between them where, say, the cash is spent and the goods not
+    // yet in the storeroom).
+    void CheckSaved(const char* name, int commits) {
+        if (store_->PendingWrites() != 0)
+            Fail(fmt::format("{}: {} writes wait for a commit after the step", name, store_->PendingWrites()));
+        if (commits_ > commits) Fail(fmt::format("{}: {} store transactions for {} actions", name, commits_, commits));
+        const auto revision = Prefs::Revision();
+        DataController::inst().SaveData();
+        if (Prefs::Revision() != revision) Fail(fmt::format("{}: a save pass found records the step left unsaved", name));
     }
 
     void CheckInvariants(const char* name) {
@@ -379,7 +402,7 @@ private:
             }
             PeopleActions::LeaveVisit();
             return result;
-        }, [&] { return cash; });
+        }, [&] { return cash; }, 5);
     }
 
     void Staff(int day) {
@@ -430,6 +453,8 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path configFile_;
     ManualDeviceClock* device_ = nullptr;
+    SqlitePrefsStore* store_ = nullptr;  // the current store, owned by PrefsStore
+    int commits_ = 0;                    // store transactions during the step in progress
     std::int32_t year_ = 1997;  // the year the app was last started in
     std::optional<Booked> quarterClose_;
     std::int64_t monthCash_ = 0;  // what the month's news paid, during a step

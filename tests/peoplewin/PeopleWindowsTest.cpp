@@ -1,6 +1,7 @@
 // The people, news and guide windows driven as a player drives them: taps on their controls, frames of
 // virtual time, and what the stored game and the screen show afterwards.
 #include "screens/people/UI_ContactItem.h"
+#include "screens/main/UI_PlayerInfo01.h"
 #include "screens/people/UI_Peoples_5.h"
 #include "screens/people/UI_PersonalEvent_9.h"
 #include "screens/people/UI_UIActions.h"
@@ -337,6 +338,7 @@ TEST_F(Windows, TheNewspaperShowsTheMonthsNewsAndThePersonalReward) {
         {"free goods", Personal({{ResultType::FreeGoods, 0, 50}}), 1, 1, 0, "+50"},
         {"fame lost", Personal({{ResultType::Fame, 0, -20}}), 1, 0, 2, "-20"},
         {"cash", Personal({{ResultType::Cash, 0, 800}}), 1, 0, 1, "+800"},
+        {"an item, named beside its picture", Personal({{ResultType::Item, 401, 1}}), 1, 1, 0, "祖传铁算盘"},
         {"no personal event", std::nullopt, 0, 0, 0, ""},
     };
     for (const auto& c : cases) {
@@ -355,6 +357,21 @@ TEST_F(Windows, TheNewspaperShowsTheMonthsNewsAndThePersonalReward) {
         EXPECT_EQ(paper->m_n282->Text(), c.amount);
         paper->Dispose();
     }
+}
+
+// The people page's player card follows the fame shown in the top bar: both are refreshed with the
+// player's resources after an event, a talk or a reward changed it.
+TEST_F(Windows, ThePlayerCardShowsTheFameOfTheTopBar) {
+    auto* card = UI_PlayerInfo01::CreateInstance();
+    GRoot::inst().AddChild(card);
+    card->Init();
+    data().setFame(3);
+    center().ReflashUserResource.Raise();
+    EXPECT_EQ(card->m_n90->Text(), "名声：3");
+    data().setFame(1250);
+    center().ReflashUserResource.Raise();
+    EXPECT_EQ(card->m_n90->Text(), "名声：1,250");
+    card->Dispose();
 }
 
 TEST_F(Windows, TheHomePagesNewspaperButtonWaitsForTheFirstMonthEnd) {

@@ -51,13 +51,13 @@ TEST(BrokenRecordCli, ABrokenRecordIsNamedByTheCheckAndStopsNoCommand) {
         EXPECT_NE(check.out.find(std::string(c.key) + " "), std::string::npos) << check.out;
         EXPECT_NE(check.out.find(c.problem), std::string::npos) << check.out;
 
-        const CliProcess advance = Cli("advance --days 3 --area East --seed 3", data);
+        const CliProcess advance = Cli("advance --days 3 --area East --seed 3 --quiet", data);
         EXPECT_EQ(advance.code, 0) << advance.err;
         EXPECT_EQ(advance.out, "1997年1月4日\n") << advance.err;
 
         const CliProcess after = Cli("records-check", data);
         EXPECT_EQ(after.code, 0) << after.out << after.err;
-        EXPECT_NE(after.out.find(std::string("kept aside: ") + c.key + ".broken-1"), std::string::npos) << after.out;
+        EXPECT_NE(after.out.find(std::string("留下的副本：") + c.key + ".broken-1"), std::string::npos) << after.out;
         auto store = SqlitePrefsStore::OpenFile(data / "preferences.db");
         EXPECT_EQ(store->GetString(std::string(c.key) + ".broken-1", ""), broken) << "the broken text is kept as it was";
     }

@@ -1,6 +1,7 @@
 // kill -9 at random moments of a running `veltrane-cli advance`: every killed store must hold exactly the
 // state after some whole day, the same as a clean run of that many days from the same seed. A mix of
-// moments (cash of day 40 with the goods of day 12) fails here.
+// moments (cash of day 40 with the goods of day 12) fails here. And kill -9 right after a player action
+// between days: the store must hold the whole action, as a clean quit after it would.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -11,13 +12,26 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
 
+#include "business/BusinessActions.h"
+#include "core/Paths.h"
+#include "core/Random.h"
+#include "core/Singleton.h"
+#include "data/ConfigManager.h"
+#include "data/DataController.h"
+#include "data/TimeController.h"
+#include "data/UIEventCenter.h"
+#include "game/GameSetup.h"
+#include "platform/rules/Prefs.h"
+#include "platform/rules/PrefsStore.h"
 #include "platform/rules/SqlitePrefsStore.h"
 #include "tests/save/TempFolder.h"
+#include "trade/TradeActions.h"
 
 namespace {
 using Records = std::map<std::string, std::string>;
@@ -107,6 +121,46 @@ std::string FirstDifference(const std::string& got, const std::string& want) {
     return "at " + std::to_string(at) + ":\n  killed: ..." + got.substr(from, 120) + "\n  clean:  ..." +
            want.substr(from, 120);
 }
+void ExpectSameRecords(const Records& got, const Records& want) {
+    for (const auto& [key, text] : want) {
+        const auto it = got.find(key);
+        if (it == got.end()) {
+            ADD_FAILURE() << key << " is missing from the killed store";
+        } else if (it->second != text) {
+            ADD_FAILURE() << key << " differs " << FirstDifference(it->second, text);
+        }
+    }
+    for (const auto& [key, text] : got)
+        if (!want.contains(key)) ADD_FAILURE() << key << " is only in the killed store";
+}
+
+// In a child process: opens the saved game in `folder` as veltrane-cli does, takes one player action and
+// then is killed at once (`kill`), or quits as the command line does. Returns how the child ended.
+int ActInChild(const fs::path& folder, const std::function<ActionResult()>& action, bool kill) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        Singletons::ResetAll();
+        GameSetup::Install();
+        Paths::SetDataFolder(folder);
+        ConfigManager::UseConfigFile(VELTRANE_SOURCE_DIR "/assets/config/Config.json");
+        Random::Seed(kSeed);
+        Prefs::OpenDataFolder();
+        auto& data = DataController::inst();
+        data.Start();
+        TimeController::Instance().Start();
+        TimeController::Instance().Init();
+        UIEventCenter::Instance().Init();
+        const bool done = action().ok;
+        if (kill) ::raise(SIGKILL);
+        data.OnApplicationQuit();
+        PrefsStore::Use(nullptr);
+        ::_exit(done ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status)) return -WTERMSIG(status);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
 }  // namespace
 
 // Every record a day step changes commits in that day's transaction, so a kill at any moment leaves the
@@ -147,15 +201,40 @@ TEST(KillTest, EveryKilledAdvanceLeavesTheStateAfterAWholeDay) {
 
         SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(day - startDay) + " days");
         std::printf("kill %d: the store holds day %d of %d\n", kill, day - startDay, kDays);
-        for (const auto& [key, text] : want) {
-            const auto it = got.find(key);
-            if (it == got.end()) {
-                ADD_FAILURE() << key << " is missing from the killed store";
-            } else if (it->second != text) {
-                ADD_FAILURE() << key << " differs " << FirstDifference(it->second, text);
-            }
-        }
-        for (const auto& [key, text] : got)
-            if (!want.contains(key)) ADD_FAILURE() << key << " is only in the killed store";
+        ExpectSameRecords(got, want);
+    }
+}
+
+// A player action between two days commits everything it changed at once: killed right after it returns,
+// the store holds what a clean quit after the same action holds (before, the cash was saved at once and
+// the goods, the sale slots and the books only with the next day or the quit).
+TEST(KillTest, AKillRightAfterAPlayerActionKeepsTheWholeAction) {
+    TempFolder root;
+    const auto prepared = root.path() / "prepared";
+    fs::create_directories(prepared);
+    ASSERT_EQ(RunCli(prepared, {"advance", "--days", "0", "--area", "East"}), 0);
+    ASSERT_EQ(RunCli(prepared, {"buy", "18", "100"}), 0);
+    ASSERT_EQ(RunCli(prepared, {"advance", "--days", "40"}), 0);
+
+    const struct {
+        const char* name;
+        std::function<ActionResult()> action;
+    } cases[] = {
+        {"buy", [] { return TradeActions::BuyGoods(18, 10); }},
+        {"put on sale", [] { return TradeActions::PutOnSale(18); }},
+        {"search projects", BusinessActions::SearchProjects},
+        {"end the run", BusinessActions::EndRunEarly},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto killed = root.path() / (std::string("killed-") + c.name);
+        const auto clean = root.path() / (std::string("clean-") + c.name);
+        CopyStore(prepared, killed);
+        CopyStore(prepared, clean);
+        ASSERT_EQ(ActInChild(killed, c.action, true), -SIGKILL);
+        ASSERT_EQ(ActInChild(clean, c.action, false), 0) << "the action was refused";
+        const Records got = Read(killed), want = Read(clean), before = Read(prepared);
+        EXPECT_NE(want, before) << "the action changed nothing";
+        ExpectSameRecords(got, want);
     }
 }

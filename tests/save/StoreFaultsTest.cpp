@@ -353,7 +353,7 @@ TEST(StoreCli, ACommandWhoseWritesCannotBeSavedSaysSoAndFails) {
     disk.Fill();  // nothing left: the store cannot even be opened
     CliRun run = RunCli(disk.Path(), "advance --days 5");
     EXPECT_NE(run.code, 0);
-    EXPECT_NE(run.err.find("(disk full)"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("磁盘空间已满"), std::string::npos) << run.err;
     EXPECT_EQ(Bytes(disk.File("preferences.db")), before);
     EXPECT_TRUE(BrokenCopies(disk.Path()).empty());
 
@@ -361,7 +361,7 @@ TEST(StoreCli, ACommandWhoseWritesCannotBeSavedSaysSoAndFails) {
     disk.Fill(64 * 1024);  // room to open, not to save sixty days
     run = RunCli(disk.Path(), "advance --days 60");
     EXPECT_EQ(run.code, 3) << run.err;
-    EXPECT_NE(run.err.find("the game could not be saved (disk full)"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("游戏未能保存：磁盘空间已满"), std::string::npos) << run.err;
 
     disk.FreeUp();
     EXPECT_EQ(RunCli(disk.Path(), "advance --days 1").code, 0);
@@ -374,6 +374,7 @@ TEST(StoreCli, ACommandOnTheFolderOfARunningGameIsRefused) {
         const auto game = StoreLock::Take(dir.File("preferences.db"));  // this process plays the running game
         const CliRun run = RunCli(dir.path(), "advance --days 1");
         EXPECT_EQ(run.code, 1);
+        EXPECT_NE(run.err.find("另一个游戏正在使用这份存档"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("in use by another game (process " + std::to_string(::getpid()) + ")"), std::string::npos)
             << run.err;
     }

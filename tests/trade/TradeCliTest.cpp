@@ -33,7 +33,8 @@ protected:
         const CliProcess run = CliProcess::Run(command, errFile);
         return CliRun{run.code, run.out, run.err};
     }
-    // A refusal's notice is the last line on stderr (warnings of the start-up may come before it).
+    // A refusal's notice is the last line on stderr (warnings of the start-up may come before it), after
+    // the program's name.
     static std::string LastLine(const std::string& text) {
         const std::string trimmed = text.substr(0, text.find_last_not_of('\n') + 1);
         const auto cut = trimmed.rfind('\n');
@@ -47,19 +48,11 @@ protected:
     };
     // The market's offer as the market command lists it, speciality first.
     std::vector<Listing> Offer() const {
-        std::istringstream lines(Cli("market").out);
-        std::string line;
-        while (std::getline(lines, line) && line.rfind("market", 0) != 0) {
-        }
+        const auto market = Cli("market --json");
+        const auto listed = nlohmann::json::parse(market.out);
         std::vector<Listing> offer;
-        while (std::getline(lines, line) && line.rfind("  ", 0) == 0) {
-            std::istringstream fields(line);
-            Listing l;
-            std::string name, category;
-            int price = 0, stock = 0;
-            fields >> l.id >> name >> category >> price >> l.buyPrice >> stock >> l.heat;
-            offer.push_back(l);
-        }
+        for (const auto& row : listed["market"])
+            offer.push_back(Listing{std::to_string(row["id"].get<int>()), row["buyPrice"], row["heat"]});
         return offer;
     }
 
@@ -74,11 +67,12 @@ TEST_F(TradeCli, AScriptedTradingRunKeepsItsStateFromCommandToCommand) {
 
     const auto tooMuch = Cli("buy " + rice + " 10000");
     EXPECT_EQ(tooMuch.code, 2);
-    EXPECT_EQ(LastLine(tooMuch.err), "你当前的现金不足");
+    EXPECT_EQ(LastLine(tooMuch.err), "veltrane-cli: 你当前的现金不足");
 
     const auto bought = Cli("buy " + rice + " 10");
     ASSERT_EQ(bought.code, 0) << bought.err;
-    EXPECT_NE(bought.out.find("bought 10 "), std::string::npos) << bought.out;
+    EXPECT_EQ(bought.out.rfind("买入 ", 0), 0u) << bought.out;
+    EXPECT_NE(bought.out.find(" 10件，花费 "), std::string::npos) << bought.out;
     const auto goods = Record("GoodsData");
     ASSERT_EQ(goods["StoreRoomGoods"].size(), 1u);
     EXPECT_EQ(goods["StoreRoomGoods"][0]["Num"], 10);
@@ -91,21 +85,24 @@ TEST_F(TradeCli, AScriptedTradingRunKeepsItsStateFromCommandToCommand) {
     ASSERT_EQ(Cli("buy " + cheapest.id + " 1").code, 0);
     const auto full = Cli("put-on-sale " + cheapest.id);
     EXPECT_EQ(full.code, 2);
-    EXPECT_EQ(LastLine(full.err), "售卖槽位已满");
+    EXPECT_EQ(LastLine(full.err), "veltrane-cli: 售卖槽位已满");
 
     // The slot sells the speciality's heat a day (East adds none) until the ten units are gone.
     ASSERT_GT(offer[0].heat, 0);
     const int days = (10 + offer[0].heat - 1) / offer[0].heat;
     const auto advanced = Cli("advance --days " + std::to_string(days));
     ASSERT_EQ(advanced.code, 0) << advanced.err;
-    EXPECT_EQ(advanced.out, "1997年1月" + std::to_string(1 + days) + "日\n");
+    EXPECT_TRUE(advanced.out.ends_with("\n1997年1月" + std::to_string(1 + days) + "日\n")) << advanced.out;
+    // the last day of the sales tells the slot, the goods and that it sold out
+    EXPECT_NE(advanced.out.find("售出：1号售卖槽位 "), std::string::npos) << advanced.out;
+    EXPECT_NE(advanced.out.find("（已售完）"), std::string::npos) << advanced.out;
     const auto afterSales = Record("GoodsData");
     EXPECT_EQ(afterSales["SellNums"], 1);
     EXPECT_TRUE(afterSales["OnSellGoods"][0].is_null());
 
-    const auto travelled = Cli("travel North --seed 5");
+    const auto travelled = Cli("travel 华北 --seed 5");  // an area by its Chinese name
     ASSERT_EQ(travelled.code, 0) << travelled.err;
-    EXPECT_NE(travelled.out.find("in 10 days for a fare of 200"), std::string::npos) << travelled.out;
+    EXPECT_NE(travelled.out.find("用了10天，路费 200"), std::string::npos) << travelled.out;
     const auto user = Record("UserData");
     EXPECT_EQ(user["CurrentArea"], 2);
     EXPECT_EQ(user["CurrentTime"]["Day"], 1 + days + 10);
@@ -115,12 +112,12 @@ TEST_F(TradeCli, AScriptedTradingRunKeepsItsStateFromCommandToCommand) {
 
     const auto research = Cli("do-research 1001");
     EXPECT_EQ(research.code, 2);
-    EXPECT_EQ(LastLine(research.err), "时之砂不足");
+    EXPECT_EQ(LastLine(research.err), "veltrane-cli: 时之砂不足");
     const auto notOwned = Cli("sell-item 401");
     EXPECT_EQ(notOwned.code, 2);
     const auto unknown = Cli("buy 99 1");
-    EXPECT_EQ(unknown.code, 1);
-    EXPECT_NE(unknown.err.find("no goods \"99\""), std::string::npos) << unknown.err;
+    EXPECT_EQ(unknown.code, 64);
+    EXPECT_NE(unknown.err.find("配置里没有商品“99”"), std::string::npos) << unknown.err;
 
     for (const char* command : {"market", "transports", "items", "research"}) {
         const auto listed = Cli(command);
@@ -132,10 +129,10 @@ TEST_F(TradeCli, AScriptedTradingRunKeepsItsStateFromCommandToCommand) {
 TEST_F(TradeCli, NothingToTradeBeforeARunHasStarted) {
     const auto none = Cli("market");
     EXPECT_EQ(none.code, 1);
-    EXPECT_NE(none.err.find("no saved store"), std::string::npos) << none.err;
+    EXPECT_NE(none.err.find("里没有存档"), std::string::npos) << none.err;
     ASSERT_EQ(Cli("new-game").code, 0);
     const auto noArea = Cli("market");
-    EXPECT_EQ(noArea.code, 1);
+    EXPECT_EQ(noArea.code, 2);  // the rules' refusal: no run to trade in
     EXPECT_NE(noArea.err.find("请选择出生地"), std::string::npos) << noArea.err;
 }
 

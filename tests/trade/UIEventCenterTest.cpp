@@ -116,12 +116,31 @@ TEST_F(PopupQueue, GuideTypeWithoutAWindowQueuesNothing) {
 }
 
 TEST_F(PopupQueue, GuidesInProgressChangeWhoHoldsTheClock) {
-    Guiding(GuideType::Shop);  // the shop guide runs the clock itself
+    // The shop guide lets the clock run under its pages; a newspaper that comes up when a page is
+    // passed holds it until it is closed and the guide's next page is back.
+    Guiding(GuideType::Shop);
+    center().ShowGuideUI(GuideType::Shop, 4);
+    wait(50);
+    EXPECT_EQ(shown(), (Log{"UI_UIGuideShop"}));
+    EXPECT_FALSE(paused());
+    center().ShowNewsPaper();  // the month ends under the page
+    wait(50);
+    EXPECT_FALSE(paused());
+    center().CloseWindowCallBack(UIWindowType::GuideUI);  // the page is passed, as NextGuide does
+    center().ShowGuideUI(GuideType::Shop, 5);
+    wait(50);
+    EXPECT_EQ(shown(), (Log{"UI_UIGuideShop", "UI_UINewsPaper"}));
+    EXPECT_TRUE(paused());
+    center().CloseWindowCallBack(UIWindowType::NewPaper);
+    EXPECT_EQ(shown(), (Log{"UI_UIGuideShop", "UI_UINewsPaper", "UI_UIGuideShop"}));
+    EXPECT_FALSE(paused());
+    center().CloseWindowCallBack(UIWindowType::GuideUI);
+    // Alone, too: the newspaper holds the clock and its closing releases it.
     center().ShowNewsPaper();
     wait(50);
-    EXPECT_EQ(shown().size(), 1u);
-    EXPECT_FALSE(paused());
+    EXPECT_TRUE(paused());
     center().CloseWindowCallBack(UIWindowType::NewPaper);
+    EXPECT_FALSE(paused());
 
     Guiding(GuideType::Research);  // closing the last window keeps the research guide's pause
     center().ShowAddResearch(1002);

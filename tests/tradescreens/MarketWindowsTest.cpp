@@ -125,22 +125,43 @@ public:
     }
 };
 
-TEST_F(MarketWindows, ADragOfTheBuySliderPassesOneShopGuidePage) {
+// The shop guide has one page for the buy window ("drag the slider, press buy"): opening the window from
+// a market card passes the page before it, the purchase passes this one, and a drag of the slider none
+// (a page passed by the drag put every later page one action ahead of the player). The window holds the
+// clock while open, even though passing a guide page empties the window queue.
+TEST_F(MarketWindows, TheShopGuidePassesOnePagePerBuyAndTheBuyWindowHoldsTheClock) {
     SetMarket({Goods{Phone, 100, 50, 10}});
     data().setCash(5000);
     center().SetWindowFactory(std::make_shared<CountedGuidePages>());
     auto& guide = GuideManager::Instance();
     guide.StartGuide(GuideType::Shop);
     ASSERT_TRUE(guide.IsOnGuiding(GuideType::Shop));
-    UI_UIExchangeBuy* w = OpenBuy(Phone);
-    ASSERT_NE(guide.GuideCom, nullptr);
-    const int before = guide.GuideCom->PageSwitch(GuideManager::PageSwitch)->selected;
+    auto page = [&] { return guide.GuideCom ? guide.GuideCom->PageSwitch(GuideManager::PageSwitch)->selected : -1; };
+    const int before = page();
+
+    UI_UsedItemMarket_2* market = OpenMarketPage();
+    Tap(market->m_n94->GetChildAt(0));
+    auto* w = dynamic_cast<UI_UIExchangeBuy*>(Screen("m_UI_UIExchangeBuy"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(page(), before + 1);
+    EXPECT_TRUE(clock().TempPause);
+
     for (double value : {40.0, 30.0, 20.0, 10.0}) {
         w->m_n57->SetValue(value);
         w->m_n57->onChanged.Raise();
     }
-    ASSERT_NE(guide.GuideCom, nullptr);
-    EXPECT_EQ(guide.GuideCom->PageSwitch(GuideManager::PageSwitch)->selected, before + 1);
+    EXPECT_EQ(page(), before + 1);
+    EXPECT_TRUE(clock().TempPause);
+
+    Tap(w->m_n55);
+    EXPECT_EQ(page(), before + 2);
+    EXPECT_FALSE(clock().TempPause);
+
+    // The next page points at the storeroom tab: going there passes it, going back to the market does not.
+    market->m_c1->SetSelectedIndex(UI_UsedItemMarket_2::StoreRoomTab);
+    EXPECT_EQ(page(), before + 3);
+    market->m_c1->SetSelectedIndex(0);
+    EXPECT_EQ(page(), before + 3);
 }
 
 TEST_F(MarketWindows, WithLessCashThanOneUnitBuyingDoesNothing) {

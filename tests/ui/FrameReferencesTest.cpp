@@ -32,6 +32,8 @@ protected:
     void TearDown() override {
         GTween::KillAll();
         Singletons::ResetAll();
+        // The test package stays out of the registry the shipped packages' tests walk.
+        UIPackage::Remove("TestPackage");
     }
     void Frame(float dt = 1.f / 60) {
         GRoot::inst().Update(dt);

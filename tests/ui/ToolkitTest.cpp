@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <unistd.h>
 
@@ -42,6 +43,8 @@ protected:
     void TearDown() override {
         GTween::KillAll();
         Singletons::ResetAll();
+        // The test package stays out of the registry the shipped packages' tests walk.
+        UIPackage::Remove("TestPackage");
     }
     void Frame(float dt = 1.f / 60) {
         GRoot::inst().Update(dt);
@@ -266,6 +269,31 @@ TEST_F(Toolkit, HitTestingFollowsVisibilityTouchabilityAndOrder) {
     // A scaled object is hit where it is drawn.
     check->SetScale(2, 2);
     EXPECT_EQ(root.ObjectAt({410, 110}), check->GetChildAt(0));
+}
+
+// The app plays the press sound through the root: once per tap, for the nearest button around the spot.
+TEST_F(Toolkit, EveryTapOnAButtonTellsTheRootOnceForTheNearestButton) {
+    GRoot& root = GRoot::inst();
+    std::vector<GButton*> told;
+    root.onButtonClick = [&](GButton& b) { told.push_back(&b); };
+    auto* check = panel->GetChild("n6")->As<GButton>();
+    ASSERT_NE(check, nullptr);
+    root.Click(check);  // lands on the button's own picture
+    EXPECT_EQ(told, std::vector<GButton*>{check});
+
+    auto* outer = new GButton();
+    outer->SetSize(200, 200);
+    outer->SetXY(400, 800);
+    auto* inner = new GButton();
+    inner->SetSize(50, 50);
+    outer->AddChild(inner);
+    root.AddChild(outer);
+    told.clear();
+    root.Click(inner);
+    root.ClickAt({590, 990});
+    inner->FireClick();  // a script's tap
+    EXPECT_EQ(told, (std::vector<GButton*>{inner, outer, inner}));
+    outer->Dispose();
 }
 
 TEST_F(Toolkit, GroupsHideAndMoveTheirMembers) {

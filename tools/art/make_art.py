@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Generates the game's pictures (SVG) under assets/images/ from a few templates and one palette.
 
-Every picture is a 96 x 96 tile: a rounded square in the colour of its family with a flat pictogram on it,
-drawn only with shapes the game's SVG renderer understands (rect, circle, ellipse, line, polygon, path,
-linear gradients; no text). Usage: python3 tools/art/make_art.py [--out DIR]
+Every picture but the map of the seven areas (china_map.py) is a 96 x 96 tile: a rounded square in the
+colour of its family with a flat pictogram on it. Pictures are drawn only with shapes the game's SVG renderer
+understands (rect, circle, ellipse, line, polygon, path, linear gradients; no text, no filters). Usage: python3 tools/art/make_art.py [--out DIR]
 """
 import argparse
 import math
@@ -11,8 +11,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import business  # noqa: E402
+import china_map  # noqa: E402
 import items as item_table  # noqa: E402
 import people  # noqa: E402
 import world  # noqa: E402
@@ -28,7 +30,6 @@ GREEN = "#43aa8b"
 BROWN = "#9c6644"
 GREY = "#8d99ae"
 SKINS = ["#f6d5b8", "#eec39a", "#e0ac83", "#c98e62"]
-HAIRS = ["#2b2d42", "#4a3728", "#6b4f3a", "#8d99ae", "#1b1b1e"]
 
 # tile colours of the goods categories (GoodsType order) and of the lines of business (ProjectType order)
 CATEGORY = ["#f4a259", "#5b8def", "#7bc47f", "#9d7bd8", "#f07aa1", "#c9a26b", "#5fb3b3", "#e07a5f"]
@@ -38,7 +39,7 @@ BUSINESS = ["#f4a259", "#e4572e", "#6c757d", "#9d4edd", "#3a86ff", "#2a9d8f"]
 def svg(body, bg, accent=None):
     accent = accent or bg
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">'
-            f'<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">'
+            f'<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">'
             f'<stop offset="0" stop-color="{bg}"/><stop offset="1" stop-color="{shade(accent, -0.18)}"/>'
             f'</linearGradient></defs>'
             f'<rect x="2" y="2" width="92" height="92" rx="18" fill="url(#g)"/>'
@@ -505,88 +506,518 @@ PICTOGRAMS = {
 }
 
 
-# ---- faces ------------------------------------------------------------------------------------------------
-def face(skin, hair, hair_style, shirt_colour, bg, glasses=False, beard=False, earrings=False):
-    body = path("M14 96 q0 -26 34 -28 q34 2 34 28 z", shirt_colour)
-    body += rect(42, 58, 12, 12, skin, 3, 2)
-    head = ellipse(48, 44, 20, 23, skin)
-    back = ""
-    front = ""
-    if hair_style == "short":
-        front = path("M28 40 q0 -24 20 -24 q20 0 20 24 q-4 -10 -20 -12 q-14 2 -20 12 z", hair)
-    elif hair_style == "long":
-        back = path("M24 46 q-2 -32 24 -32 q26 0 24 32 l2 26 h-52 z", hair)
-        front = path("M28 42 q2 -22 20 -22 q18 0 20 22 q-10 -14 -28 -8 z", hair)
-    elif hair_style == "bun":
-        back = circle(48, 16, 9, hair)
-        front = path("M28 40 q0 -22 20 -22 q20 0 20 22 q-6 -12 -20 -12 q-14 0 -20 12 z", hair)
-    elif hair_style == "side":
-        front = path("M27 42 q-2 -26 22 -26 q22 0 20 24 q-14 -2 -22 -14 q-8 10 -20 16 z", hair)
-    elif hair_style == "bald":
-        front = path("M28 44 q-2 -8 2 -10 M68 44 q2 -8 -2 -10", "none", 4).replace(INK, hair)
-    elif hair_style == "bob":
-        back = path("M24 52 q-4 -36 24 -36 q28 0 24 36 z", hair)
-        front = path("M27 40 q2 -20 21 -20 q19 0 21 20 h-42 z", hair)
-    eyes = circle(41, 44, 2.5, INK, 1) + circle(55, 44, 2.5, INK, 1)
-    mouth = path("M42 54 q6 5 12 0", "none", 2)
-    extra = ""
-    if glasses:
-        extra += circle(41, 44, 6, "none", 2) + circle(55, 44, 6, "none", 2) + line(47, 44, 49, 44, 2)
-    if beard:
-        extra += path("M32 50 q4 18 16 18 q12 0 16 -18 q-6 10 -16 10 q-10 0 -16 -10 z", hair, 2)
-    if earrings:
-        extra += circle(28, 52, 3, GOLD, 1) + circle(68, 52, 3, GOLD, 1)
-    cheeks = f'<circle cx="35" cy="51" r="3" fill="#ff8fa3" opacity="0.5"/><circle cx="61" cy="51" r="3" fill="#ff8fa3" opacity="0.5"/>'
-    return svg(back + body + head + front + eyes + mouth + cheeks + extra, bg)
+# ---- portraits of the staff, the legend persons and the player: the figure drawn from parts -------------
+GREY_HAIR = "#c9ced6"
+WHITE_HAIR = "#eef0f3"
+
+
+def hair_parts(style, colour):
+    """(behind the head, over the head) for a hair style."""
+    back, front = "", ""
+    if style == "short":
+        front = (path("M28 40 q0 -24 20 -24 q20 0 20 24 q-4 -10 -20 -12 q-14 2 -20 12 z", colour)
+                 + path("M35 25 q5 -4 11 -4 M51 21 q7 0 11 5", "none", 1.3).replace(INK, shade(colour, -0.3)))
+    elif style == "side":
+        front = path("M27 42 q-2 -26 22 -26 q22 0 20 24 q-14 -2 -22 -14 q-8 10 -20 16 z", colour)
+    elif style == "flattop":
+        front = path("M28 40 v-13 q0 -6 5 -7 l2 -4 l4 3 l3 -4 l4 3 l3 -4 l3 4 l3 -4 l4 3 l3 -4 l3 4 l2 4 q5 1 5 7 v13 "
+                     "q-4 -9 -20 -9 q-16 0 -20 9 z", colour)
+    elif style == "parted":
+        front = (path("M27 44 q-3 -28 21 -28 q22 0 21 28 q-3 -12 -8 -17 q-14 2 -26 -3 q-6 8 -8 20 z", colour)
+                 + path("M36 20 q6 6 20 6", "none", 1.5))
+    elif style == "messy":
+        front = path("M27 42 q-4 -14 4 -20 l2 4 q2 -10 10 -10 l1 5 q5 -7 12 -4 l-1 5 q8 -3 11 4 l-4 2 q8 4 6 14 "
+                     "q-6 -10 -20 -10 q-14 0 -21 10 z", colour)
+    elif style == "receding":
+        front = (path("M29 48 q-2 -14 5 -19 l3 12 z", colour) + path("M67 48 q2 -14 -5 -19 l-3 12 z", colour))
+    elif style == "curly":
+        front = "".join(circle(round(48 + 19 * math.cos(a), 1), round(40 - 19 * math.sin(a), 1), 7, colour, 2)
+                        for a in (math.pi * k / 6 for k in range(7)))
+    elif style == "wavy":
+        back = path("M26 44 q-6 -32 22 -32 q28 0 22 32 q6 12 0 26 q-4 6 -10 2 h-24 q-6 4 -10 -2 q-6 -14 0 -26 z", colour)
+        front = path("M28 42 q1 -24 20 -24 q19 0 20 24 q-8 -14 -20 -14 q-6 8 -20 14 z", colour)
+    elif style == "ponytail":
+        back = path("M62 24 q18 2 16 22 q-2 14 -10 18 q4 -14 -2 -24 z", colour)
+        front = path("M28 40 q0 -22 20 -22 q20 0 20 22 q-6 -12 -20 -12 q-14 0 -20 12 z", colour)
+    elif style == "bun":
+        back = circle(48, 16, 9, colour)
+        front = path("M28 40 q0 -22 20 -22 q20 0 20 22 q-6 -12 -20 -12 q-14 0 -20 12 z", colour)
+    elif style == "bob":
+        back = path("M24 52 q-4 -36 24 -36 q28 0 24 36 z", colour)
+        front = path("M27 40 q2 -20 21 -20 q19 0 21 20 h-42 z", colour)
+    elif style == "long":
+        back = path("M24 46 q-2 -32 24 -32 q26 0 24 32 l2 26 h-52 z", colour)
+        front = path("M28 42 q2 -22 20 -22 q18 0 20 22 q-10 -14 -28 -8 z", colour)
+    elif style == "bangs":
+        back = path("M25 48 q-3 -34 23 -34 q26 0 23 34 l1 12 h-48 z", colour)
+        front = path("M28 40 q1 -21 20 -21 q19 0 20 21 q-2 -4 -6 -5 l-2 4 l-3 -5 l-3 4 l-3 -5 l-3 4 l-3 -5 l-3 4 "
+                     "l-3 -5 l-3 4 l-3 -5 q-4 2 -6 5 z", colour)
+    return back, front
+
+
+def hat(kind, colour):
+    if kind == "chef":
+        return (path("M32 26 v-8 q-8 -2 -6 -9 q2 -6 9 -4 q3 -7 13 -6 q10 -1 13 6 q7 -2 9 4 q2 7 -6 9 v8 z", WHITE)
+                + rect(31, 22, 34, 7, WHITE, 2) + path("M40 12 v10 M56 12 v10", "none", 1.5))
+    if kind == "captain":
+        return (path("M27 31 q-1 -15 21 -15 q22 0 21 15 z", WHITE) + rect(28, 28, 40, 6, INK, 2, 1)
+                + path("M30 34 q18 6 36 0 l-2 -1 h-32 z", INK, 2) + circle(48, 23, 3, GOLD, 1.5))
+    if kind == "cap":
+        return path("M29 33 q0 -17 19 -17 q19 0 19 17 z", colour) + path("M29 33 h40 q6 0 8 3 h-48 z", shade(colour, -0.25), 2)
+    if kind == "beret":
+        return ellipse(44, 21, 20, 7, colour) + rect(44, 12, 3, 4, colour, 1, 1.5)
+    return ""
+
+
+def facial_hair(kind, colour):
+    if kind == "moustache":
+        return path("M40 54 q4 -4 8 -1 q4 -3 8 1 q-4 3 -8 1 q-4 2 -8 -1 z", colour, 1.5)
+    if kind == "goatee":
+        return path("M42 53 q3 -3 6 -1 q3 -2 6 1 q-3 2 -6 1 q-3 1 -6 -1 z", colour, 1.5) + path(
+            "M43 60 q5 12 10 0 q-5 3 -10 0 z", colour, 1.5)
+    if kind == "beard":
+        # along the jaw and round the mouth, the cheeks left bare
+        return path("M30 48 q1 20 18 20 q17 0 18 -20 q-2 8 -7 10 q-4 -5 -11 -5 q-7 0 -11 5 q-5 -2 -7 -10 z", colour, 1.5) + path(
+            "M40 54 q4 -4 8 -1 q4 -3 8 1 q-4 3 -8 1 q-4 2 -8 -1 z", colour, 1.5)
+    if kind == "stubble":
+        return "".join(f'<circle cx="{x}" cy="{y}" r="0.8" fill="{INK}" fill-opacity="0.35"/>'
+                       for x, y in ((38, 58), (42, 61), (46, 62), (50, 62), (54, 61), (58, 58), (40, 55), (56, 55)))
+    return ""
+
+
+def eyes(kind):
+    if kind == "smile":
+        return path("M37 45 q4 -5 8 0 M51 45 q4 -5 8 0", "none", 2.5)
+    if kind == "open":
+        return (ellipse(41, 44, 4, 3.5, WHITE, 1.5) + ellipse(55, 44, 4, 3.5, WHITE, 1.5)
+                + circle(41.5, 44.5, 2, INK, 0) + circle(55.5, 44.5, 2, INK, 0))
+    if kind == "narrow":
+        return path("M37 44 q4 2 8 0 M51 44 q4 2 8 0", "none", 2.5)
+    if kind == "lashes":
+        return (circle(41, 44, 2.6, INK, 1) + circle(55, 44, 2.6, INK, 1)
+                + path("M37 42 l-2 -2 M59 42 l2 -2", "none", 1.5))
+    return circle(41, 44, 2.5, INK, 1) + circle(55, 44, 2.5, INK, 1)
+
+
+def brows(kind, colour):
+    d = {"flat": "M36 37 h9 M51 37 h9", "arched": "M36 38 q4 -4 9 -1 M51 37 q5 -3 9 1",
+         "stern": "M36 36 l9 3 M60 36 l-9 3", "thick": "M35 37 q5 -3 10 0 M51 37 q5 -3 10 0",
+         "raised": "M36 35 q4 -3 9 -1 M51 34 q5 -2 9 1"}[kind]
+    return path(d, "none", 3 if kind == "thick" else 2).replace(INK, colour)
+
+
+def mouth(kind):
+    if kind == "grin":
+        return path("M41 54 q7 10 14 0 z", "#8d2b2b", 2) + path("M43 55 h10", "none", 2).replace(INK, WHITE)
+    if kind == "flat":
+        return path("M43 57 h10", "none", 2)
+    if kind == "smirk":
+        return path("M42 57 q6 2 11 -3", "none", 2)
+    if kind == "lips":
+        return path("M42 55 q6 6 12 0 q-6 2 -12 0 z", "#d62839", 1.5)
+    if kind == "open":
+        return ellipse(48, 57, 4, 3, "#8d2b2b", 2)
+    return path("M42 54 q6 5 12 0", "none", 2)
+
+
+# the body ends inside the tile's rounded corners (the game's renderer has no clipping)
+BODY = "M16 94 q-2 -26 32 -26 q34 0 32 26 z"
+
+
+def clothes(kind, colour, skin, extra=RED):
+    body = path(BODY, colour)
+    neck = rect(42, 58, 12, 12, skin, 3, 2)
+    if kind == "suit":
+        return (neck + body + path("M40 69 l8 18 l8 -18 q-8 -3 -16 0 z", WHITE, 2)
+                + path("M46 72 h4 l1 4 l-3 10 l-3 -10 z", extra, 1.5) + path("M36 70 l10 22 M60 70 l-10 22", "none", 2))
+    if kind == "mao":
+        return (neck + body + rect(40, 66, 16, 6, colour, 2, 2) + line(48, 72, 48, 93, 2)
+                + "".join(circle(51, y, 1.5, GOLD, 1) for y in (77, 84, 91)) + rect(26, 80, 12, 8, "none", 1, 2)
+                + rect(58, 80, 12, 8, "none", 1, 2))
+    if kind == "qipao":
+        return (neck + body + rect(41, 64, 14, 7, colour, 3, 2) + path("M48 71 q10 2 16 10", "none", 2)
+                + path("M54 74 h4 M58 78 h4", "none", 2).replace(INK, GOLD))
+    if kind == "sweater":
+        return neck + body + path("M38 70 q10 6 20 0", "none", 3) + path("M30 84 h6 M60 84 h6", "none", 2)
+    if kind == "chef":
+        return (neck + path(BODY, WHITE) + path("M36 70 l12 8 l12 -8", "none", 2)
+                + "".join(circle(x, y, 1.8, INK, 1) for x in (42, 54) for y in (82, 90)) + rect(40, 64, 16, 6, extra, 2, 2))
+    if kind == "labcoat":
+        return (neck + path(BODY, WHITE) + path("M42 69 l6 10 l6 -10 z", colour, 2)
+                + path("M38 70 l10 23 M58 70 l-10 23", "none", 2) + rect(58, 82, 10, 6, "none", 1, 2)
+                + line(62, 80, 62, 86, 2, BLUE))
+    if kind == "jacket":
+        return (neck + body + path("M36 70 l12 10 l12 -10 l-4 -4 l-8 6 l-8 -6 z", shade(colour, -0.25), 2)
+                + line(48, 80, 48, 93, 2) + rect(26, 84, 10, 3, "none", 1, 2))
+    if kind == "apron":
+        return (neck + body + path("M34 94 v-16 q14 -4 28 0 v16 z", extra, 2) + path("M36 78 l-4 -8 M60 78 l4 -8", "none", 2)
+                + rect(42, 84, 12, 6, "none", 1, 2))
+    if kind == "tee":
+        return neck + body + path("M40 69 q8 8 16 0", "none", 3) + circle(56, 84, 4, extra, 1.5)
+    if kind == "hoodie":
+        return (neck + body + path("M34 70 q14 14 28 0", "none", 3) + line(44, 78, 43, 88, 2) + line(52, 78, 53, 88, 2)
+                + path("M36 93 v-5 h24 v5", "none", 2))
+    return neck + body + path("M40 69 l8 8 l8 -8", "none", 2)
+
+
+def glasses(kind):
+    if kind == "round":
+        return circle(41, 44, 6, "none", 2) + circle(55, 44, 6, "none", 2) + line(47, 44, 49, 44, 2)
+    if kind == "square":
+        return rect(34, 40, 13, 9, "none", 2, 2) + rect(49, 40, 13, 9, "none", 2, 2) + line(47, 44, 49, 44, 2)
+    return ""
+
+
+def figure(look):
+    skin = look["skin"]
+    hair_colour = look.get("hair", INK)
+    back, front = hair_parts(look.get("style", "short"), hair_colour)
+    head = ellipse(29, 46, 4, 5, skin, 2) + ellipse(67, 46, 4, 5, skin, 2) + ellipse(48, 44, 19, 22, skin)
+    lines = ""
+    if look.get("old"):
+        lines = (path("M41 29 q7 -2 14 0 M42 33 q6 -2 12 0", "none", 1.2) + path("M37 52 q-1 4 1 7 M59 52 q1 4 -1 7", "none", 1.2))
+    cheeks = (f'<circle cx="35" cy="51" r="3.5" fill="#ff8fa3" opacity="0.45"/>'
+              f'<circle cx="61" cy="51" r="3.5" fill="#ff8fa3" opacity="0.45"/>')
+    freckles = ("".join(f'<circle cx="{x}" cy="{y}" r="0.9" fill="#a0522d" fill-opacity="0.6"/>'
+                        for x, y in ((34, 49), (37, 51), (35, 53), (62, 49), (59, 51), (61, 53))) if look.get("freckles") else "")
+    nose = path("M48 47 q2 3 -1 4", "none", 1.5)
+    ears = (circle(29, 53, 2.5, look["earrings"], 1) + circle(67, 53, 2.5, look["earrings"], 1)) if look.get("earrings") else ""
+    return (back + clothes(look.get("clothes", "shirt"), look["shirt"], skin, look.get("accent", RED)) + head + lines
+            + cheeks + freckles + front + hat(look.get("hat", ""), look.get("hat_colour", INK))
+            + brows(look.get("brows", "flat"), look.get("brow_colour", hair_colour if hair_colour != WHITE_HAIR else GREY))
+            + eyes(look.get("eyes", "dot")) + glasses(look.get("glasses", "")) + nose
+            + facial_hair(look.get("facial", ""), look.get("facial_colour", hair_colour)) + mouth(look.get("mouth", "smile")) + ears)
+
+
+# faint pictures of what each legend is known for, behind the figure
+def emblem(kind):
+    w = 'fill="#ffffff" fill-opacity="0.2"'
+    ws = 'fill="none" stroke="#ffffff" stroke-opacity="0.22" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"'
+    if kind == "bolt":
+        return f'<polygon points="20,8 8,36 18,36 12,60 30,28 20,28 26,8" {w}/>'
+    if kind == "hanger":
+        return f'<path d="M18 14 q0 -6 6 -6 q6 0 6 6 q0 5 -6 8 l-18 14 h36 l-18 -14" {ws}/>'
+    if kind == "gear":
+        return gear(20, 24, 16, 8, "#ffffff").replace(f'stroke="{INK}"', 'stroke="none"').replace(
+            'fill="#ffffff"', w) + f'<circle cx="20" cy="24" r="6" fill="#000000" fill-opacity="0.12"/>'
+    if kind == "vase":
+        return f'<path d="M14 6 h12 v6 q-3 4 0 6 q12 8 10 20 q-2 12 -16 12 q-14 0 -16 -12 q-2 -12 10 -20 q3 -2 0 -6 z" {w}/>'
+    if kind == "globe":
+        return (f'<circle cx="20" cy="24" r="15" {ws}/><path d="M5 24 h30 M20 9 q-10 15 0 30 q10 -15 0 -30" {ws}/>')
+    if kind == "film":
+        return (f'<rect x="6" y="10" width="28" height="34" rx="3" {w}/>'
+                + "".join(f'<rect x="9" y="{13 + k * 8}" width="4" height="4" fill="#000000" fill-opacity="0.15"/>'
+                          f'<rect x="27" y="{13 + k * 8}" width="4" height="4" fill="#000000" fill-opacity="0.15"/>'
+                          for k in range(4)))
+    if kind == "bowl":
+        return f'<path d="M4 26 h32 q0 16 -16 16 q-16 0 -16 -16 z" {w}/><path d="M14 20 l16 -14 M20 22 l14 -12" {ws}/>'
+    if kind == "truck":
+        return (f'<path d="M2 16 h22 v18 h-22 z M24 22 h8 l6 7 v5 h-14 z" {w}/><circle cx="10" cy="38" r="4" {w}/>'
+                f'<circle cx="30" cy="38" r="4" {w}/>')
+    if kind == "chart":
+        return f'<path d="M4 42 l10 -12 l8 6 l14 -22 M28 12 h9 v9" {ws}/>'
+    if kind == "chip":
+        return (f'<rect x="8" y="12" width="24" height="24" rx="3" {w}/>'
+                f'<path d="M14 6 v4 M20 6 v4 M26 6 v4 M14 38 v4 M20 38 v4 M26 38 v4 M2 18 h4 M2 24 h4 M2 30 h4 '
+                f'M34 18 h4 M34 24 h4 M34 30 h4" {ws}/>')
+    if kind == "cart":
+        return (f'<path d="M2 10 h6 l6 22 h20 l4 -16 h-28" {ws}/><circle cx="16" cy="40" r="3" {w}/>'
+                f'<circle cx="32" cy="40" r="3" {w}/>')
+    if kind == "skyline":
+        return f'<path d="M2 46 v-20 h8 v-12 h8 v-8 h6 v20 h8 v-6 h8 v26 z" {w}/>'
+    if kind == "leaf":
+        return f'<path d="M6 42 q0 -30 32 -34 q-2 32 -32 34 z" {w}/><path d="M8 40 q12 -14 26 -28" {ws}/>'
+    if kind == "anchor":
+        return f'<path d="M20 10 v30 M12 18 h16 M6 30 q2 12 14 12 q12 0 14 -12" {ws}/><circle cx="20" cy="8" r="4" {ws}/>'
+    return ""
+
+
+def crest():
+    star = [(round(80 + (5 if k % 2 == 0 else 2.2) * math.sin(math.pi * k / 5), 1),
+             round(16 - (5 if k % 2 == 0 else 2.2) * math.cos(math.pi * k / 5), 1)) for k in range(10)]
+    return circle(80, 16, 9, GOLD, 2) + poly(star, shade(GOLD, -0.4), 1)
+
+
+def legend_portrait(look):
+    bg = look["bg"]
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">'
+            f'<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">'
+            f'<stop offset="0" stop-color="{shade(bg, 0.15)}"/><stop offset="1" stop-color="{shade(bg, -0.3)}"/>'
+            f'</linearGradient></defs>'
+            f'<rect x="2" y="2" width="92" height="92" rx="18" fill="url(#g)"/>'
+            f'<g transform="translate(4 6)">{emblem(look["emblem"])}</g>'
+            f'{figure(look)}'
+            f'<rect x="2" y="2" width="92" height="92" rx="18" fill="none" stroke="{GOLD}" stroke-width="4"/>'
+            f'<rect x="7" y="7" width="82" height="82" rx="14" fill="none" stroke="#fff3c4" stroke-width="1.2" '
+            f'stroke-opacity="0.7"/>{crest()}</svg>\n')
+
+
+def player_portrait(look):
+    return svg(figure(look), look["bg"])
 
 
 LEGEND_LOOKS = {
-    "zhongyuechuan": (1, 0, "side", "#2a9d8f", "#a8dadc", False, False, False),
-    "linwanqiu": (0, 1, "long", "#e63946", "#ffc8dd", False, False, True),
-    "hantieyi": (2, 3, "short", "#495057", "#ced4da", False, True, False),
-    "suyanbai": (1, 3, "bald", "#6f4518", "#e9c46a", True, False, False),
-    "chengyifan": (0, 0, "side", "#3a86ff", "#bde0fe", True, False, False),
-    "wendi": (1, 4, "bob", "#7209b7", "#cdb4db", False, False, True),
-    "yezhiwei": (2, 1, "short", "#f4a261", "#ffe8d6", False, False, False),
-    "hechanggeng": (3, 0, "short", "#264653", "#b7b7a4", False, True, False),
-    "qinwangshu": (0, 0, "bun", "#1d3557", "#a8dadc", True, False, True),
-    "fangcunxin": (1, 0, "short", "#f8f9fa", "#caf0f8", True, False, False),
-    "tangxiaoman": (0, 2, "bun", "#ff9f1c", "#ffe5b4", False, False, False),
-    "ouyangxueqiao": (1, 4, "side", "#1b263b", "#d9d9d9", False, False, False),
-    "taoqingyuan": (2, 0, "short", "#52b788", "#d8f3dc", False, False, False),
-    "lutingtao": (3, 3, "short", "#023e8a", "#90e0ef", False, True, False),
+    "zhongyuechuan": dict(skin=SKINS[1], hair=INK, style="side", clothes="suit", shirt="#1d3557", accent=RED, brows="thick",
+                          eyes="smile", mouth="grin", bg="#2a9d8f", emblem="bolt"),
+    "linwanqiu": dict(skin=SKINS[0], hair="#3d2417", style="wavy", clothes="qipao", shirt="#c1121f", brows="arched",
+                      eyes="lashes", mouth="lips", earrings=GOLD, bg="#b5179e", emblem="hanger"),
+    "hantieyi": dict(skin=SKINS[2], hair=GREY_HAIR, style="short", clothes="mao", shirt="#495057", brows="stern",
+                     brow_colour="#6c757d", facial="moustache", mouth="flat", old=True, bg="#6c757d", emblem="gear"),
+    "suyanbai": dict(skin=SKINS[1], hair=WHITE_HAIR, style="receding", clothes="mao", shirt="#7f5539", brows="raised",
+                     brow_colour=GREY, glasses="round", facial="goatee", mouth="smile", old=True, bg="#bc6c25",
+                     emblem="vase"),
+    "chengyifan": dict(skin=SKINS[0], hair="#1b1b1e", style="messy", clothes="hoodie", shirt="#3a86ff", brows="raised",
+                       eyes="open", glasses="square", mouth="grin", bg="#4361ee", emblem="globe"),
+    "wendi": dict(skin=SKINS[1], hair="#1b1b1e", style="bob", hat="beret", hat_colour="#e63946", clothes="jacket",
+                  shirt="#5a189a", brows="arched", eyes="lashes", mouth="smirk", earrings="#f1faee", bg="#7209b7",
+                  emblem="film"),
+    "yezhiwei": dict(skin=SKINS[2], hair="#2b2d42", style="short", hat="chef", clothes="chef", shirt=WHITE, accent=RED,
+                     brows="thick", eyes="smile", mouth="grin", bg="#e76f51", emblem="bowl"),
+    "hechanggeng": dict(skin=SKINS[3], hair="#2b2d42", style="short", hat="cap", hat_colour="#264653", clothes="jacket",
+                        shirt="#2a9d8f", brows="thick", facial="stubble", mouth="smirk", bg="#386641", emblem="truck"),
+    "qinwangshu": dict(skin=SKINS[0], hair="#1b1b1e", style="bun", clothes="suit", shirt="#14213d", accent="#e9c46a",
+                       brows="arched", eyes="narrow", glasses="square", mouth="lips", earrings="#f1faee", bg="#1d3557",
+                       emblem="chart"),
+    "fangcunxin": dict(skin=SKINS[1], hair="#2b2d42", style="parted", clothes="labcoat", shirt="#3a86ff", brows="flat",
+                       eyes="open", glasses="round", mouth="flat", bg="#0077b6", emblem="chip"),
+    "tangxiaoman": dict(skin=SKINS[0], hair="#4a3728", style="ponytail", clothes="apron", shirt="#f4a261", accent="#e63946",
+                        brows="arched", eyes="smile", mouth="grin", freckles=True, bg="#f77f00", emblem="cart"),
+    "ouyangxueqiao": dict(skin=SKINS[1], hair="#1b1b1e", style="parted", clothes="suit", shirt="#212529", accent=GOLD,
+                          brows="stern", eyes="narrow", mouth="smirk", bg="#495057", emblem="skyline"),
+    "taoqingyuan": dict(skin=SKINS[2], hair="#2b2d42", style="short", clothes="mao", shirt="#2d6a4f", brows="flat",
+                        eyes="smile", mouth="smile", bg="#52b788", emblem="leaf"),
+    "lutingtao": dict(skin=SKINS[3], hair=WHITE_HAIR, style="short", hat="captain", clothes="suit", shirt="#023e8a",
+                      accent="#023e8a", brows="thick", brow_colour=GREY, facial="beard", facial_colour=WHITE_HAIR,
+                      mouth="smile", old=True, bg="#0096c7", emblem="anchor"),
 }
 
-STYLES = ["short", "long", "side", "bob", "bun", "short", "bald", "long", "side", "bob", "short", "bun"]
-SHIRTS = ["#3a86ff", "#e63946", "#2a9d8f", "#f4a261", "#7209b7", "#495057", "#ff006e", "#06d6a0", "#264653",
-          "#ffb703", "#8338ec", "#118ab2"]
-BGS = ["#bde0fe", "#ffc8dd", "#d8f3dc", "#ffe5b4", "#cdb4db", "#e9ecef", "#fde2e4", "#caf0f8", "#f1faee",
-       "#fff1c1", "#e2ece9", "#dfe7fd"]
+# the staff a player can hire: men and women of every age, in what they would wear to work in 1997
+STAFF_LOOKS = [
+    dict(skin=SKINS[1], hair=INK, style="short", clothes="shirt", shirt="#3a86ff", brows="flat", bg="#bde0fe"),
+    dict(skin=SKINS[0], hair="#4a3728", style="long", clothes="sweater", shirt="#e63946", brows="arched", eyes="lashes",
+         bg="#ffc8dd"),
+    dict(skin=SKINS[2], hair=GREY_HAIR, style="receding", clothes="mao", shirt="#495057", brows="flat", brow_colour=GREY,
+         glasses="round", mouth="flat", old=True, bg="#e9ecef"),
+    dict(skin=SKINS[1], hair="#1b1b1e", style="bob", clothes="jacket", shirt="#2a9d8f", brows="flat", mouth="smirk",
+         bg="#d8f3dc"),
+    dict(skin=SKINS[3], hair=INK, style="flattop", clothes="jacket", shirt="#264653", brows="thick", facial="stubble",
+         mouth="flat", bg="#ffe5b4"),
+    dict(skin=SKINS[0], hair="#1b1b1e", style="bun", clothes="suit", shirt="#6d597a", accent=WHITE, brows="arched",
+         glasses="square", mouth="smile", bg="#cdb4db"),
+    dict(skin=SKINS[2], hair="#2b2d42", style="parted", clothes="suit", shirt="#343a40", accent="#3a86ff", brows="flat",
+         facial="moustache", mouth="smile", bg="#caf0f8"),
+    dict(skin=SKINS[1], hair="#6b4f3a", style="ponytail", clothes="tee", shirt="#ffb703", accent="#e76f51", brows="raised",
+         eyes="smile", mouth="grin", bg="#fff1c1"),
+    dict(skin=SKINS[0], hair="#8d99ae", style="bun", clothes="sweater", shirt="#118ab2", brows="flat", brow_colour=GREY,
+         eyes="smile", mouth="smile", old=True, earrings=GOLD, bg="#f1faee"),
+    dict(skin=SKINS[2], hair=INK, style="messy", clothes="hoodie", shirt="#06d6a0", brows="raised", eyes="open",
+         mouth="open", bg="#e2ece9"),
+    dict(skin=SKINS[1], hair="#2b2d42", style="curly", clothes="shirt", shirt="#ff006e", brows="arched", eyes="lashes",
+         mouth="lips", bg="#fde2e4"),
+    dict(skin=SKINS[3], hair="#1b1b1e", style="side", clothes="sweater", shirt="#8338ec", brows="thick", glasses="square",
+         mouth="smile", bg="#dfe7fd"),
+]
 
-
-def generic_face(k, glasses_every=4):
-    return face(SKINS[k % len(SKINS)], HAIRS[(k * 3) % len(HAIRS)], STYLES[k % len(STYLES)],
-                SHIRTS[(k * 5) % len(SHIRTS)], BGS[(k * 7) % len(BGS)], k % glasses_every == 3, k % 5 == 4 and
-                STYLES[k % len(STYLES)] in ("short", "bald"), STYLES[k % len(STYLES)] in ("long", "bun") and k % 2 == 0)
-
-
-# ---- company logos, prestige badges, places --------------------------------------------------------------
-EMBLEMS = [
-    lambda c: poly([(48, 20), (56, 40), (78, 40), (60, 54), (66, 76), (48, 62), (30, 76), (36, 54), (18, 40), (40, 40)], c),
-    lambda c: poly([(48, 16), (78, 48), (48, 80), (18, 48)], c) + poly([(48, 30), (64, 48), (48, 66), (32, 48)], PAPER),
-    lambda c: poly([(48, 18), (80, 74), (16, 74)], c) + poly([(48, 40), (62, 66), (34, 66)], PAPER),
-    lambda c: path("M16 54 q8 -12 16 0 q8 12 16 0 q8 -12 16 0 q8 12 16 0 M16 40 q8 -12 16 0 q8 12 16 0 q8 -12 16 0 q8 12 16 0", "none", 6).replace(INK, c),
-    lambda c: circle(48, 48, 28, c) + circle(48, 48, 14, PAPER) + circle(48, 48, 5, c, 2),
-    lambda c: path("M18 62 l30 -26 l30 26 M18 44 l30 -26 l30 26", "none", 8).replace(INK, c),
+# the ten faces a player may choose from: eighteen years old in 1997, five young men and five young women
+PLAYER_LOOKS = [
+    dict(skin=SKINS[1], hair=INK, style="short", clothes="shirt", shirt="#3a86ff", brows="flat", mouth="smile", bg="#bde0fe"),
+    dict(skin=SKINS[0], hair="#1b1b1e", style="bangs", clothes="sweater", shirt="#e63946", brows="arched", eyes="lashes",
+         mouth="smile", bg="#ffc8dd"),
+    dict(skin=SKINS[2], hair="#4a3728", style="messy", clothes="tee", shirt="#2a9d8f", accent=GOLD, brows="raised",
+         eyes="open", mouth="grin", bg="#d8f3dc"),
+    dict(skin=SKINS[1], hair="#2b2d42", style="ponytail", clothes="jacket", shirt="#7209b7", brows="arched", eyes="smile",
+         mouth="grin", bg="#cdb4db"),
+    dict(skin=SKINS[3], hair=INK, style="flattop", clothes="jacket", shirt="#495057", brows="thick", mouth="smirk",
+         bg="#ffe5b4"),
+    dict(skin=SKINS[0], hair="#6b4f3a", style="bob", clothes="shirt", shirt="#06d6a0", brows="flat", eyes="open",
+         glasses="round", mouth="smile", bg="#caf0f8"),
+    dict(skin=SKINS[0], hair="#1b1b1e", style="parted", clothes="sweater", shirt="#264653", brows="flat", eyes="narrow",
+         glasses="square", mouth="flat", bg="#e9ecef"),
+    dict(skin=SKINS[2], hair="#1b1b1e", style="long", clothes="tee", shirt="#ffb703", accent=RED, brows="arched",
+         eyes="lashes", mouth="open", earrings=RED, bg="#fff1c1"),
+    dict(skin=SKINS[1], hair="#4a3728", style="curly", clothes="hoodie", shirt="#ef476f", brows="raised", eyes="smile",
+         mouth="smile", freckles=True, bg="#fde2e4"),
+    dict(skin=SKINS[1], hair=INK, style="bun", hat="", clothes="qipao", shirt="#118ab2", brows="arched", eyes="dot",
+         mouth="lips", earrings=GOLD, bg="#dfe7fd"),
 ]
 
 
-def logo(k, colour):
-    emblem = EMBLEMS[k % len(EMBLEMS)]
-    ring_colour = shade(colour, 0.55)
-    return svg(circle(48, 48, 38, ring_colour, 3) + emblem(colour), WHITE, "#dee2e6")
+# ---- company logos: a plate whose shape tells the line of business, with the company's own mark on it ------
+def tilted(cx, cy, rx, ry, angle, fill, sw=2):
+    return (f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" transform="rotate({angle} {cx} {cy})" fill="{fill}" '
+            f'{S(sw)}/>')
 
 
+def stroke(d, colour, sw=4):
+    return path(d, "none", sw).replace(INK, colour)
+
+
+def drop(cx, top, r, fill, sw=3):
+    return path(f"M{cx} {top} q{-r} {r + 4} {-r} {r * 1.6:.0f} a{r} {r} 0 0 0 {2 * r} 0 q0 {-r * 0.6 + 4:.0f} {-r} "
+                f"{-r * 1.6:.0f} z", fill, sw)
+
+
+def gear(cx, cy, r, teeth, fill):
+    pts = []
+    for k in range(teeth * 4):
+        a = 2 * math.pi * k / (teeth * 4)
+        rr = r if k % 4 in (0, 1) else r - 6
+        pts.append((round(cx + rr * math.cos(a), 1), round(cy + rr * math.sin(a), 1)))
+    return poly(pts, fill)
+
+
+def regular(cx, cy, r, n, start, fill, sw=3):
+    return poly([(round(cx + r * math.cos(start + 2 * math.pi * k / n), 1), round(cy + r * math.sin(start + 2 * math.pi * k / n), 1))
+                 for k in range(n)], fill, sw)
+
+
+def plate(ptype, tint):
+    if ptype == 0:  # food: a round plate
+        return circle(48, 48, 35, tint)
+    if ptype == 1:  # trade and shops: a shop sign
+        return rect(14, 14, 68, 68, tint, 16)
+    if ptype == 2:  # industry: a nut
+        return regular(48, 48, 36, 6, 0, tint)
+    if ptype == 3:  # culture: a shield
+        return path("M48 12 L80 22 V48 Q80 72 48 86 Q16 72 16 48 V22 Z", tint)
+    if ptype == 4:  # network: a round plate in a ring of links
+        return (f'<circle cx="48" cy="48" r="39" fill="none" stroke="{INK}" stroke-width="2" stroke-dasharray="4 5"/>'
+                + circle(48, 48, 33, tint))
+    return regular(48, 48, 37, 8, math.pi / 8, tint)  # electronics: a chip-cut octagon
+
+
+def grain_ear(c):
+    body = stroke("M40 76 Q44 52 56 26", BROWN, 3)
+    for k, (x, y) in enumerate(((44, 60), (47, 50), (51, 40))):
+        body += tilted(x - 7, y - 2, 4.5, 8, -35, c) + tilted(x + 6, y - 4, 4.5, 8, 40, c)
+    return body + tilted(56, 26, 4.5, 8, 20, c) + drop(66, 50, 8, shade(c, 0.45))
+
+
+MARKS = {
+    # food
+    "suiman": ("#e9a23b", grain_ear),
+    "xuelu": ("#4a90c2", lambda c: poly([(20, 66), (40, 32), (50, 46), (58, 38), (76, 66)], c)
+              + poly([(33, 44), (40, 32), (47, 44), (43, 41), (38, 46)], WHITE, 2)
+              + path("M18 62 q7 -6 15 0 q8 6 15 0 q8 -6 15 0 q8 6 15 0 v8 q-30 10 -60 0 z", WHITE, 2)),
+    "zaotou": ("#e4572e", lambda c: path("M22 50 h52 q0 22 -26 22 q-26 0 -26 -22 z", c) + rect(18, 46, 60, 7, shade(c, -0.25), 3)
+               + stroke("M14 50 h6 M76 50 h6", INK, 4) + stroke("M36 40 q-5 -6 0 -12 q4 -5 0 -10 M48 40 q-5 -6 0 -12 q4 -5 0 -10 "
+                                                               "M60 40 q-5 -6 0 -12 q4 -5 0 -10", shade(c, -0.1), 3)),
+    "quanmi": ("#f5a800", lambda c: drop(48, 18, 22, c) + regular(48, 58, 9, 6, 0, WHITE, 2)
+               + path("M34 50 q0 -8 6 -14", "none", 3).replace(INK, WHITE)),
+    "zuiyun": ("#9b2226", lambda c: path("M36 38 q-14 8 -14 22 q0 16 26 16 q26 0 26 -16 q0 -14 -14 -22 z", c)
+               + rect(38, 30, 20, 9, PAPER, 2) + path("M34 31 q14 -14 28 0 z", GOLD)
+               + poly([(48, 46), (58, 56), (48, 66), (38, 56)], PAPER, 2)
+               + path("M41 58 q0 -4 4 -4 q2 -4 6 -2 q4 0 4 4 q3 1 2 3 z", shade(c, 0.5), 1.5)),
+    "lanwu": ("#2d6a4f", lambda c: path("M47 60 q-24 -4 -22 -32 q24 4 22 32 z", c) + path("M49 60 q24 -4 22 -32 q-24 4 -22 32 z",
+                                                                                       shade(c, 0.35))
+              + stroke("M47 58 q-8 -10 -14 -22 M49 58 q8 -10 14 -22", PAPER, 2) + line(48, 60, 48, 66, 3)
+              + stroke("M22 70 q6 -4 13 0 q7 4 13 0 q7 -4 13 0 q7 4 13 0", shade(c, 0.2), 3)),
+    # trade and shops
+    "baihui": ("#e63946", lambda c: rect(26, 36, 44, 38, c, 5) + stroke("M38 36 v-5 q0 -9 10 -9 q10 0 10 9 v5", INK, 4)
+               + circle(38, 36, 2.5, PAPER, 1.5) + circle(58, 36, 2.5, PAPER, 1.5)
+               + poly([(48, 44), (51, 52), (59, 52), (53, 57), (55, 65), (48, 60), (41, 65), (43, 57), (37, 52), (45, 52)],
+                      GOLD, 2)),
+    "yilu": ("#f77f00", lambda c: rect(34, 40, 32, 30, c, 3) + path("M34 50 h32 M50 40 v10", "none", 2)
+             + stroke("M14 48 h14 M18 58 h10 M12 68 h16", shade(c, -0.1), 4)
+             + stroke("M30 32 q20 -16 40 2", INK, 3) + poly([(72, 26), (74, 38), (64, 36)], INK, 1)),
+    "haibo": ("#1d3557", lambda c: circle(48, 26, 5, "none", 4).replace(INK, c)
+              + stroke("M48 31 V72 M36 40 H60 M24 54 q2 18 24 18 q22 0 24 -18", c, 6)
+              + poly([(18, 58), (24, 48), (30, 58)], c, 1) + poly([(66, 58), (72, 48), (78, 58)], c, 1)),
+    "linli": ("#2a9d8f", lambda c: rect(28, 46, 40, 26, PAPER, 2) + poly([(20, 48), (48, 24), (76, 48)], c)
+              + path("M48 68 q-12 -8 -12 -14 q0 -6 6 -6 q4 0 6 4 q2 -4 6 -4 q6 0 6 6 q0 6 -12 14 z", RED, 2)),
+    "zhuanwa": ("#bc4749", lambda c: rect(26, 44, 44, 30, shade(c, 0.45), 2)
+                + path("M26 54 h44 M26 64 h44 M40 44 v10 M56 44 v10 M33 54 v10 M48 54 v10 M63 54 v10 M40 64 v10 M56 64 v10",
+                       "none", 2)
+                + path("M14 46 q16 0 22 -14 h24 q6 14 22 14 z", c) + line(36, 32, 60, 32, 4)),
+    "changlang": ("#7b2cbf", lambda c: poly([(18, 36), (48, 20), (78, 36)], c) + rect(20, 36, 56, 7, shade(c, 0.3), 2)
+                  + "".join(rect(26 + k * 12, 43, 7, 24, PAPER, 1, 2) for k in range(4)) + rect(18, 67, 60, 7, c, 2)),
+    # industry
+    "panyue": ("#495057", lambda c: poly([(26, 70), (40, 46), (48, 56), (58, 40), (72, 70)], shade(c, 0.55), 2)
+               + path("M30 24 h36 v8 h-12 v24 h12 v8 h-36 v-8 h12 v-24 h-12 z", c)
+               + stroke("M38 28 h20", "#ff9f1c", 2)),
+    "lifeng": ("#0077b6", lambda c: gear(48, 48, 26, 10, c) + circle(48, 48, 10, PAPER) + circle(48, 48, 3, INK, 1)),
+    "chiyuan": ("#d62828", lambda c: stroke("M16 46 h8 M18 54 h6", INK, 3)
+                + path("M24 62 v-8 q0 -4 6 -6 l8 -2 l10 -10 h14 l10 10 l4 2 q6 2 6 8 v6 z", c)
+                + path("M42 46 l7 -7 h6 v7 z M59 46 v-7 h2 l7 7 z", "#a2d2ff", 2) + wheel(38, 64, 7) + wheel(68, 64, 7)),
+    "jianshi": ("#a68a64", lambda c: rect(24, 54, 24, 18, c, 2) + rect(48, 54, 24, 18, shade(c, -0.15), 2)
+                + rect(36, 36, 24, 18, shade(c, 0.3), 2) + path("M30 62 h6 M56 60 h8 M44 44 h6", "none", 2)),
+    "langzhou": ("#0096c7", lambda c: rect(36, 38, 24, 14, PAPER, 2) + rect(44, 28, 8, 10, RED, 1, 2)
+                 + path("M18 52 h60 l-10 16 h-40 z", c) + circle(34, 60, 2.5, PAPER, 1.5) + circle(44, 60, 2.5, PAPER, 1.5)
+                 + stroke("M24 75 q6 -4 12 0 q6 4 12 0 q6 -4 12 0 q6 4 12 0", shade(c, -0.1), 3)),
+    "qingyan": ("#06a77d", lambda c: path("M42 20 h12 v16 l16 30 q2 6 -4 6 h-36 q-6 0 -4 -6 l16 -30 z", PAPER)
+                + path("M48 68 q-10 -2 -9 -11 q1 -6 6 -10 q0 6 4 8 q2 -6 -1 -11 q11 8 9 17 q-1 7 -9 7 z", c, 2)
+                + line(40, 20, 56, 20, 4)),
+    # culture
+    "guangxia": ("#3d405b", lambda c: poly([(56, 44), (78, 30), (78, 62)], "#ffe066", 2) + circle(40, 46, 19, c)
+                 + "".join(circle(round(40 + 10 * math.cos(a), 1), round(46 + 10 * math.sin(a), 1), 4, PAPER, 1.5)
+                           for a in (k * 2 * math.pi / 5 - math.pi / 2 for k in range(5)))
+                 + circle(40, 46, 2.5, GOLD, 1) + stroke("M40 65 q10 8 26 4", INK, 3)),
+    "moyuan": ("#3d405b", lambda c: path("M20 44 q14 -6 28 2 v28 q-14 -8 -28 -2 z", PAPER)
+               + path("M76 44 q-14 -6 -28 2 v28 q14 -8 28 -2 z", PAPER) + path("M26 52 q8 -2 16 1 M26 60 q8 -2 16 1", "none", 2)
+               + rect(58, 54, 9, 9, RED, 1, 2) + drop(48, 19, 7, c)),
+    "xiange": ("#9d4edd", lambda c: circle(42, 52, 24, "#2b2d42") + circle(42, 52, 17, "none", 1).replace(INK, "#6c6f8a")
+               + circle(42, 52, 9, c, 2) + circle(42, 52, 2, PAPER, 1)
+               + ellipse(66, 40, 5, 4, c, 2) + line(70, 40, 70, 20, 3) + stroke("M70 20 q8 2 8 10", INK, 3)),
+    "youji": ("#43aa8b", lambda c: circle(62, 32, 8, GOLD) + poly([(20, 70), (38, 40), (50, 56), (58, 46), (76, 70)], c)
+              + stroke("M44 70 q-6 -6 2 -10 q6 -3 2 -8", PAPER, 3)),
+    "chenzhong": ("#f3722c", lambda c: "".join(stroke(f"M{48 + 24 * math.cos(a):.1f} {48 - 24 * math.sin(a):.1f} "
+                                                      f"L{48 + 32 * math.cos(a):.1f} {48 - 32 * math.sin(a):.1f}", GOLD, 4)
+                                               for a in (math.pi * k / 6 for k in range(1, 6)))
+                  + path("M34 64 q0 -30 14 -30 q14 0 14 30 l5 6 h-38 z", c) + rect(44, 28, 8, 7, shade(c, -0.2), 2, 2)
+                  + circle(48, 73, 4, GOLD, 2)),
+    "tongmeng": ("#ff70a6", lambda c: poly([(48, 18), (64, 36), (48, 60), (32, 36)], c) + path("M48 18 V60 M32 36 H64", "none", 2)
+                 + stroke("M48 60 q-8 6 0 10 q8 4 0 10", INK, 2) + poly([(40, 66), (44, 70), (40, 72)], GOLD, 1.5)
+                 + poly([(56, 74), (52, 78), (56, 80)], GOLD, 1.5) + circle(70, 24, 3, GOLD, 1.5) + circle(24, 58, 2.5, GOLD, 1.5)),
+    # network
+    "queqiao": ("#3a86ff", lambda c: stroke("M18 64 q30 -40 60 0", c, 6) + line(16, 66, 80, 66, 4)
+                + stroke("M30 52 v14 M48 42 v24 M66 52 v14", c, 3)
+                + circle(30, 50, 5, PAPER, 2) + circle(48, 40, 5, PAPER, 2) + circle(66, 50, 5, PAPER, 2)),
+    "xunzong": ("#ff006e", lambda c: circle(44, 44, 18, PAPER, 4) + line(57, 57, 72, 72, 8)
+                + tilted(38, 50, 3.5, 5.5, -10, c, 1.5) + tilted(50, 40, 3.5, 5.5, 10, c, 1.5)
+                + "".join(circle(x, y, 1.4, c, 0.8) for x, y in ((35, 42.5), (38.5, 41.5), (42, 42.5), (47.5, 32.5), (51, 32),
+                                                                  (54.5, 33.5)))),
+    "xianyou": ("#7209b7", lambda c: path("M24 48 q0 -8 8 -8 h32 q8 0 8 8 l4 14 q2 9 -6 9 q-5 0 -9 -7 h-26 q-4 7 -9 7 q-8 0 -6 -9 z", c)
+                + path("M34 50 v10 M29 55 h10", "none", 3).replace(INK, PAPER) + circle(60, 51, 3, GOLD, 1.5)
+                + circle(66, 57, 3, GOLD, 1.5) + path("M38 32 q0 -6 6 -6 q2 -6 8 -4 q6 -2 8 4 q5 0 5 6 z", PAPER, 2)),
+    "jishi": ("#fb8500", lambda c: path("M30 36 h44 l-6 22 h-32 z", c) + stroke("M18 28 h8 l8 36 h34", INK, 4)
+              + wheel(38, 72, 4) + wheel(64, 72, 4) + path("M44 36 v22 M56 36 v22", "none", 2)),
+    "xinge": ("#118ab2", lambda c: rect(20, 42, 44, 30, PAPER, 3) + path("M20 44 l22 16 l22 -16", "none", 3)
+              + path("M52 44 q10 -22 28 -22 q-2 18 -20 26 z", c) + path("M54 48 q14 -6 22 0 q-8 8 -22 4 z", shade(c, 0.35), 2)),
+    "qizhi": ("#52b788", lambda c: stroke("M16 66 q20 -6 44 -2 q10 2 18 -6", BROWN, 4) + tilted(72, 54, 4, 7, 30, c)
+              + tilted(24, 60, 4, 7, -40, c) + poly([(30, 50), (20, 44), (24, 54)], shade(c, -0.2), 2)
+              + ellipse(42, 52, 14, 10, c) + circle(54, 40, 7, c) + poly([(60, 38), (68, 40), (60, 43)], GOLD, 1.5)
+              + circle(55, 39, 1.5, INK, 1) + path("M38 62 v4 M46 62 v4", "none", 2)),
+    # electronics
+    "weijing": ("#4361ee", lambda c: path("M38 24 v8 M48 24 v8 M58 24 v8 M38 64 v8 M48 64 v8 M58 64 v8 "
+                                          "M24 38 h8 M24 48 h8 M24 58 h8 M64 38 h8 M64 48 h8 M64 58 h8", "none", 3)
+                + rect(32, 32, 32, 32, c, 4) + poly([(48, 37), (57, 48), (48, 59), (39, 48)], PAPER, 2)
+                + path("M44 44 l4 -5", "none", 1.5).replace(INK, c)),
+    "cailan": ("#ef476f", lambda c: line(40, 30, 32, 18, 3) + line(56, 30, 64, 18, 3) + rect(20, 30, 56, 40, c, 6)
+               + rect(26, 36, 44, 28, PAPER, 3, 2) + stroke("M32 60 q16 -22 32 0", RED, 3) + stroke("M36 60 q12 -15 24 0", GOLD, 3)
+               + stroke("M40 60 q8 -8 16 0", BLUE, 3) + line(30, 70, 28, 76, 3) + line(66, 70, 68, 76, 3)),
+    "mingchan": ("#0f7173", lambda c: stroke("M48 36 L38 76 M48 36 L58 76 M41 62 h14 M44 50 h8", c, 4) + circle(48, 32, 5, GOLD, 2)
+                 + stroke("M36 22 q-8 10 0 20 M60 22 q8 10 0 20", c, 3) + stroke("M28 16 q-14 16 0 32 M68 16 q14 16 0 32",
+                                                                                 shade(c, 0.35), 3)),
+    "suanpan": ("#264653", lambda c: rect(20, 22, 56, 38, c, 4) + rect(26, 28, 44, 26, PAPER, 2, 2)
+                + line(26, 41, 70, 41, 2) + "".join(circle(32 + k * 8, 35 if k % 2 else 47, 3, "#e76f51", 1.5) for k in range(5))
+                + rect(42, 60, 12, 6, GREY, 1, 2) + rect(30, 66, 36, 6, shade(c, 0.3), 2, 2)),
+    "nuanlu": ("#e76f51", lambda c: rect(28, 24, 40, 46, c, 10) + circle(48, 46, 13, PAPER, 3)
+               + path("M48 56 q-8 -1 -7 -9 q1 -5 5 -8 q0 5 3 6 q1 -5 -1 -9 q9 6 8 13 q-1 7 -8 7 z", "#ffb703", 2)
+               + line(36, 70, 34, 76, 4) + line(60, 70, 62, 76, 4) + circle(60, 30, 2.5, GOLD, 1.5)),
+    "yingguang": ("#80b918", lambda c: rect(18, 26, 60, 38, "#1b263b", 4) + rect(42, 64, 12, 6, GREY, 1, 2)
+                  + rect(32, 70, 32, 5, GREY, 2, 2)
+                  + f'<circle cx="48" cy="45" r="14" fill="{c}" fill-opacity="0.25"/>'
+                  + f'<circle cx="48" cy="45" r="9" fill="{c}" fill-opacity="0.45"/>'
+                  + ellipse(48, 45, 5, 4, "#d4ff6b", 1.5) + tilted(43, 40, 3, 5, -40, PAPER, 1) + tilted(53, 40, 3, 5, 40, PAPER, 1)),
+}
+
+
+def logo(ptype, pic):
+    colour, mark = MARKS[pic]
+    return svg(plate(ptype, shade(colour, 0.8)) + mark(colour), WHITE, shade(colour, 0.65))
+
+
+# ---- prestige badges, places -----------------------------------------------------------------------------
 BADGE_COLOURS = ["#b08968", "#b08968", "#adb5bd", "#adb5bd", "#ffd166", "#ffd166", "#52b788", "#4cc9f0",
                  "#9d4edd", "#e63946", "#ff006e"]
 
@@ -650,21 +1081,19 @@ def main():
         pic = row[1]
         write(out, f"images/items/{pic}.svg", svg(PICTOGRAMS[pic](GOLD), "#fff1c1", "#e9c46a"))
         n += 1
-    by_type = {}
     for cid, ptype, name, pic, *_ in business.COMPANIES:
-        k = by_type.get(ptype, 0)
-        by_type[ptype] = k + 1
-        write(out, f"images/companies/{pic}.svg", logo(k, BUSINESS[ptype]))
+        write(out, f"images/companies/{pic}.svg", logo(ptype, pic))
         n += 1
     for p in people.LEGENDS:
-        skin, hair, style, shirt_c, bg, glasses, beard, earrings = LEGEND_LOOKS[p["pic"]]
-        write(out, f"images/legends/{p['pic']}.svg", face(SKINS[skin], HAIRS[hair], style, shirt_c, bg, glasses, beard, earrings))
+        write(out, f"images/legends/{p['pic']}.svg", legend_portrait(LEGEND_LOOKS[p["pic"]]))
         n += 1
+    assert len(STAFF_LOOKS) == people.STAFF_PORTRAITS and len(PLAYER_LOOKS) == people.PLAYER_PORTRAITS, \
+        "one look per staff and player portrait"
     for k in range(people.STAFF_PORTRAITS):
-        write(out, f"images/people/staff{k + 1:02d}.svg", generic_face(k))
+        write(out, f"images/people/staff{k + 1:02d}.svg", player_portrait(STAFF_LOOKS[k]))
         n += 1
     for k in range(people.PLAYER_PORTRAITS):
-        write(out, f"images/portraits/player{k + 1:02d}.svg", generic_face(k * 5 + 2, 3))
+        write(out, f"images/portraits/player{k + 1:02d}.svg", player_portrait(PLAYER_LOOKS[k]))
         n += 1
     for level in range(1, len(business.PRESTIGE) + 1):
         write(out, f"images/prestige/level{level:02d}.svg", badge(level))
@@ -672,6 +1101,8 @@ def main():
     for kind in ("coffeehouse", "office", "recruitment", "fair"):
         write(out, f"images/places/{kind}.svg", place(kind))
         n += 1
+    write(out, "images/map/china.svg", china_map.china_svg())
+    n += 1
     print(f"wrote {n} pictures under {os.path.join(out, 'images')}")
 
 

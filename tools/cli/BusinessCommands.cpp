@@ -1,18 +1,10 @@
 // The business actions a player has in a run: project offers and slots, shares, staff, training legend
 // persons, the end of a run, and the quarter report and settlement the game would have shown. Every
 // action goes through BusinessActions, as the windows do; a refusal prints the window's notice and exits
-// with a failure.
-//
-// The command line has no windows. Its stand-ins for the business windows do at their creation what the
-// real windows do (the prestige window chronicles the level, the extension offer marks itself as made)
-// and keep what they would have shown in the data folder, where `report` and `settlement` read it back.
+// with code 2. Slots are counted from 1, as the windows show them.
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,131 +12,71 @@
 #include "business/CompanyManager.h"
 #include "business/PersonStrengthenManager.h"
 #include "business/ProjectManager.h"
-#include "business/QuarterReportManager.h"
-#include "business/SettleManager.h"
 #include "business/StaffManager.h"
 #include "core/Error.h"
-#include "data/ExtensionFunction.h"
-#include "core/Paths.h"
-#include "data/TimeController.h"
-#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "data/ExtensionFunction.h"
+#include "data/TimeController.h"
 #include "people/InviteManager.h"
 #include "tools/cli/Cli.h"
+#include "tools/cli/CliOutput.h"
+#include "tools/cli/CliWindows.h"
 
 namespace {
 
-constexpr const char* ReportFile = "quarter-report.txt";
-constexpr const char* SettlementFile = "settlement.txt";
-
-std::string Plain(const std::string& richText) {
-    static const std::regex tags(R"(\[color=#[0-9A-Fa-f]{6}\]|\[/color\])");
-    return std::regex_replace(richText, tags, "");
-}
-
-void Keep(const char* file, const std::string& text) {
-    std::ofstream out(Paths::DataFolder() / file, std::ios::trunc);
-    out << text;
-    if (!out) throw PlainError(fmt::format("could not write {}", (Paths::DataFolder() / file).string()));
-}
-
-std::string Kept(const char* file) {
-    std::ifstream in(Paths::DataFolder() / file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string QuarterReportText() {
-    const auto& report = QuarterReportManager::Instance();
-    std::string text = fmt::format("{}\n", TimeController::Instance().CurrentTime.ToQuarter());
-    for (const auto& line : report.QuarterText) text += "  " + Plain(line) + "\n";
-    text += fmt::format("总资产 {} (上季度 {}, 变化 {})\n", report.TotalAssets, report.LastTotalAssets,
-                        report.TotalAssets - report.LastTotalAssets);
-    return text;
-}
-
-std::string SettlementText(std::int32_t reward) {
-    auto& settle = SettleManager::Instance();
-    const auto user = DataController::inst().getUserData();
-    std::string text = fmt::format("结算 {}\n", user.CurrentTime.ToString());
-    if (settle.SettleText)
-        for (const auto& line : *settle.SettleText) text += "  " + line + "\n";
-    text += fmt::format("总资产 {}\n时之砂奖励 {}\n声望 {}\n", QuarterReportManager::Instance().GetTotalAssets(), reward,
-                        ConfigManager::GetPrestigeConfigName(user.PrestigeLevel));
-    return text;
-}
-
-class SilentWindow final : public UIWindow {
-public:
-    void ShowUI() override {}
-};
-
-// What the business windows do when they are built, without a screen.
-class CliWindows final : public UIWindowFactory {
-public:
-    std::shared_ptr<UIWindow> Create(const std::string& windowClass, const UIWindowArgs& args) override {
-        const auto arg = [&](std::size_t i) { return i < args.size() ? args[i] : 0; };
-        if (windowClass == "UI_UIQuarterReport") {
-            Keep(ReportFile, QuarterReportText());
-        } else if (windowClass == "UI_UIPrestigeLevelUp") {
-            BusinessActions::PrestigeLevelUpShown(arg(0));
-        } else if (windowClass == "UI_UIExtendTime") {
-            BusinessActions::ExtendTimeOffered();
-            Cli::PendingDecision() = "the run is over: run-extend plays one more year, run-decline settles it";
-        } else if (windowClass == "UI_UISettlement") {
-            const std::string text = SettlementText(arg(0));
-            Keep(SettlementFile, text);
-            fmt::print("{}", text);
-            Cli::PendingDecision() = "the run is settled: the next run starts with advance --area";
-        }
-        return std::make_shared<SilentWindow>();
-    }
-};
-
-// What the app does when it quits.
-int Finish() {
-    DataController::inst().OnApplicationQuit();
-    return 0;
-}
-
-int Done(const ActionResult& result) {
-    if (!result) throw PlainError(result.notice);
-    return Finish();
-}
+using CliOut::Json;
 
 std::string Name(const std::optional<std::string>& name) { return name.value_or("?"); }
 
 // ---- projects ------------------------------------------------------------------------------------------
 
-void PrintOffer(const char* label, const std::optional<Project>& offer) {
-    if (!offer) return;
-    const bool taken = offer->HasInvert || ProjectManager::Instance().IsOnMyProject(offer->Id);
-    fmt::print("{} {} {} [{}] 价格{} 收益{}% {}天 风险{}% 声望{}{}\n", label, offer->Id, Name(offer->Name),
-               ExtensionFunction::GetProjectTypeName(ConfigManager::GetProjectType(offer->Id)), offer->Price,
-               offer->Earnings, offer->RemainDay, offer->Risk, offer->Fame, taken ? " (已投资)" : "");
-}
-
 int ProjectList(const Cli& cli) {
     cli.StartRun(BusinessActions::NoRun);
     auto& projects = ProjectManager::Instance();
-    PrintOffer("offer", projects.FirstProject);
-    PrintOffer("offer", projects.SecondProject);
     const std::int32_t left = BusinessActions::ProjectSearchDaysLeft();
-    fmt::print("search: {}\n", left <= 0 ? std::string("free") : fmt::format("free in {} days, or 1 power now", left));
+    Json offersJson = Json::array(), slotsJson = Json::array();
+    CliOut::Table offers({"编号", "项目", "行业", "价格", "收益率", "天数", "风险", "名声", ""},
+                         {true, false, false, true, true, true, true, true, false});
+    for (const auto* offer : {&projects.FirstProject, &projects.SecondProject}) {
+        if (!*offer) continue;
+        const Project& p = **offer;
+        const bool taken = p.HasInvert || projects.IsOnMyProject(p.Id);
+        const std::string line = ExtensionFunction::GetProjectTypeName(ConfigManager::GetProjectType(p.Id));
+        offers.Row({std::to_string(p.Id), Name(p.Name), line, std::to_string(p.Price), fmt::format("{}%", p.Earnings),
+                    std::to_string(p.RemainDay), fmt::format("{}%", p.Risk), std::to_string(p.Fame), taken ? "已投资" : ""});
+        offersJson.push_back({{"id", p.Id}, {"name", Name(p.Name)}, {"line", line}, {"price", p.Price},
+                              {"earnings", p.Earnings}, {"days", p.RemainDay}, {"risk", p.Risk}, {"fame", p.Fame},
+                              {"taken", taken}});
+    }
+    CliOut::Table slots({"槽位", "项目", "剩余天数", "收益", "风险"}, {true, false, true, true, true});
     for (const auto& [slot, project] : *projects.MyProject) {
         if (!project) {
-            fmt::print("slot {}: empty\n", slot);
+            slots.Row({std::to_string(slot + 1), "（空）"});
+            slotsJson.push_back({{"slot", slot + 1}, {"empty", true}});
             continue;
         }
-        const std::int32_t earnings =
-            project->HasFinish ? project->Earnings : projects.GetProjectFinalEarnings(project->Id);
-        fmt::print("slot {}: {} {} 剩余{}天 {}{} 风险{}\n", slot, project->Id, Name(project->Name), project->RemainDay,
-                   project->HasFinish ? "已完成，收益" : "预计收益", earnings, project->RiskList.size());
+        const std::int32_t earnings = project->HasFinish ? project->Earnings : projects.GetProjectFinalEarnings(project->Id);
+        slots.Row({std::to_string(slot + 1), Name(project->Name), project->HasFinish ? "已完成" : std::to_string(project->RemainDay),
+                   (project->HasFinish ? "" : "预计 ") + std::to_string(earnings), std::to_string(project->RiskList.size())});
+        slotsJson.push_back({{"slot", slot + 1}, {"id", project->Id}, {"name", Name(project->Name)},
+                             {"daysLeft", project->RemainDay}, {"finished", project->HasFinish}, {"earnings", earnings},
+                             {"risks", project->RiskList.size()}});
     }
-    if (projects.MaxProjectNum < 5) fmt::print("next slot: {}\n", projects.UnlockCost());
-    return Finish();
+    const std::string search = left <= 0 ? "免费" : fmt::format("{}天后免费，或现在用 1 点体力", left);
+    if (cli.common().json) {
+        Json doc{{"offers", offersJson}, {"slots", slotsJson}, {"searchFreeInDays", std::max(left, 0)}};
+        if (projects.MaxProjectNum < 5) doc["nextSlotPrice"] = projects.UnlockCost();
+        CliOut::PrintJson(doc);
+        return Cli::Finish();
+    }
+    fmt::print("可投资的项目（project-invest 编号）：\n");
+    offers.Print("  ", "（没有）");
+    fmt::print("项目槽位（project-collect 槽位）：\n");
+    slots.Print();
+    fmt::print("重新寻找项目（project-search）：{}\n", search);
+    if (projects.MaxProjectNum < 5) fmt::print("下一个项目槽位（project-unlock）：{}\n", projects.UnlockCost());
+    return Cli::Finish();
 }
 
 // ---- shares ----------------------------------------------------------------------------------------------
@@ -152,91 +84,127 @@ int ProjectList(const Cli& cli) {
 int CompanyList(const Cli& cli) {
     cli.StartRun(BusinessActions::NoRun);
     auto& companies = CompanyManager::Instance();
-    auto print = [&](const Company& c, const char* what) {
+    CliOut::Table table({"编号", "公司", "行业", "股价", "上月", "月分红", "持有", "上限", "可买", ""},
+                        {true, false, false, true, true, true, true, true, true, false});
+    Json list = Json::array();
+    auto add = [&](const Company& c, bool listed) {
         const auto& config = ConfigManager::GetCompanyConfig(c.Id);
         const Company* held = companies.GetCompanyInMyList(c.Id);
-        fmt::print("{} {} {} [{}] 股价{} (上月{}) 每月分红{}% 持有{}/{}", what, c.Id, config.Name,
-                   ExtensionFunction::GetProjectTypeName(config.Type), c.Price, c.LastWeekPrice, config.Dividend,
-                   held ? held->Num : 0, CompanyManager::GetHoldLimit(c.Id));
-        if (held) fmt::print(" 可买{}", std::max<std::int64_t>(BusinessActions::MaxBuyShares(c.Id), 0));
-        else fmt::print(" 首次购买{}", static_cast<std::int64_t>(c.Price) * CompanyManager::FirstPurchase);
-        fmt::print("\n");
+        const std::int64_t canBuy = held ? std::max<std::int64_t>(BusinessActions::MaxBuyShares(c.Id), 0) : 0;
+        const std::string line = ExtensionFunction::GetProjectTypeName(config.Type);
+        const std::string note = held ? (listed ? "" : "（不在本地上市）")
+                                      : fmt::format("首次须买{}股，共{}", CompanyManager::FirstPurchase,
+                                                    static_cast<std::int64_t>(c.Price) * CompanyManager::FirstPurchase);
+        table.Row({std::to_string(c.Id), config.Name, line, std::to_string(c.Price), std::to_string(c.LastWeekPrice),
+                   fmt::format("{}%", config.Dividend), std::to_string(held ? held->Num : 0),
+                   std::to_string(CompanyManager::GetHoldLimit(c.Id)), held ? std::to_string(canBuy) : "", note});
+        list.push_back({{"id", c.Id}, {"name", config.Name}, {"line", line}, {"price", c.Price},
+                        {"lastPrice", c.LastWeekPrice}, {"dividend", config.Dividend}, {"held", held ? held->Num : 0},
+                        {"limit", CompanyManager::GetHoldLimit(c.Id)}, {"canBuy", canBuy}, {"listedHere", listed}});
     };
     if (companies.CurrentAreaCompany)
-        for (const auto& c : *companies.CurrentAreaCompany) print(c, "listed");
+        for (const auto& c : *companies.CurrentAreaCompany) add(c, true);
     for (const auto& c : *companies.MyCompanyList)
         if (!companies.CurrentAreaCompany ||
             std::none_of(companies.CurrentAreaCompany->begin(), companies.CurrentAreaCompany->end(),
                          [&](const Company& l) { return l.Id == c.Id; }))
-            print(c, "held");
-    return Finish();
+            add(c, false);
+    if (cli.common().json) {
+        CliOut::PrintJson(Json{{"companies", list}});
+        return Cli::Finish();
+    }
+    fmt::print("公司（share-buy 编号 [股数]，share-sell 编号 股数）：\n");
+    table.Print("  ", "（本地没有上市公司）");
+    return Cli::Finish();
 }
 
 int ShareBuy(const Cli& cli, std::int32_t id, std::int64_t num) {
     cli.StartRun(BusinessActions::NoRun);
     if (!CompanyManager::Instance().IsCompanyInMyList(id)) {
         if (num != 0 && num != CompanyManager::FirstPurchase)
-            throw PlainError(fmt::format("the first purchase of a company is {} shares", CompanyManager::FirstPurchase));
-        return Done(BusinessActions::BuyFirstShares(id));
+            return Cli::Refuse(ActionResult::Refuse(fmt::format("第一次购买必须买{}股", CompanyManager::FirstPurchase)));
+        return Cli::Done(BusinessActions::BuyFirstShares(id));
     }
-    return Done(BusinessActions::BuyShares(id, num));
+    return Cli::Done(BusinessActions::BuyShares(id, num));
 }
 
 // ---- staff -----------------------------------------------------------------------------------------------
 
 std::string Duty(std::int32_t number) {
     if (number == 0) return "空闲";
-    if (number >= 1 && number < 10) return fmt::format("售卖槽位{}", number - 1);
-    if (number >= 10 && number < 15) return fmt::format("项目槽位{}", number - 10);
+    if (number >= 1 && number < 10) return fmt::format("{}号售卖槽位", number);
+    if (number >= 10 && number < 15) return fmt::format("{}号项目槽位", number - 9);
+    const auto& companies = ConfigManager::Instance().config.CompanyConfigs;
+    for (const auto& c : companies)
+        if (c.Id == number) return "公司 " + c.Name;
     return fmt::format("公司{}", number);
 }
 
 int StaffList(const Cli& cli) {
     cli.StartRun(BusinessActions::NoRun);
     auto& staffs = StaffManager::Instance();
-    for (const auto& s : *staffs.MyStaff)
-        fmt::print("{} 编号：{} {} {} 智力{} 意志{} 管理{} 工资{} {}{}\n", s.Id, ExtensionFunction::GetStaffNumber(s.Num),
-                   Name(s.Name), Name(s.Position), s.Mind, s.WillPower, s.Management, s.Salary, Duty(s.ManagerId),
-                   s.IsNewer ? " (新)" : "");
-    if (staffs.Unpaid) fmt::print("wages owed: {}\n", staffs.GetContinueWages());
-    if (staffs.OnStruggleBuff) fmt::print("struggle period: {} days left\n", staffs.BuffRemainDay);
+    CliOut::Table staff({"编号", "工号", "姓名", "职位", "智力", "意志", "管理", "工资", "负责", ""},
+                        {true, false, false, false, true, true, true, true, false, false});
+    Json staffJson = Json::array(), candidatesJson = Json::array();
+    for (const auto& s : *staffs.MyStaff) {
+        staff.Row({std::to_string(s.Id), ExtensionFunction::GetStaffNumber(s.Num), Name(s.Name), Name(s.Position),
+                   std::to_string(s.Mind), std::to_string(s.WillPower), std::to_string(s.Management),
+                   std::to_string(s.Salary), Duty(s.ManagerId), s.IsNewer ? "新" : ""});
+        staffJson.push_back({{"id", s.Id}, {"number", ExtensionFunction::GetStaffNumber(s.Num)}, {"name", Name(s.Name)},
+                             {"position", Name(s.Position)}, {"mind", s.Mind}, {"willPower", s.WillPower},
+                             {"management", s.Management}, {"salary", s.Salary}, {"duty", Duty(s.ManagerId)}});
+    }
+    CliOut::Table candidates({"渠道", "序号", "编号", "姓名", "智力", "意志", "管理", "工资"},
+                             {false, true, true, false, true, true, true, true});
     for (const InviteType kind : {InviteType::Net, InviteType::Advitise}) {
-        const auto* candidates = InviteManager::Instance().GetInvitePerson(kind);
-        if (!candidates) continue;
-        for (std::size_t i = 0; i < candidates->size(); ++i) {
-            const Person& p = (*candidates)[i];
-            fmt::print("candidate {} {}: {} {} 智力{} 意志{} 管理{} 工资{}\n", EnumName(kind), i, p.Id, Name(p.Name),
-                       p.Mind, p.WillPower, p.Management, p.Salary);
+        const auto* found = InviteManager::Instance().GetInvitePerson(kind);
+        if (!found) continue;
+        for (std::size_t i = 0; i < found->size(); ++i) {
+            const Person& p = (*found)[i];
+            candidates.Row({std::string(CliOut::ChannelId(kind)), std::to_string(i + 1), std::to_string(p.Id), Name(p.Name),
+                            std::to_string(p.Mind), std::to_string(p.WillPower), std::to_string(p.Management),
+                            std::to_string(p.Salary)});
+            candidatesJson.push_back({{"channel", CliOut::ChannelId(kind)}, {"index", i + 1}, {"id", p.Id},
+                                      {"name", Name(p.Name)}, {"mind", p.Mind}, {"willPower", p.WillPower},
+                                      {"management", p.Management}, {"salary", p.Salary}});
         }
     }
-    return Finish();
+    if (cli.common().json) {
+        Json doc{{"staff", staffJson}, {"candidates", candidatesJson}, {"wagesOwed", staffs.Unpaid ? staffs.GetContinueWages() : 0}};
+        if (staffs.OnStruggleBuff) doc["struggleDaysLeft"] = staffs.BuffRemainDay;
+        CliOut::PrintJson(doc);
+        return Cli::Finish();
+    }
+    fmt::print("员工（staff-assign 编号 --sell-slot N | --project-slot N | --company 编号）：\n");
+    staff.Print("  ", "（还没有员工：recruit 开始招聘）");
+    if (staffs.Unpaid) fmt::print("拖欠工资：{}（staff-pay）\n", staffs.GetContinueWages());
+    if (staffs.OnStruggleBuff) fmt::print("奋斗期：还剩 {} 天\n", staffs.BuffRemainDay);
+    if (!candidates.Empty()) {
+        fmt::print("应聘者（staff-hire 渠道 序号）：\n");
+        candidates.Print();
+    }
+    return Cli::Finish();
 }
 
-InviteType ParseChannel(const std::string& text) {
-    const auto kind = EnumFromName<InviteType>(text);
-    if (!kind) throw PlainError(fmt::format("\"{}\" is not a recruitment channel (Net, Advitise)", text));
-    return *kind;
-}
-
-// What a staff member is put in charge of, by the option given.
+// What a staff member is put in charge of, by the option given (slots from 1).
 struct DutyOptions {
-    int sellSlot = -1;
-    int projectSlot = -1;
-    int company = -1;
+    int sellSlot = 0;
+    int projectSlot = 0;
+    int company = 0;
 
     [[nodiscard]] std::int32_t Number() const {
-        const int given = (sellSlot >= 0) + (projectSlot >= 0) + (company >= 0);
-        if (given != 1) throw PlainError("name one of --sell-slot, --project-slot or --company");
-        if (sellSlot >= 0) return StaffManager::SellSlotNumber(sellSlot);
-        if (projectSlot >= 0) return StaffManager::ProjectSlotNumber(projectSlot);
+        const int given = (sellSlot > 0) + (projectSlot > 0) + (company > 0);
+        if (given != 1) throw CliOut::UsageError("请指定 --sell-slot、--project-slot 或 --company 其中之一");
+        if (sellSlot > 0) return StaffManager::SellSlotNumber(sellSlot - 1);
+        if (projectSlot > 0) return StaffManager::ProjectSlotNumber(projectSlot - 1);
         return company;
     }
 };
 
 void AddDutyOptions(CLI::App* command, DutyOptions& duty) {
-    command->add_option("--sell-slot", duty.sellSlot, "sale slot (from 0)");
-    command->add_option("--project-slot", duty.projectSlot, "project slot (from 0)");
-    command->add_option("--company", duty.company, "id of a held company");
+    command->add_option("--sell-slot", duty.sellSlot, "售卖槽位（从 1 起）")->check(CLI::PositiveNumber);
+    command->add_option("--project-slot", duty.projectSlot, "项目槽位（从 1 起）")->check(CLI::PositiveNumber);
+    command->add_option("--company", duty.company, "持有的公司的编号")->check(CLI::PositiveNumber);
 }
 
 // ---- staff growth ------------------------------------------------------------------------------------------
@@ -253,161 +221,202 @@ int LegendList(const Cli& cli) {
     StartGrowth(cli);
     auto& growth = PersonStrengthenManager::Instance();
     const auto& kinds = ConfigManager::Instance().config.PersonGrowUpConfigs;
+    Json list = Json::array();
+    std::string text;
     for (const auto& p : *growth.LegendPersonList) {
         const LegendPersonConfig* config = ConfigManager::GetLegendPersonConfig(p.Id);
-        fmt::print("{} {} 智力{} 意志{} 管理{} 已培养{}次{}\n", p.Id, config ? config->Name : "?", p.Mind, p.WillPower,
-                   p.Management, p.StrengthenTimes, PersonStrengthenManager::IsPersonMax(p) ? " (满级)" : "");
-        for (std::size_t k = 0; k < kinds.size(); ++k)
-            fmt::print("  kind {} {}: {}时之砂\n", k, kinds[k].GrowUpName, PersonStrengthenManager::TrainingCost(p, kinds[k]));
+        const bool max = PersonStrengthenManager::IsPersonMax(p);
+        text += fmt::format("{} {}  智力{} 意志{} 管理{}  已培养{}次{}\n", p.Id, config ? config->Name : "?", p.Mind,
+                            p.WillPower, p.Management, p.StrengthenTimes, max ? "（满级）" : "");
+        CliOut::Table costs({"方式", "培养", "时之砂"}, {true, false, true});
+        Json costsJson = Json::array();
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            const auto cost = PersonStrengthenManager::TrainingCost(p, kinds[k]);
+            costs.Row({std::to_string(k + 1), kinds[k].GrowUpName, std::to_string(cost)});
+            costsJson.push_back({{"kind", k + 1}, {"name", kinds[k].GrowUpName}, {"cost", cost}});
+        }
+        text += costs.Text("    ");
+        list.push_back({{"id", p.Id}, {"name", config ? config->Name : "?"}, {"mind", p.Mind},
+                        {"willPower", p.WillPower}, {"management", p.Management}, {"trained", p.StrengthenTimes},
+                        {"max", max}, {"training", costsJson}});
     }
-    fmt::print("时之砂 {}\n", DataController::inst().getUserData().TimeSand);
-    return Finish();
+    const std::int32_t sand = DataController::inst().getUserData().TimeSand;
+    if (cli.common().json) {
+        CliOut::PrintJson(Json{{"persons", list}, {"timeSand", sand}});
+        return Cli::Finish();
+    }
+    fmt::print("{}", text.empty() ? std::string("（还没有结识传奇人物）\n") : "传奇人物（legend-train 编号 方式）：\n" + text);
+    fmt::print("时之砂 {}\n", sand);
+    return Cli::Finish();
 }
 
 // ---- reports and the end of a run --------------------------------------------------------------------------
 
-int PrintKept(const Cli& cli, const char* file, const char* none) {
+int Report(const Cli& cli) {
     cli.OpenGame(Cli::Store::MustExist);
-    const std::string text = Kept(file);
-    if (text.empty()) throw PlainError(none);
-    fmt::print("{}", text);
+    const std::string text = CliWindows::Kept(CliWindows::ReportFile);
+    if (cli.common().json) {
+        CliOut::PrintJson(Json{{"report", text}});
+        return 0;
+    }
+    fmt::print("{}", text.empty() ? std::string("还没有季度报告（每个季度结束时生成）\n") : text);
     return 0;
 }
 
 int Settlement(const Cli& cli) {
     cli.OpenGame(Cli::Store::MustExist);
-    const std::string text = Kept(SettlementFile);
-    fmt::print("{}", text.empty() ? std::string("no run settled yet\n") : text);
+    const std::string text = CliWindows::Kept(CliWindows::SettlementFile);
     const auto a = DataController::inst().GetAchievementData();
-    fmt::print("成就: 结算{}次 最高资产{} 平均资产{} 最高声望{} 百万{} 千万{} 亿{}\n", a.Times, a.HigestAssets,
-               a.Times ? a.TotalAssets / a.Times : 0, ConfigManager::GetPrestigeConfigName(a.HigestPrestigeLevel),
-               a.MillionTimes, a.TenMillionTimes, a.HunderdMillionTimes);
+    // Before the first settlement there is no highest prestige to name.
+    const std::string best = a.Times > 0 && a.HigestPrestigeLevel > 0 ? ConfigManager::GetPrestigeConfigName(a.HigestPrestigeLevel)
+                                                                       : std::string("无");
+    const std::int64_t average = a.Times ? a.TotalAssets / a.Times : 0;
+    if (cli.common().json) {
+        CliOut::PrintJson(Json{{"settlement", text},
+                               {"times", a.Times},
+                               {"highestAssets", a.HigestAssets},
+                               {"averageAssets", average},
+                               {"highestPrestige", a.Times > 0 ? best : ""},
+                               {"millionTimes", a.MillionTimes},
+                               {"tenMillionTimes", a.TenMillionTimes},
+                               {"hundredMillionTimes", a.HunderdMillionTimes}});
+        return 0;
+    }
+    if (a.Times == 0 && text.empty()) {
+        fmt::print("还没有结算过（一世结束时结算）\n");
+        return 0;
+    }
+    fmt::print("{}", text.empty() ? std::string("（上次结算的详情未保存在这个文件夹）\n") : text);
+    fmt::print("成就：结算{}次 最高资产{} 平均资产{} 最高声望{} 百万{}次 千万{}次 亿{}次\n", a.Times, a.HigestAssets, average,
+               best, a.MillionTimes, a.TenMillionTimes, a.HunderdMillionTimes);
     return 0;
 }
 
 void Install(Cli& cli) {
-    UIEventCenter::Instance().SetWindowFactory(std::make_shared<CliWindows>());
-    const std::string refused = " Refused as the window refuses: the notice and a failing exit.";
+    using G = Cli::Group;
+    CliWindows::Install();
 
-    cli.AddCommand("project-list", "list the two project offers, the project slots and the next slot's price",
-                   [&cli] { return ProjectList(cli); });
+    cli.AddJsonFlag(cli.AddCommand(G::Business, "project-list", "可投资的两个项目、项目槽位和下一个槽位的价格",
+                                   [&cli] { return ProjectList(cli); }));
     static std::int32_t projectId;
     projectId = 0;
-    auto* invest = cli.AddCommand("project-invest", "invest in the offer PROJECT (its id)." + refused, [&cli] {
+    auto* invest = cli.AddCommand(G::Business, "project-invest", "投资编号为 PROJECT 的项目", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Done(BusinessActions::InvestOffer(projectId));
+        return Cli::Done(BusinessActions::InvestOffer(projectId));
     });
-    invest->add_option("PROJECT", projectId, "id of an offered project")->required();
+    invest->add_option("PROJECT", projectId, "可投资项目的编号")->required();
     static std::int32_t slot;
     static bool doubled;
     slot = 0;
     doubled = false;
-    auto* collect = cli.AddCommand("project-collect", "collect the finished project in SLOT." + refused, [&cli] {
+    auto* collect = cli.AddCommand(G::Business, "project-collect", "收取 SLOT 号项目槽位里已完成的项目", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Done(BusinessActions::CollectProject(slot, doubled));
+        return Cli::Done(BusinessActions::CollectProject(slot - 1, doubled));
     });
-    collect->add_option("SLOT", slot, "project slot (from 0)")->required();
-    collect->add_flag("--double", doubled, "doubled, as after the rewarded advertisement");
-    cli.AddCommand("project-unlock", "buy the next project slot." + refused, [&cli] {
+    collect->add_option("SLOT", slot, "项目槽位（从 1 起）")->required()->check(CLI::PositiveNumber);
+    collect->add_flag("--double", doubled, "双倍收取（看完奖励广告后）");
+    cli.AddCommand(G::Business, "project-unlock", "购买下一个项目槽位", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Done(BusinessActions::UnlockProjectSlot());
+        return Cli::Done(BusinessActions::UnlockProjectSlot());
     });
-    cli.AddCommand("project-search", "draw two new offers (free every 15 days, else one power)." + refused, [&cli] {
+    cli.AddCommand(G::Business, "project-search", "重新寻找两个项目（每15天免费一次，否则用1点体力）", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Done(BusinessActions::SearchProjects());
+        return Cli::Done(BusinessActions::SearchProjects());
     });
 
-    cli.AddCommand("company-list", "list the current area's companies and the held shares",
-                   [&cli] { return CompanyList(cli); });
+    cli.AddJsonFlag(cli.AddCommand(G::Business, "company-list", "本地上市的公司和持有的股票",
+                                   [&cli] { return CompanyList(cli); }));
     static std::int32_t companyId;
     static std::int64_t shares;
     companyId = 0;
     shares = 0;
-    auto* buy = cli.AddCommand(
-        "share-buy", "buy shares of COMPANY: the first block of 10000, or NUM more of a held company." + refused,
-        [&cli] { return ShareBuy(cli, companyId, shares); });
-    buy->add_option("COMPANY", companyId, "company id")->required();
-    buy->add_option("NUM", shares, "shares (a held company)");
-    auto* sell = cli.AddCommand("share-sell", "sell NUM shares of COMPANY." + refused, [&cli] {
+    auto* buy = cli.AddCommand(G::Business, "share-buy",
+                               "买入 COMPANY 的股票：第一次买 10000 股，已持有时买 NUM 股",
+                               [&cli] { return ShareBuy(cli, companyId, shares); });
+    buy->add_option("COMPANY", companyId, "公司编号")->required();
+    buy->add_option("NUM", shares, "股数（已持有的公司）");
+    auto* sell = cli.AddCommand(G::Business, "share-sell", "卖出 COMPANY 的 NUM 股", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Done(BusinessActions::SellShares(companyId, shares));
+        return Cli::Done(BusinessActions::SellShares(companyId, shares));
     });
-    sell->add_option("COMPANY", companyId, "company id")->required();
-    sell->add_option("NUM", shares, "shares")->required();
+    sell->add_option("COMPANY", companyId, "公司编号")->required();
+    sell->add_option("NUM", shares, "股数")->required();
 
-    cli.AddCommand("staff-list", "list the staff, the wage state and the recruitment candidates",
-                   [&cli] { return StaffList(cli); });
+    cli.AddJsonFlag(cli.AddCommand(G::Business, "staff-list", "员工、工资情况和应聘者", [&cli] { return StaffList(cli); }));
     static std::string channel;
     static std::int32_t candidate;
     channel.clear();
     candidate = 0;
-    auto* hire = cli.AddCommand("staff-hire", "hire candidate INDEX of the recruitment CHANNEL (Net, Advitise)." + refused,
+    auto* hire = cli.AddCommand(G::Business, "staff-hire", "雇用招聘渠道 CHANNEL（Net 网络、Ad 广告）的第 INDEX 位应聘者",
                                 [&cli] {
-                                    const InviteType kind = ParseChannel(channel);
+                                    const InviteType kind = CliOut::ChannelArg(channel);
                                     cli.StartRun(BusinessActions::NoRun);
-                                    return Done(BusinessActions::HireCandidate(kind, candidate));
+                                    return Cli::Done(BusinessActions::HireCandidate(kind, candidate - 1));
                                 });
-    hire->add_option("CHANNEL", channel, "Net or Advitise")->required();
-    hire->add_option("INDEX", candidate, "candidate (from 0)")->required();
+    hire->add_option("CHANNEL", channel, "Net（网络）或 Ad（广告）")->required();
+    hire->add_option("INDEX", candidate, "应聘者序号（从 1 起）")->required()->check(CLI::PositiveNumber);
     static std::int32_t staffId;
     static DutyOptions duty;
     staffId = 0;
     duty = {};
-    auto* assign = cli.AddCommand("staff-assign", "put STAFF (person id) in charge of a sale slot, project slot or held company." + refused,
+    auto* assign = cli.AddCommand(G::Business, "staff-assign", "让员工 STAFF 负责一个售卖槽位、项目槽位或持有的公司",
                                   [&cli] {
                                       const std::int32_t number = duty.Number();
                                       cli.StartRun(BusinessActions::NoRun);
-                                      return Done(BusinessActions::AssignManager(number, staffId));
+                                      return Cli::Done(BusinessActions::AssignManager(number, staffId));
                                   });
-    assign->add_option("STAFF", staffId, "person id of the staff member")->required();
+    assign->add_option("STAFF", staffId, "员工编号")->required();
     AddDutyOptions(assign, duty);
-    auto* unassign = cli.AddCommand("staff-unassign", "release whoever is in charge of a sale slot, project slot or held company." + refused,
+    auto* unassign = cli.AddCommand(G::Business, "staff-unassign", "撤下负责某个售卖槽位、项目槽位或公司的员工",
                                     [&cli] {
                                         const std::int32_t number = duty.Number();
                                         cli.StartRun(BusinessActions::NoRun);
-                                        return Done(BusinessActions::RemoveManager(number));
+                                        return Cli::Done(BusinessActions::RemoveManager(number));
                                     });
     AddDutyOptions(unassign, duty);
-    auto* dismiss = cli.AddCommand("staff-dismiss", "dismiss STAFF (person id)." + refused, [&cli] {
+    auto* dismiss = cli.AddCommand(G::Business, "staff-dismiss", "解雇员工 STAFF", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Done(BusinessActions::DismissStaff(staffId));
+        return Cli::Done(BusinessActions::DismissStaff(staffId));
     });
-    dismiss->add_option("STAFF", staffId, "person id of the staff member")->required();
-    cli.AddCommand("staff-pay", "pay the wages owed after a month end the cash did not cover." + refused, [&cli] {
+    dismiss->add_option("STAFF", staffId, "员工编号")->required();
+    cli.AddCommand(G::Business, "staff-pay", "补发月底现金不足时拖欠的工资", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Done(BusinessActions::PayOwedWages());
+        return Cli::Done(BusinessActions::PayOwedWages());
     });
 
-    cli.AddCommand("legend-list", "list the legend persons' growth records and what their next training costs",
-                   [&cli] { return LegendList(cli); });
+    cli.AddJsonFlag(cli.AddCommand(G::People, "legend-list", "传奇人物的培养记录和下次培养所需的时之砂",
+                                   [&cli] { return LegendList(cli); }));
     static std::int32_t personId;
     static std::int32_t kind;
     personId = 0;
     kind = 0;
-    auto* train = cli.AddCommand("legend-train", "train PERSON (legend person id) with training KIND (0 to 6) for time sand." + refused,
-                                 [&cli] {
-                                     StartGrowth(cli);
-                                     return Done(BusinessActions::TrainLegendPerson(personId, kind));
-                                 });
-    train->add_option("PERSON", personId, "legend person id")->required();
-    train->add_option("KIND", kind, "training kind (0 to 6)")->required();
+    auto* train = cli.AddCommand(G::People, "legend-train", "用时之砂以方式 KIND 培养传奇人物 PERSON", [&cli] {
+        StartGrowth(cli);
+        return Cli::Done(BusinessActions::TrainLegendPerson(personId, kind - 1));
+    });
+    train->add_option("PERSON", personId, "传奇人物编号")->required();
+    train->add_option("KIND", kind, "培养方式（从 1 起，见 legend-list）")->required()->check(CLI::PositiveNumber);
 
-    cli.AddCommand("report", "print the last quarter report", [&cli] {
-        return PrintKept(cli, ReportFile, "no quarter report yet");
-    });
-    cli.AddCommand("settlement", "print the last settlement and the lifetime achievements",
-                   [&cli] { return Settlement(cli); });
-    cli.AddCommand("run-extend", "play one more year, as after the extension offer's advertisement." + refused, [&cli] {
+    cli.AddJsonFlag(cli.AddCommand(G::Run, "report", "上一份季度报告", [&cli] { return Report(cli); }));
+    cli.AddJsonFlag(cli.AddCommand(G::Run, "settlement", "上一次结算和终身成就", [&cli] { return Settlement(cli); }));
+    cli.AddCommand(G::Run, "run-extend", "这一世到期时再玩一年（像看完延长广告后）", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Done(BusinessActions::AcceptExtension());
+        const ActionResult r = BusinessActions::AcceptExtension();
+        if (r) Cli::RecordExtensionAccepted();
+        if (r) fmt::print("这一世延长一年，到{}年1月1日\n", TimeController::Instance().EndYear);
+        return Cli::Done(r);
     });
-    cli.AddCommand("run-decline", "decline the extension offer: the run is settled now." + refused, [&cli] {
+    cli.AddCommand(G::Run, "run-decline", "这一世到期时不再延长，现在结算", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Done(BusinessActions::DeclineExtension());
+        const ActionResult r = BusinessActions::DeclineExtension();
+        CliWindows::PrintSaid();
+        return Cli::Done(r);
     });
-    cli.AddCommand("run-end", "end the run now and settle it, as the options window's restart." + refused, [&cli] {
+    cli.AddCommand(G::Run, "run-end", "现在结束这一世并结算（像选项窗口里的“重新开始”）", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Done(BusinessActions::EndRunEarly());
+        const ActionResult r = BusinessActions::EndRunEarly();
+        CliWindows::PrintSaid();
+        return Cli::Done(r);
     });
 }
 

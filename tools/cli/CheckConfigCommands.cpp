@@ -15,7 +15,7 @@ namespace {
 void Install(Cli& cli) {
     static std::string file, names, assets;
     static bool noPictures = false;
-    CLI::App* command = cli.AddCommand("check-config", "check a configuration document against the game's rules", [&cli] {
+    CLI::App* command = cli.AddCommand(Cli::Group::Records, "check-config", "按游戏的规则检查配置文件", [&cli] {
         if (!cli.common().assets.empty()) Paths::SetAssetsFolder(std::filesystem::path(cli.common().assets));
         const std::filesystem::path configFile = file.empty() ? ConfigLoader::ConfigFile() : std::filesystem::path(file);
         // a document is checked against the name list and pictures beside it: FILE in X/config/ means X

@@ -1,14 +1,19 @@
 #pragma once
 // veltrane-cli's frame: the common options and the table through which each domain's file adds its
 // commands. A domain file (tools/cli/<Domain>Commands.cpp) defines one function of CliCommands, listed in
-// Cli::Main's table; Main runs them in that order, parses, and calls the chosen command. A command returns the process exit code; a PlainError it throws is printed as
-// "veltrane-cli: <message>" and ends the process with exit code 1.
+// Cli::Main's table; Main runs them, parses, and calls the chosen command.
+//
+// Exit codes: 0 done; 2 refused by the rules (the window's notice on stderr); 3 done but the writes could
+// not be saved; 64 a command line that does not parse; 1 any other error (a PlainError a command throws
+// is printed as "veltrane-cli: <message>").
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "core/ActionResult.h"
 
 class Cli {
 public:
@@ -17,15 +22,21 @@ public:
         std::string assets;   // empty: the default assets folder
         std::optional<std::uint64_t> seed;
         bool analytics = false;
+        bool json = false;  // a reading command answers with one JSON document
     };
     using Run = std::function<int()>;
     using Installer = void (*)(Cli&);
 
+    // The domains --help lists the commands under, in this order.
+    enum class Group { Run, Market, Travel, Business, People, Rewards, Records };
+
     // Adds a command; run is called when it is the one chosen on the command line.
-    CLI::App* AddCommand(const std::string& name, const std::string& description, Run run);
+    CLI::App* AddCommand(Group group, const std::string& name, const std::string& description, Run run);
     [[nodiscard]] const Common& common() const { return common_; }
     // Adds --seed to a command as well, for commands whose help should mention it.
     void AddSeedOption(CLI::App* command);
+    // Adds --json to a reading command.
+    void AddJsonFlag(CLI::App* command);
 
     enum class Store { CreateWhenMissing, MustExist };
     // Applies the common options and opens the saved store in the data folder: what every command that
@@ -42,15 +53,35 @@ public:
     // Makes everything written so far durable (the app does this once a frame and on quit).
     static void FlushGame();
 
+    // What the app does when it quits (the save pass); 0.
+    static int Finish();
+    // A refusal of the rules: its notice on stderr, the save pass, kRefused.
+    static int Refuse(const ActionResult& result);
+    // The save pass, then kOk or the refusal.
+    static int Done(const ActionResult& result) { return result ? Finish() : Refuse(result); }
+
     // What the run waits for the player to decide (the end of the run's extension offer, the settlement),
     // set when the window that asks it would open; empty while nothing waits. `advance` stops there.
     static std::string& PendingDecision() {
         static std::string pending;
         return pending;
     }
+    // The decision the saved run waits for before any more days can pass, read from the run's records
+    // once its managers are loaded: the extension offer made and not answered; empty when none.
+    static std::string WaitingDecision();
+    // The answer to the extension offer outlives the process: the window keeps it in memory while the
+    // game runs, the command line in the data folder, for the run it was given in.
+    static void RecordExtensionAccepted();
+    static void ForgetExtensionAnswer();
+    // Puts a kept answer back into the loaded run (after the clock's Init), as if the game had not quit.
+    static void RestoreExtensionAnswer();
 
-    // Exit status of a command that ran but whose writes could not be saved (disk full, read-only, busy).
+    static constexpr int kOk = 0;
+    static constexpr int kFailed = 1;
+    static constexpr int kRefused = 2;
+    // A command that ran but whose writes could not be saved (disk full, read-only, busy).
     static constexpr int kNotSaved = 3;
+    static constexpr int kUsage = 64;
     static int Main(int argc, char** argv);
 
 private:
@@ -68,4 +99,6 @@ void Game(Cli& cli);
 void People(Cli& cli);
 void Save(Cli& cli);
 void Trade(Cli& cli);
+// The place whose event waits for the player's choice (a visit shown without --choose); empty when none.
+std::string OpenVisitPlace();
 }  // namespace CliCommands

@@ -1,23 +1,40 @@
-// The commands every other domain builds on: create the records of a new game, look at what is stored,
-// and let game days pass as the running game would.
+// The commands every other domain builds on: create the records of a new game, look at what is stored and
+// at where the player stands, name the player, and let game days pass as the running game would, telling
+// day by day what happened.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "business/BusinessActions.h"
+#include "business/CompanyManager.h"
+#include "business/ProjectManager.h"
+#include "business/QuarterReportManager.h"
+#include "business/StaffManager.h"
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Paths.h"
-#include "game/StartActions.h"
+#include "data/ConfigManager.h"
+#include "data/DataController.h"
 #include "data/TimeController.h"
 #include "data/UIEventCenter.h"
-#include "data/DataController.h"
-#include "platform/rules/Prefs.h"
+#include "game/StartActions.h"
+#include "people/FriendManager.h"
 #include "people/GuideManager.h"
+#include "people/InviteManager.h"
+#include "platform/rules/Prefs.h"
 #include "platform/rules/PrefsStore.h"
 #include "tools/cli/Cli.h"
+#include "tools/cli/CliOutput.h"
+#include "tools/cli/CliWindows.h"
+#include "trade/ShopManager.h"
 
 namespace {
+
+using CliOut::Json;
 
 // new-game: the first-launch set-up. Prints nothing when the records already exist.
 int NewGame(const Cli& cli) {
@@ -25,7 +42,7 @@ int NewGame(const Cli& cli) {
     const bool existed = Prefs::HasKey(Prefs::InitStateKey) && Prefs::InitState();
     DataController::inst().Start();
     cli.SignIn();
-    if (!existed) fmt::print("created a new game in {}\n", Paths::DataFolder().string());
+    if (!existed) fmt::print("已在 {} 创建新游戏\n", Paths::DataFolder().string());
     return 0;
 }
 
@@ -42,7 +59,7 @@ int Dump(const Cli& cli, const std::string& key) {
     cli.OpenGame(Cli::Store::MustExist);
     auto& store = PrefsStore::Current();
     if (!key.empty()) {
-        if (!store.HasKey(key)) throw PlainError(fmt::format("the store has no key \"{}\"", key));
+        if (!store.HasKey(key)) throw PlainError(fmt::format("存档里没有“{}”", key));
         fmt::print("{}\n", StoredValue(store, key));
         return 0;
     }
@@ -50,28 +67,138 @@ int Dump(const Cli& cli, const std::string& key) {
     return 0;
 }
 
-AreaName ParseArea(const std::string& text) {
-    const auto area = EnumFromName<AreaName>(text);
-    if (!area || *area == AreaName::None)
-        throw PlainError(fmt::format("\"{}\" is not an area (East, South, North, Middle, NorthWest, NorthEast, "
-                                     "SouthWest)",
-                                     text));
-    return *area;
-}
-
 // The command line shows neither the opening story nor the shop guide. A run it starts must open in the
 // window as that run: not renamed by the first launch's story, nor started again from scratch as a run
-// left inside the shop guide. So both count as seen once the command line has chosen the birth area.
+// left inside the shop guide. So both count as seen once the command line has chosen the birth area, and
+// the player gets what the story would have given: a name and a portrait, unless already chosen.
 void MarkUnshownTutorialsDone() {
     auto& guide = GuideManager::Instance();
     guide.FinishOpeningStory();  // loads the guide record
     guide.Data->GuideDicData[GuideType::Shop].HasFinish = true;
     guide.SaveData();
+    auto& data = DataController::inst();
+    const UserData user = data.getUserData();
+    if (!user.Name || user.Name->empty()) data.setName(ConfigManager::GetRandomName());
+    if ((!user.HeadProtarit || user.HeadProtarit->empty()) && ConfigManager::GetHeadProtaritNum() > 0)
+        data.setHeadProtrait(ConfigManager::GetHeadPortraitPath(0));
 }
 
+// ---- what a day brought ---------------------------------------------------------------------------------------
+
+// What the rules booked before a day, to tell afterwards what the day did. The figures are the rules' own
+// records (the quarter's bookings, the slots, the recruitment): the command line only reads their change.
+class DayWatch {
+public:
+    void Before() {
+        const UserData user = DataController::inst().getUserData();
+        cash_ = user.Cash;
+        power_ = user.Power;
+        slots_.clear();
+        if (const auto& slots = ShopManager::Instance().OnSellGoods)
+            for (std::size_t i = 0; i < slots->size(); ++i)
+                slots_.push_back((*slots)[i] ? std::optional((*slots)[i]->Id) : std::nullopt);
+        const auto& report = QuarterReportManager::Instance();
+        sold_.clear();
+        if (report.GoodsReports)
+            for (const auto& [id, r] : *report.GoodsReports) sold_[id] = {r.SellNum, r.SellPrice};
+        dividends_.clear();
+        if (report.CompanyReports)
+            for (const auto& [id, r] : *report.CompanyReports) dividends_[id] = r.Dividends;
+        risks_.clear();
+        if (report.ProjectReports)
+            for (const auto& [id, r] : *report.ProjectReports) risks_[id] = r.RiskDescribe.size();
+        wages_ = report.PayWages;
+        unpaid_ = StaffManager::Instance().Unpaid;
+        finished_ = FinishedProjects();
+        candidates_ = CandidatesWaiting();
+    }
+
+    // Called on the clock's day step, after every rule of the day ran (and before the quarter's report
+    // starts a new quarter's bookings).
+    void AfterDay(std::vector<std::string>& lines) const {
+        const auto& report = QuarterReportManager::Instance();
+        const auto& slots = ShopManager::Instance().OnSellGoods;
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (!slots_[i] || !report.GoodsReports) continue;
+            const std::int32_t id = *slots_[i];
+            const GoodsReport* now = report.GoodsReports->TryGet(id);
+            if (!now) continue;
+            const auto before = sold_.contains(id) ? sold_.at(id) : std::pair{0, 0};
+            const std::int32_t units = now->SellNum - before.first;
+            if (units <= 0) continue;
+            const bool soldOut = !slots || i >= slots->size() || !(*slots)[i];
+            lines.push_back(fmt::format("售出：{}号售卖槽位 {} {}件，收入 {}{}", i + 1,
+                                        ConfigManager::GetGoodsConfig(id).Name, units, now->SellPrice - before.second,
+                                        soldOut ? "（已售完）" : ""));
+        }
+        if (report.CompanyReports)
+            for (const auto& [id, r] : *report.CompanyReports) {
+                const std::int64_t paid = r.Dividends - (dividends_.contains(id) ? dividends_.at(id) : 0);
+                if (paid > 0)
+                    lines.push_back(fmt::format("分红：{} {}", ConfigManager::GetCompanyConfig(id).Name, paid));
+            }
+        if (report.PayWages > wages_) lines.push_back(fmt::format("工资：支付 {}", report.PayWages - wages_));
+        if (StaffManager::Instance().Unpaid && !unpaid_)
+            lines.push_back(fmt::format("工资：现金不足，拖欠 {}（veltrane-cli staff-pay）",
+                                        StaffManager::Instance().GetContinueWages()));
+        if (report.ProjectReports)
+            for (const auto& [id, r] : *report.ProjectReports) {
+                const std::size_t known = risks_.contains(id) ? risks_.at(id) : 0;
+                for (std::size_t k = known; k < r.RiskDescribe.size(); ++k)
+                    lines.push_back(fmt::format("项目风险：{}：{}", ProjectName(id), CliOut::Plain(r.RiskDescribe[k])));
+            }
+        for (const auto& [slot, name] : FinishedProjects())
+            if (!finished_.contains(slot))
+                lines.push_back(fmt::format("项目完成：{}号项目槽位 {}（veltrane-cli project-collect {}）", slot + 1, name,
+                                            slot + 1));
+        const std::int32_t waiting = CandidatesWaiting();
+        if (waiting > candidates_)
+            lines.push_back(fmt::format("招聘：来了 {} 位应聘者（veltrane-cli staff-list）", waiting - candidates_));
+        const std::int32_t power = DataController::inst().getUserData().Power;
+        if (power > power_) lines.push_back(fmt::format("体力：恢复到 {}", power));
+    }
+
+    [[nodiscard]] std::int64_t CashBefore() const { return cash_; }
+
+private:
+    static std::string ProjectName(std::int32_t id) {
+        if (const auto& projects = ProjectManager::Instance().MyProject)
+            for (const auto& [slot, project] : *projects)
+                if (project && project->Id == id && project->Name) return *project->Name;
+        for (const auto& p : ConfigManager::Instance().config.ProjectConfigs)
+            if (p.Id == id) return p.Name;
+        return std::to_string(id);
+    }
+    static std::map<std::int32_t, std::string> FinishedProjects() {
+        std::map<std::int32_t, std::string> finished;
+        if (const auto& projects = ProjectManager::Instance().MyProject)
+            for (const auto& [slot, project] : *projects)
+                if (project && project->HasFinish) finished[slot] = project->Name.value_or("?");
+        return finished;
+    }
+    static std::int32_t CandidatesWaiting() {
+        std::int32_t n = 0;
+        if (const auto& invites = InviteManager::Instance().InviteDic)
+            for (const auto& [kind, result] : *invites)
+                if (result.InvitePerson) n += static_cast<std::int32_t>(result.InvitePerson->size());
+        return n;
+    }
+
+    std::int64_t cash_ = 0;
+    std::int32_t power_ = 0;
+    std::vector<std::optional<std::int32_t>> slots_;  // the goods in each sale slot; none when empty
+    std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> sold_;
+    std::map<std::int32_t, std::int64_t> dividends_;
+    std::map<std::int32_t, std::size_t> risks_;
+    std::int32_t wages_ = 0;
+    bool unpaid_ = false;
+    std::map<std::int32_t, std::string> finished_;
+    std::int32_t candidates_ = 0;
+};
+
 // advance --days N: what the app does from launch, then N game days, then what it does on quit.
-int Advance(const Cli& cli, int days, const std::string& areaText) {
-    const std::optional<AreaName> wanted = areaText.empty() ? std::nullopt : std::optional(ParseArea(areaText));
+int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
+    const std::optional<AreaName> wanted = areaText.empty() ? std::nullopt : std::optional(CliOut::AreaArg(areaText));
     cli.OpenGame();
     auto& data = DataController::inst();
     auto& clock = TimeController::Instance();
@@ -82,34 +209,54 @@ int Advance(const Cli& cli, int days, const std::string& areaText) {
     if (data.getArea() == AreaName::None) {
         for (const auto& step : {StartActions::PickBirthArea(wanted.value_or(AreaName::East)),
                                  StartActions::ConfirmBirthArea()})
-            if (!step) throw PlainError(step.notice);
+            if (!step) return Cli::Refuse(step);
+        Cli::ForgetExtensionAnswer();
         MarkUnshownTutorialsDone();
+        if (!quiet) fmt::print("出生在{}，新的一世开始了\n", CliOut::AreaText(data.getArea()));
     } else {
-        if (wanted) Log::Warn("the birth area is already chosen; --area {} is ignored", areaText);
+        if (wanted) Log::Warn("出生地已选定，忽略 --area {}", areaText);
         clock.Init();
+        Cli::RestoreExtensionAnswer();
     }
     UIEventCenter::Instance().Init();  // the main screen's pages link the popup queue last
+    CliWindows::Take();                // what opening the run said is not the first day's news
 
-    // Each step is its own action, as a frame tick is in the game: a rule that fails ends its day only.
-    // The days stop where the window would ask the player something (the end of the run): playing on
-    // would run past the run's end, or into a new run that has no birth area yet.
+    // The days stop where the window would ask the player something, and do not start while a question
+    // of an earlier command waits for its answer: playing on would run past the run's end.
+    if (const std::string waiting = Cli::WaitingDecision(); !waiting.empty() && days > 0) {
+        fmt::print("{}\n", clock.CurrentTime.ToString());
+        return Cli::Refuse(ActionResult::Refuse("等待决定：" + waiting));
+    }
+
+    DayWatch watch;
+    std::vector<std::string> today;
+    const auto handler = clock.SpendOneDay.Add([&] { watch.AfterDay(today); });
     int failed = 0;
     int played = 0;
     Cli::PendingDecision().clear();
     for (; played < days && Cli::PendingDecision().empty(); ++played) {
+        watch.Before();
+        today.clear();
         try {
             clock.PassOneDay();
         } catch (const std::exception& e) {
             ++failed;
-            Log::Error("the day step to {} failed: {}", clock.CurrentTime.ToString(), e.what());
+            Log::Error("{} 这一天的规则出错：{}", clock.CurrentTime.ToString(), e.what());
         }
+        for (auto& line : CliWindows::Take()) today.push_back(std::move(line));
+        const std::int64_t cash = data.getUserData().Cash;
+        if (quiet || (today.empty() && cash == watch.CashBefore())) continue;
+        if (cash == watch.CashBefore()) fmt::print("{}\n", clock.CurrentTime.ToString());
+        else fmt::print("{}  现金 {} → {}\n", clock.CurrentTime.ToString(), watch.CashBefore(), cash);
+        for (const auto& line : today) fmt::print("  {}\n", line);
     }
+    clock.SpendOneDay.Remove(handler);
     data.OnApplicationQuit();
     fmt::print("{}\n", clock.CurrentTime.ToString());
     if (!Cli::PendingDecision().empty())
-        fmt::print(stderr, "veltrane-cli: stopped after {} of {} days: {}\n", played, days, Cli::PendingDecision());
+        fmt::print(stderr, "veltrane-cli: 过了 {} 天（共 {} 天）后停下：{}\n", played, days, Cli::PendingDecision());
     if (failed) {
-        fmt::print(stderr, "veltrane-cli: {} of {} day steps failed (see above)\n", failed, days);
+        fmt::print(stderr, "veltrane-cli: {} 天的规则出错（见上）\n", failed);
         return 1;
     }
     return 0;
@@ -123,33 +270,142 @@ int StartRun(const Cli& cli) {
     cli.SignIn();
     StartActions::StartNewRun();
     Cli::FlushGame();
-    fmt::print("a new run starts {}\n", DataController::inst().GetSettleData().StartTime.ToIso());
+    fmt::print("新的一世从 {} 开始（再用 advance --area 地区 选出生地）\n", DataController::inst().GetSettleData().StartTime.ToIso());
     return 0;
 }
 
-void Install(Cli& cli) {
-    cli.AddCommand("start-run",
-                   "press the start screen's start button: the start count and the run's real start date are "
-                   "recorded (then choose the birth area with advance --area)",
-                   [&cli] { return StartRun(cli); });
-    cli.AddCommand("new-game", "create the records of a new game (first launch); nothing when they exist",
-                   [&cli] { return NewGame(cli); });
+// ---- where the player stands -----------------------------------------------------------------------------------
 
-    static std::string key;
-    auto* dump = cli.AddCommand("dump", "print the stored value of KEY, or of every key, as stored",
-                                [&cli] { return Dump(cli, key); });
-    dump->add_option("KEY", key, "a key of the store (UserData, GoodsData, ..., InitState)");
+// Game days left before the run's end: to 1 January of the year whose start ends it.
+std::int32_t DaysLeft() {
+    Time end = Time::EndTime();
+    end.Year = TimeController::Instance().EndYear;
+    return std::max(0, Time::SubDay(TimeController::Instance().CurrentTime, end));
+}
+
+int Status(const Cli& cli) {
+    cli.StartRun();
+    const UserData user = DataController::inst().getUserData();
+    const std::int64_t assets = QuarterReportManager::Instance().GetTotalAssets();
+    const std::int32_t left = DaysLeft();
+    std::string waiting = Cli::WaitingDecision();
+    std::vector<std::string> notes;
+    if (StaffManager::Instance().Unpaid)
+        notes.push_back(fmt::format("拖欠工资 {}（staff-pay）", StaffManager::Instance().GetContinueWages()));
+    if (ProjectManager::Instance().HasFinishProject()) notes.push_back("有已完成的项目可收取（project-list）");
+    if (const auto& invites = InviteManager::Instance().InviteDic)
+        for (const auto& [kind, result] : *invites)
+            if (result.InvitePerson && !result.InvitePerson->empty())
+                notes.push_back(fmt::format("{}有应聘者（staff-list）", ConfigManager::GetInviteConfig(kind).Name));
+    if (const std::string place = CliCommands::OpenVisitPlace(); !place.empty())
+        notes.push_back(fmt::format("{}的事等你选择（visit {} --choose 1 或 2）", place, place));
+    if (cli.common().json) {
+        Json notesJson = Json::array();
+        for (const auto& n : notes) notesJson.push_back(n);
+        CliOut::PrintJson(Json{{"date", user.CurrentTime.ToString()},
+                               {"area", CliOut::AreaText(user.CurrentArea)},
+                               {"areaId", EnumName(user.CurrentArea)},
+                               {"name", user.Name.value_or("")},
+                               {"portrait", user.HeadProtarit.value_or("")},
+                               {"age", user.Age},
+                               {"cash", user.Cash},
+                               {"totalAssets", assets},
+                               {"fame", user.Fame},
+                               {"prestigeLevel", user.PrestigeLevel},
+                               {"prestigeTitle", ConfigManager::GetPrestigeConfigName(user.PrestigeLevel)},
+                               {"timeSand", user.TimeSand},
+                               {"power", user.Power},
+                               {"daysLeft", waiting.empty() ? left : 0},
+                               {"decision", waiting},
+                               {"notes", notesJson}});
+        return Cli::Finish();
+    }
+    CliOut::Table table({"", ""});
+    table.Row({"姓名", user.Name.value_or("（未起名）")})
+        .Row({"日期", user.CurrentTime.ToString()})
+        .Row({"地区", CliOut::AreaText(user.CurrentArea)})
+        .Row({"年龄", fmt::format("{}岁", user.Age)})
+        .Row({"现金", std::to_string(user.Cash)})
+        .Row({"总资产", std::to_string(assets)})
+        .Row({"名声", std::to_string(user.Fame)})
+        .Row({"声望", fmt::format("{}级 {}", user.PrestigeLevel, ConfigManager::GetPrestigeConfigName(user.PrestigeLevel))})
+        .Row({"时之砂", std::to_string(user.TimeSand)})
+        .Row({"体力", std::to_string(user.Power)})
+        .Row({"剩余", waiting.empty() ? fmt::format("{}天（到{}年1月1日）", left, TimeController::Instance().EndYear)
+                                      : std::string("已到期")})
+        .Row({"待决定", waiting.empty() ? std::string("无") : waiting});
+    for (const auto& note : notes) table.Row({"留意", note});
+    // the header row of two empty cells is left out
+    const std::string text = table.Text("");
+    fmt::print("{}", text.substr(text.find('\n') + 1));
+    return Cli::Finish();
+}
+
+// player [--name N] [--portrait K]: the player card's name and portrait (1 to the number offered).
+int Player(const Cli& cli, const std::string& name, int portrait) {
+    cli.OpenGame(Cli::Store::MustExist);
+    auto& data = DataController::inst();
+    data.Start();
+    cli.SignIn();
+    const auto first = name.find_first_not_of(" \t\r\n");
+    if (!name.empty()) {
+        if (first == std::string::npos) return Cli::Refuse(ActionResult::Refuse("请输入名字"));
+        data.setName(name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1));
+    }
+    const std::int32_t portraits = ConfigManager::GetHeadProtaritNum();
+    if (portrait != 0) {
+        if (portrait < 1 || portrait > portraits)
+            throw CliOut::UsageError(fmt::format("头像是 1 到 {} 的编号", portraits));
+        data.setHeadProtrait(ConfigManager::GetHeadPortraitPath(portrait - 1));
+    }
+    const UserData user = data.getUserData();
+    std::int32_t shown = 0;
+    for (std::int32_t i = 0; i < portraits; ++i)
+        if (user.HeadProtarit && ConfigManager::GetHeadPortraitPath(i) == *user.HeadProtarit) shown = i + 1;
+    if (cli.common().json) {
+        CliOut::PrintJson(Json{{"name", user.Name.value_or("")}, {"portrait", shown}, {"portraits", portraits}});
+    } else {
+        fmt::print("姓名：{}\n", user.Name.value_or("（未起名）"));
+        fmt::print("头像：{}\n", shown ? fmt::format("{}号（共{}个）", shown, portraits) : fmt::format("未选（共{}个）", portraits));
+    }
+    return Cli::Finish();
+}
+
+void Install(Cli& cli) {
+    using G = Cli::Group;
+    cli.AddCommand(G::Run, "new-game", "创建新游戏的存档（第一次启动）；已有存档时什么也不做",
+                   [&cli] { return NewGame(cli); });
+    cli.AddCommand(G::Run, "start-run", "按开始界面的“开始”：记录新一世的开始（再用 advance --area 选出生地）",
+                   [&cli] { return StartRun(cli); });
 
     static int days = 0;
     static std::string area;
+    static bool quiet = false;
     auto* advance = cli.AddCommand(
-        "advance",
-        "let N game days pass as the running game does (choosing the birth area first when none is), save "
-        "as on quit and print the new date",
-        [&cli] { return Advance(cli, days, area); });
-    advance->add_option("--days", days, "number of game days")->required()->check(CLI::Range(0, 100000));
-    advance->add_option("--area", area, "birth area when none is chosen yet (default East)");
+        G::Run, "advance",
+        "让游戏过 N 天（还没有出生地时先选出生地），逐日讲述发生的事，像退出游戏时一样存档，最后打印新日期；"
+        "遇到需要玩家决定的事就停下",
+        [&cli] { return Advance(cli, days, area, quiet); });
+    advance->add_option("--days", days, "天数")->required()->check(CLI::Range(0, 100000));
+    advance->add_option("--area", area, "还没有出生地时的出生地：" + CliOut::AreaChoices() + "（默认华东）");
+    advance->add_flag("-q,--quiet", quiet, "只打印新日期");
     cli.AddSeedOption(advance);
+
+    auto* status = cli.AddCommand(G::Run, "status", "现在的情况：日期、地区、年龄、现金、总资产、名声、声望、时之砂、体力、剩余时间、待决定的事",
+                                  [&cli] { return Status(cli); });
+    cli.AddJsonFlag(status);
+
+    static std::string name;
+    static int portrait = 0;
+    auto* player = cli.AddCommand(G::Run, "player", "查看或设定玩家的名字和头像", [&cli] { return Player(cli, name, portrait); });
+    player->add_option("--name", name, "名字");
+    player->add_option("--portrait", portrait, "头像编号（从 1 起）");
+    cli.AddJsonFlag(player);
+
+    static std::string key;
+    auto* dump = cli.AddCommand(G::Records, "dump", "打印 KEY（或每个键）在存档里的原样内容",
+                                [&cli] { return Dump(cli, key); });
+    dump->add_option("KEY", key, "存档的键（UserData、GoodsData …… InitState）");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ namespace {
 // The problem with the record stored under key, or an empty text when it reads.
 std::string Problem(std::string_view key) {
     const std::string text = Prefs::GetText(key);
-    if (text.empty()) return "missing";
+    if (text.empty()) return "缺失";
     try {
         if (key == Prefs::UserDataKey) RecordCodec::Decode<UserData>(text);
         else if (key == Prefs::GoodsDataKey) RecordCodec::Decode<GoodsData>(text);
@@ -66,7 +66,7 @@ int Check(const Cli& cli) {
     for (std::string_view key : Prefs::RecordKeys) {
         const std::string problem = Problem(key);
         if (problem.empty()) {
-            fmt::print("{:<12} ok ({} bytes)\n", key, Prefs::GetText(key).size());
+            fmt::print("{:<12} 正常（{} 字节）\n", key, Prefs::GetText(key).size());
         } else {
             ++broken;
             fmt::print("{:<12} {}\n", key, problem);
@@ -74,14 +74,14 @@ int Check(const Cli& cli) {
     }
     for (const auto& key : PrefsStore::Current().Keys())
         if (key.find(".broken-") != std::string::npos)
-            fmt::print("kept aside: {} ({} bytes)\n", key, Prefs::GetText(key).size());
+            fmt::print("留下的副本：{}（{} 字节）\n", key, Prefs::GetText(key).size());
     return broken ? 1 : 0;
 }
 
 // records-show KEY: the stored JSON of one record (or a kept-aside copy), indented.
 int Show(const Cli& cli, const std::string& key) {
     cli.OpenGame(Cli::Store::MustExist);
-    if (!Prefs::HasKey(key)) throw PlainError(fmt::format("the store has no key \"{}\"", key));
+    if (!Prefs::HasKey(key)) throw PlainError(fmt::format("存档里没有“{}”", key));
     const std::string text = Prefs::GetText(key);
     try {
         fmt::print("{}\n", nlohmann::ordered_json::parse(text).dump(2, ' ', false,
@@ -94,12 +94,12 @@ int Show(const Cli& cli, const std::string& key) {
 }
 
 void Install(Cli& cli) {
-    cli.AddCommand("records-check", "check that every saved record reads; list kept-aside copies of broken ones",
+    cli.AddCommand(Cli::Group::Records, "records-check", "检查每份存档记录能否读取；列出损坏记录留下的副本",
                    [&cli] { return Check(cli); });
     static std::string key;
-    auto* show = cli.AddCommand("records-show", "print the saved record under KEY as indented JSON",
+    auto* show = cli.AddCommand(Cli::Group::Records, "records-show", "以缩进的 JSON 打印 KEY 下的存档记录",
                                 [&cli] { return Show(cli, key); });
-    show->add_option("KEY", key, "UserData, GoodsData, ..., Achievement, or a kept-aside copy")->required();
+    show->add_option("KEY", key, "UserData、GoodsData …… Achievement，或留下的副本")->required();
 }
 
 }  // namespace

@@ -5,19 +5,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Error.h"
-#include "data/ExtensionFunction.h"
-#include "core/NoticeText.h"
-#include "data/TimeController.h"
-#include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "data/ExtensionFunction.h"
+#include "data/TimeController.h"
 #include "tools/cli/Cli.h"
+#include "tools/cli/CliOutput.h"
 #include "trade/ItemManager.h"
 #include "trade/ResearchManager.h"
 #include "trade/ShopManager.h"
@@ -26,61 +24,33 @@
 
 namespace {
 
-constexpr int kRefused = 2;
-
-// ---- the run around one command -----------------------------------------------------------------------
-
-// What the app does when it quits: the save pass.
-void EndRun() { DataController::inst().OnApplicationQuit(); }
-
-int Refused(const ActionResult& result) {
-    fmt::print(stderr, "{}\n", result.notice);
-    EndRun();
-    return kRefused;
-}
+using CliOut::Json;
 
 std::int64_t Cash() { return DataController::inst().getUserData().Cash; }
 
 // ---- reading the arguments ------------------------------------------------------------------------------
 
-bool IsNumber(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin() + (s[0] == '-' ? 1 : 0), s.end(), [](unsigned char c) {
-        return std::isdigit(c) != 0;
-    }) && s != "-";
-}
-
 // A goods, item or research by its id or its name.
 template <class Row>
 std::int32_t FindRow(const std::vector<Row>& rows, const std::string& text, const char* what) {
-    if (IsNumber(text)) {
+    if (CliOut::IsNumber(text)) {
         const auto id = static_cast<std::int32_t>(std::stol(text));
         if (std::ranges::any_of(rows, [&](const Row& r) { return r.Id == id; })) return id;
     } else {
         for (const Row& r : rows)
             if (r.Name == text) return r.Id;
     }
-    throw PlainError(fmt::format("there is no {} \"{}\" in the configuration", what, text));
+    throw CliOut::UsageError(fmt::format("配置里没有{}“{}”", what, text));
 }
 
 std::int32_t GoodsArg(const std::string& text) {
-    return FindRow(ConfigManager::Instance().config.GoodsConfigs, text, "goods");
+    return FindRow(ConfigManager::Instance().config.GoodsConfigs, text, "商品");
 }
 std::int32_t ItemArg(const std::string& text) {
-    return FindRow(ConfigManager::Instance().config.ItemConfigs, text, "item");
+    return FindRow(ConfigManager::Instance().config.ItemConfigs, text, "物品");
 }
 std::int32_t ResearchArg(const std::string& text) {
-    return FindRow(ConfigManager::Instance().config.ReserchConfigs, text, "research");
-}
-
-AreaName AreaArg(const std::string& text) {
-    for (std::int32_t v = 0; v < EnumValue(AreaName::None); ++v) {
-        const auto area = static_cast<AreaName>(v);
-        if (text == EnumName(area) || text == ExtensionFunction::GetAreaTypeName(area) || text == std::to_string(v))
-            return area;
-    }
-    throw PlainError(fmt::format("\"{}\" is not an area (East, South, North, Middle, NorthWest, NorthEast, "
-                                 "SouthWest)",
-                                 text));
+    return FindRow(ConfigManager::Instance().config.ReserchConfigs, text, "研究");
 }
 
 const std::string& GoodsName(std::int32_t id) { return ConfigManager::GetGoodsConfig(id).Name; }
@@ -89,43 +59,68 @@ const std::string& GoodsName(std::int32_t id) { return ConfigManager::GetGoodsCo
 
 void PrintHeader() {
     const UserData user = DataController::inst().getUserData();
-    fmt::print("{} {}  cash {}  time sand {}\n", ExtensionFunction::GetAreaTypeName(user.CurrentArea),
+    fmt::print("{} {}  现金 {}  时之砂 {}\n", ExtensionFunction::GetAreaTypeName(user.CurrentArea),
                TimeController::Instance().CurrentTime.ToString(), user.Cash, user.TimeSand);
 }
 
 int Market(const Cli& cli) {
     cli.StartRun();
     auto& shop = ShopManager::Instance();
-    PrintHeader();
-    fmt::print("market (id name category price buy-price stock heat):\n");
-    const auto offer = std::min<std::size_t>(1 + static_cast<std::size_t>(shop.GoodsKind), shop.CurrentShopGoods->size());
-    for (std::size_t i = 0; i < offer; ++i) {
+    Json offerJson = Json::array(), storeJson = Json::array(), slotsJson = Json::array();
+    CliOut::Table offer({"编号", "商品", "类别", "市价", "买价", "存货", "热度", ""},
+                        {true, false, false, true, true, true, true, false});
+    const auto offered = std::min<std::size_t>(1 + static_cast<std::size_t>(shop.GoodsKind), shop.CurrentShopGoods->size());
+    for (std::size_t i = 0; i < offered; ++i) {
         const Goods& g = shop.CurrentShopGoods->EntryAt(i).second;
-        fmt::print("  {} {} {} {} {} {} {}{}\n", g.Id, GoodsName(g.Id),
-                   ExtensionFunction::GetGoodsTypeName(ConfigManager::GetGoodsType(g.Id)), g.Price,
-                   shop.GetBuyPrice(g.Id), g.Num, g.Reddegree, i == 0 ? " (speciality)" : "");
+        const std::string kind = ExtensionFunction::GetGoodsTypeName(ConfigManager::GetGoodsType(g.Id));
+        offer.Row({std::to_string(g.Id), GoodsName(g.Id), kind, std::to_string(g.Price),
+                   std::to_string(shop.GetBuyPrice(g.Id)), std::to_string(g.Num), std::to_string(g.Reddegree),
+                   i == 0 ? "特产" : ""});
+        offerJson.push_back({{"id", g.Id}, {"name", GoodsName(g.Id)}, {"category", kind}, {"price", g.Price},
+                             {"buyPrice", shop.GetBuyPrice(g.Id)}, {"stock", g.Num}, {"heat", g.Reddegree},
+                             {"speciality", i == 0}});
     }
-    fmt::print("storeroom (id name units cost local-price):\n");
-    if (shop.StoreRoomGoods->empty()) fmt::print("  (empty)\n");
+    CliOut::Table store({"编号", "商品", "数量", "成本", "本地价"}, {true, false, true, true, true});
     const auto storeroom = *shop.StoreRoomGoods;  // local prices may add listings
-    for (const Goods& g : storeroom)
-        fmt::print("  {} {} {} {} {}\n", g.Id, GoodsName(g.Id), g.Num, g.Price, shop.GetGoodsPrice(g.Id));
-    fmt::print("sale slots (slot id name units cost sell-price heat):\n");
+    for (const Goods& g : storeroom) {
+        const auto local = shop.GetGoodsPrice(g.Id);
+        store.Row({std::to_string(g.Id), GoodsName(g.Id), std::to_string(g.Num), std::to_string(g.Price), std::to_string(local)});
+        storeJson.push_back({{"id", g.Id}, {"name", GoodsName(g.Id)}, {"units", g.Num}, {"cost", g.Price}, {"localPrice", local}});
+    }
+    CliOut::Table slots({"槽位", "编号", "商品", "数量", "成本", "售价", "每天", "热度", ""},
+                        {true, true, false, true, true, true, true, false, false});
     for (std::size_t i = 0; i < shop.OnSellGoods->size(); ++i) {
         const auto slot = (*shop.OnSellGoods)[i];
         if (!slot) {
-            fmt::print("  {} (empty)\n", i + 1);
+            slots.Row({std::to_string(i + 1), "", "（空）"});
+            slotsJson.push_back({{"slot", i + 1}, {"empty", true}});
             continue;
         }
         const bool doubled = std::ranges::find(*shop.DoublePriceGoods, slot->Id) != shop.DoublePriceGoods->end();
-        fmt::print("  {} {} {} {} {} {} {} {}{}\n", i + 1, slot->Id, GoodsName(slot->Id), slot->Num, slot->Price,
-                   shop.GetFinalPrice(slot->Id, static_cast<std::int32_t>(i) + 1), shop.GetGoodsReddegree(slot->Id),
-                   ExtensionFunction::GetGoodsReddegreeDescribe(shop.GetGoodsReddegree(slot->Id)),
-                   doubled ? " (double price)" : "");
+        const auto price = shop.GetFinalPrice(slot->Id, static_cast<std::int32_t>(i) + 1);
+        const auto heat = shop.GetGoodsReddegree(slot->Id);
+        slots.Row({std::to_string(i + 1), std::to_string(slot->Id), GoodsName(slot->Id), std::to_string(slot->Num),
+                   std::to_string(slot->Price), std::to_string(price), std::to_string(heat),
+                   ExtensionFunction::GetGoodsReddegreeDescribe(heat), doubled ? "双倍价格" : ""});
+        slotsJson.push_back({{"slot", i + 1}, {"id", slot->Id}, {"name", GoodsName(slot->Id)}, {"units", slot->Num},
+                             {"cost", slot->Price}, {"sellPrice", price}, {"perDay", heat}, {"doublePrice", doubled}});
     }
-    fmt::print("sold out {} times\n", shop.SellNums);
-    EndRun();
-    return 0;
+    if (cli.common().json) {
+        const UserData user = DataController::inst().getUserData();
+        CliOut::PrintJson(Json{{"area", CliOut::AreaText(user.CurrentArea)}, {"date", user.CurrentTime.ToString()},
+                               {"cash", user.Cash}, {"market", offerJson}, {"storeroom", storeJson},
+                               {"slots", slotsJson}, {"soldOut", shop.SellNums}});
+        return Cli::Finish();
+    }
+    PrintHeader();
+    fmt::print("市场（buy 商品 数量）：\n");
+    offer.Print();
+    fmt::print("仓库（put-on-sale 商品）：\n");
+    store.Print("  ", "（空）");
+    fmt::print("售卖槽位（take-off-sale 商品）：\n");
+    slots.Print();
+    fmt::print("已售完 {} 次\n", shop.SellNums);
+    return Cli::Finish();
 }
 
 int Buy(const Cli& cli, const std::string& goods, int num) {
@@ -133,30 +128,28 @@ int Buy(const Cli& cli, const std::string& goods, int num) {
     const std::int32_t id = GoodsArg(goods);
     const std::int64_t before = Cash();
     const auto result = TradeActions::BuyGoods(id, num);
-    if (!result) return Refused(result);
+    if (!result) return Cli::Refuse(result);
     const Goods* held = ShopManager::Instance().GetStoreRoomGoods(id);
     if (!held) {
         const auto slot = ShopManager::Instance().GetSlotOf(id);
         held = &*ShopManager::Instance().OnSellGoods->at(static_cast<std::size_t>(slot));
     }
-    fmt::print("bought {} {} for {}; cash {} -> {}; holding {} at an average cost of {}\n", num, GoodsName(id),
-               before - Cash(), before, Cash(), held->Num, held->Price);
-    EndRun();
-    return 0;
+    fmt::print("买入 {} {}件，花费 {}；现金 {} → {}；共持有 {}件，平均成本 {}\n", GoodsName(id), num, before - Cash(), before,
+               Cash(), held->Num, held->Price);
+    return Cli::Finish();
 }
 
 int PutOnSale(const Cli& cli, const std::string& goods, bool doubled) {
     cli.StartRun();
     const std::int32_t id = GoodsArg(goods);
     const auto result = doubled ? TradeActions::PutOnDoubleSale(id) : TradeActions::PutOnSale(id);
-    if (!result) return Refused(result);
+    if (!result) return Cli::Refuse(result);
     auto& shop = ShopManager::Instance();
     const std::int32_t slot = shop.GetSlotOf(id);
     const Goods& placed = *shop.OnSellGoods->at(static_cast<std::size_t>(slot));
-    fmt::print("{} {} on sale in slot {}{}, selling at {} each, {} a day\n", placed.Num, GoodsName(id), slot + 1,
-               doubled ? " at double price" : "", shop.GetFinalPrice(id, slot + 1), shop.GetGoodsReddegree(id));
-    EndRun();
-    return 0;
+    fmt::print("{} {}件放进{}号售卖槽位{}，每件卖 {}，每天卖 {}件\n", GoodsName(id), placed.Num, slot + 1,
+               doubled ? "（双倍价格）" : "", shop.GetFinalPrice(id, slot + 1), shop.GetGoodsReddegree(id));
+    return Cli::Finish();
 }
 
 int TakeOffSale(const Cli& cli, const std::string& goods) {
@@ -164,11 +157,9 @@ int TakeOffSale(const Cli& cli, const std::string& goods) {
     const std::int32_t id = GoodsArg(goods);
     const std::int32_t slot = ShopManager::Instance().GetSlotOf(id);
     const auto result = TradeActions::TakeOffSale(id);
-    if (!result) return Refused(result);
-    fmt::print("{} {} back in the storeroom from slot {}\n", ShopManager::Instance().GetStoreRoomGoods(id)->Num,
-               GoodsName(id), slot + 1);
-    EndRun();
-    return 0;
+    if (!result) return Cli::Refuse(result);
+    fmt::print("{} {}件从{}号售卖槽位收回仓库\n", GoodsName(id), ShopManager::Instance().GetStoreRoomGoods(id)->Num, slot + 1);
+    return Cli::Finish();
 }
 
 // ---- travel ---------------------------------------------------------------------------------------------
@@ -176,67 +167,86 @@ int TakeOffSale(const Cli& cli, const std::string& goods) {
 int Transports(const Cli& cli) {
     cli.StartRun();
     auto& travel = TransportManager::Instance();
-    PrintHeader();
     const AreaName here = DataController::inst().getArea();
+    std::vector<std::string> header{"编号", "交通工具"};
+    std::vector<bool> numeric{true, false};
+    for (std::int32_t v = 0; v < EnumValue(AreaName::None); ++v)
+        if (static_cast<AreaName>(v) != here) {
+            header.push_back(CliOut::AreaText(static_cast<AreaName>(v)));
+            numeric.push_back(true);
+        }
+    CliOut::Table table(header, numeric);
+    Json list = Json::array();
     for (const auto* t : travel.TransportList) {
         travel.ChangeTransport(t->Id);
-        fmt::print("{} {}:", t->Id, t->Name);
+        std::vector<std::string> row{std::to_string(t->Id), t->Name};
+        Json to = Json::object();
         for (std::int32_t v = 0; v < EnumValue(AreaName::None); ++v) {
             const auto area = static_cast<AreaName>(v);
             if (area == here) continue;
             travel.Destination = area;
-            fmt::print(" {} {}天/{}", ExtensionFunction::GetAreaTypeName(area), travel.GetTransCostDay(),
-                       travel.GetTransCostCash());
+            row.push_back(fmt::format("{}天/{}", travel.GetTransCostDay(), travel.GetTransCostCash()));
+            to[CliOut::AreaText(area)] = {{"days", travel.GetTransCostDay()}, {"fare", travel.GetTransCostCash()}};
         }
-        fmt::print("\n");
+        table.Row(row);
+        list.push_back({{"id", t->Id}, {"name", t->Name}, {"to", to}});
     }
     travel.Destination = AreaName::None;
-    EndRun();
-    return 0;
+    if (cli.common().json) {
+        CliOut::PrintJson(Json{{"here", CliOut::AreaText(here)}, {"transports", list}});
+        return Cli::Finish();
+    }
+    PrintHeader();
+    fmt::print("交通工具（travel 地区 --transport 编号）：天数/路费\n");
+    table.Print();
+    return Cli::Finish();
 }
 
 int Travel(const Cli& cli, const std::string& areaText, int transport) {
-    const AreaName destination = AreaArg(areaText);
+    const AreaName destination = CliOut::AreaArg(areaText);
     cli.StartRun();
     auto& travel = TransportManager::Instance();
     auto& clock = TimeController::Instance();
     if (transport != 0)
-        if (const auto r = TradeActions::ChooseTransport(transport); !r) return Refused(r);
-    if (const auto r = TradeActions::ChooseDestination(destination); !r) return Refused(r);
+        if (const auto r = TradeActions::ChooseTransport(transport); !r) return Cli::Refuse(r);
+    if (const auto r = TradeActions::ChooseDestination(destination); !r) return Cli::Refuse(r);
     const AreaName from = DataController::inst().getArea();
     const std::int32_t days = travel.GetTransCostDay();
     const std::int32_t fare = travel.GetTransCostCash();
     const std::int64_t before = Cash();
     const std::string by = travel.SelectTransport ? travel.SelectTransport->Name : "";
-    if (const auto r = TradeActions::Travel(); !r) return Refused(r);
+    if (const auto r = TradeActions::Travel(); !r) return Cli::Refuse(r);
     // The journey window: its days pass on the sped-up clock, one per frame at the journey's rate, and the
     // daily sales go on where the player set off.
     for (std::int32_t day = 0; day < days; ++day) clock.Update(1.0f / clock.SpeedUpFold);
-    if (const auto r = TradeActions::FinishJourney(); !r) return Refused(r);
-    if (const auto r = TradeActions::CloseJourney(); !r) return Refused(r);
-    fmt::print("travelled {} -> {} by {} in {} days for a fare of {}; cash {} -> {} (with the sales on the way); "
-               "now {}\n",
-               ExtensionFunction::GetAreaTypeName(from), ExtensionFunction::GetAreaTypeName(destination), by, days,
-               fare, before, Cash(), clock.CurrentTime.ToString());
-    EndRun();
-    return 0;
+    if (const auto r = TradeActions::FinishJourney(); !r) return Cli::Refuse(r);
+    if (const auto r = TradeActions::CloseJourney(); !r) return Cli::Refuse(r);
+    fmt::print("乘{}从{}到{}，用了{}天，路费 {}；现金 {} → {}（含路上的销售）；现在是{}\n", by, CliOut::AreaText(from),
+               CliOut::AreaText(destination), days, fare, before, Cash(), clock.CurrentTime.ToString());
+    return Cli::Finish();
 }
 
 // ---- items and research ---------------------------------------------------------------------------------
 
 int Items(const Cli& cli) {
     cli.StartRun();
-    PrintHeader();
     const auto& items = *ItemManager::Instance().ItemList;
-    fmt::print("items (id name price bonus):\n");
-    if (items.empty()) fmt::print("  (none)\n");
+    CliOut::Table table({"编号", "物品", "售价", "效果"}, {true, false, true, false});
+    Json list = Json::array();
     for (const Item& item : items) {
         const ItemConfig& c = ConfigManager::GetItemConfig(item.Id);
-        fmt::print("  {} {} {} {} {}{}\n", c.Id, c.Name, c.Price, EnumName(c.buffType), c.BuffEffect,
-                   c.BuffDescribe.empty() ? "" : " (" + c.BuffDescribe + ")");
+        table.Row({std::to_string(c.Id), c.Name, std::to_string(c.Price), c.BuffDescribe});
+        list.push_back({{"id", c.Id}, {"name", c.Name}, {"price", c.Price}, {"bonus", EnumName(c.buffType)},
+                        {"effect", c.BuffEffect}, {"describe", c.BuffDescribe}});
     }
-    EndRun();
-    return 0;
+    if (cli.common().json) {
+        CliOut::PrintJson(Json{{"items", list}});
+        return Cli::Finish();
+    }
+    PrintHeader();
+    fmt::print("物品（sell-item 物品）：\n");
+    table.Print("  ", "（没有物品）");
+    return Cli::Finish();
 }
 
 int SellItem(const Cli& cli, const std::string& itemText) {
@@ -244,31 +254,39 @@ int SellItem(const Cli& cli, const std::string& itemText) {
     const std::int32_t id = ItemArg(itemText);
     const std::int64_t before = Cash();
     const auto result = TradeActions::SellItem(id);
-    if (!result) return Refused(result);
-    fmt::print("sold {} for {}; cash {} -> {}\n", ConfigManager::GetItemConfig(id).Name, Cash() - before, before,
-               Cash());
-    EndRun();
-    return 0;
+    if (!result) return Cli::Refuse(result);
+    fmt::print("卖出{}，得 {}；现金 {} → {}\n", ConfigManager::GetItemConfig(id).Name, Cash() - before, before, Cash());
+    return Cli::Finish();
 }
 
 int ListResearch(const Cli& cli) {
     cli.StartRun();
     auto& research = ResearchManager::Instance();
-    fmt::print("time sand {}\n", DataController::inst().getUserData().TimeSand);
-    fmt::print("available (id name cost):\n");
+    CliOut::Table open({"编号", "研究", "时之砂", ""}, {true, false, true, false});
+    Json openJson = Json::array(), doneJson = Json::array();
     for (std::int32_t i = 0; i < research.GetLockReserchNum(); ++i) {
         const ResearchConfig& r = ConfigManager::GetResearchConfig(research.GetLockResearchFromIndex(i));
-        fmt::print("  {} {} {}{}\n", r.Id, r.Name, r.CostTimeSand,
-                   research.IsCanResearch(r.Id) ? "" : " (after the grade before it)");
+        const bool can = research.IsCanResearch(r.Id);
+        open.Row({std::to_string(r.Id), r.Name, std::to_string(r.CostTimeSand), can ? "" : "须先研究前一级"});
+        openJson.push_back({{"id", r.Id}, {"name", r.Name}, {"cost", r.CostTimeSand}, {"available", can}});
     }
-    fmt::print("researched (id name bonus):\n");
-    if (research.ResearchList->empty()) fmt::print("  (none)\n");
+    CliOut::Table done({"编号", "研究", "效果"}, {true, false, true});
     for (const std::int32_t id : *research.ResearchList) {
         const ResearchConfig& r = ConfigManager::GetResearchConfig(id);
-        fmt::print("  {} {} {} {}\n", r.Id, r.Name, EnumName(r.buffType), r.BuffResult);
+        done.Row({std::to_string(r.Id), r.Name, std::to_string(r.BuffResult)});
+        doneJson.push_back({{"id", r.Id}, {"name", r.Name}, {"bonus", EnumName(r.buffType)}, {"effect", r.BuffResult}});
     }
-    EndRun();
-    return 0;
+    const std::int32_t sand = DataController::inst().getUserData().TimeSand;
+    if (cli.common().json) {
+        CliOut::PrintJson(Json{{"timeSand", sand}, {"available", openJson}, {"researched", doneJson}});
+        return Cli::Finish();
+    }
+    fmt::print("时之砂 {}\n", sand);
+    fmt::print("可以研究（do-research 研究）：\n");
+    open.Print("  ", "（没有）");
+    fmt::print("已研究：\n");
+    done.Print("  ", "（没有）");
+    return Cli::Finish();
 }
 
 int DoResearch(const Cli& cli, const std::string& researchText) {
@@ -276,62 +294,59 @@ int DoResearch(const Cli& cli, const std::string& researchText) {
     const std::int32_t id = ResearchArg(researchText);
     const std::int32_t before = DataController::inst().getUserData().TimeSand;
     const auto result = TradeActions::Research(id);
-    if (!result) return Refused(result);
-    fmt::print("researched {}; time sand {} -> {}; its bonus counts from the next start\n",
-               ConfigManager::GetResearchConfig(id).Name, before, DataController::inst().getUserData().TimeSand);
-    EndRun();
-    return 0;
+    if (!result) return Cli::Refuse(result);
+    fmt::print("研究了{}；时之砂 {} → {}；效果从下一世开始\n", ConfigManager::GetResearchConfig(id).Name, before,
+               DataController::inst().getUserData().TimeSand);
+    return Cli::Finish();
 }
 
 // ---- registration ---------------------------------------------------------------------------------------
 
 void Install(Cli& cli) {
-    const std::string refused = " A refused action prints the notice and exits with code 2.";
-    cli.AddCommand("market", "list the current market, the storeroom and the sale slots",
-                   [&cli] { return Market(cli); });
+    using G = Cli::Group;
+    cli.AddJsonFlag(cli.AddCommand(G::Market, "market", "本地市场、仓库和售卖槽位", [&cli] { return Market(cli); }));
 
     static std::string buyGoods;
     static int buyNum = 0;
-    auto* buy = cli.AddCommand("buy", "buy NUM units of GOODS (id or name) in the current market." + refused,
+    auto* buy = cli.AddCommand(G::Market, "buy", "在本地市场买入 NUM 件 GOODS（编号或名称）",
                                [&cli] { return Buy(cli, buyGoods, buyNum); });
-    buy->add_option("GOODS", buyGoods, "goods id or name")->required();
-    buy->add_option("NUM", buyNum, "units")->required();
+    buy->add_option("GOODS", buyGoods, "商品编号或名称")->required();
+    buy->add_option("NUM", buyNum, "件数")->required();
 
     static std::string saleGoods;
     static bool doubled = false;
-    auto* sale = cli.AddCommand("put-on-sale", "move GOODS from the storeroom into an empty sale slot." + refused,
+    auto* sale = cli.AddCommand(G::Market, "put-on-sale", "把仓库里的 GOODS 放进空的售卖槽位",
                                 [&cli] { return PutOnSale(cli, saleGoods, doubled); });
-    sale->add_option("GOODS", saleGoods, "goods id or name")->required();
-    sale->add_flag("--double", doubled, "at double price, as after the rewarded advertisement (when offered)");
+    sale->add_option("GOODS", saleGoods, "商品编号或名称")->required();
+    sale->add_flag("--double", doubled, "以双倍价格（看完奖励广告后，有此机会时）");
 
     static std::string offGoods;
-    auto* off = cli.AddCommand("take-off-sale", "take GOODS back from its sale slot into the storeroom." + refused,
+    auto* off = cli.AddCommand(G::Market, "take-off-sale", "把 GOODS 从售卖槽位收回仓库",
                                [&cli] { return TakeOffSale(cli, offGoods); });
-    off->add_option("GOODS", offGoods, "goods id or name")->required();
+    off->add_option("GOODS", offGoods, "商品编号或名称")->required();
 
-    cli.AddCommand("transports", "list the available transports with the days and cash to every other area",
-                   [&cli] { return Transports(cli); });
+    cli.AddJsonFlag(cli.AddCommand(G::Travel, "transports", "可用的交通工具，到各地区的天数和路费",
+                                   [&cli] { return Transports(cli); }));
 
     static std::string area;
     static int transport = 0;
-    auto* travel = cli.AddCommand(
-        "travel", "travel to AREA, passing the journey's days (the slots sell on the way)." + refused,
-        [&cli] { return Travel(cli, area, transport); });
-    travel->add_option("AREA", area, "East, South, North, Middle, NorthWest, NorthEast or SouthWest")->required();
-    travel->add_option("--transport", transport, "transport id (default: the first available)");
+    auto* travel = cli.AddCommand(G::Travel, "travel", "去 AREA，路上的日子照样售卖",
+                                  [&cli] { return Travel(cli, area, transport); });
+    travel->add_option("AREA", area, CliOut::AreaChoices())->required();
+    travel->add_option("--transport", transport, "交通工具编号（默认第一个可用的）");
     cli.AddSeedOption(travel);
 
-    cli.AddCommand("items", "list the owned items", [&cli] { return Items(cli); });
+    cli.AddJsonFlag(cli.AddCommand(G::Travel, "items", "拥有的物品", [&cli] { return Items(cli); }));
     static std::string item;
-    auto* sellItem = cli.AddCommand("sell-item", "sell ITEM (id or name) for its price." + refused,
+    auto* sellItem = cli.AddCommand(G::Travel, "sell-item", "按售价卖出物品 ITEM（编号或名称）",
                                     [&cli] { return SellItem(cli, item); });
-    sellItem->add_option("ITEM", item, "item id or name")->required();
+    sellItem->add_option("ITEM", item, "物品编号或名称")->required();
 
-    cli.AddCommand("research", "list the available and the researched research", [&cli] { return ListResearch(cli); });
+    cli.AddJsonFlag(cli.AddCommand(G::Rewards, "research", "可以研究的和已研究的", [&cli] { return ListResearch(cli); }));
     static std::string research;
-    auto* doResearch = cli.AddCommand("do-research", "research RESEARCH (id or name) for its time sand." + refused,
+    auto* doResearch = cli.AddCommand(G::Rewards, "do-research", "用时之砂研究 RESEARCH（编号或名称）",
                                       [&cli] { return DoResearch(cli, research); });
-    doResearch->add_option("RESEARCH", research, "research id or name")->required();
+    doResearch->add_option("RESEARCH", research, "研究编号或名称")->required();
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     std::string configFile;
     bool json = false;
     bool progress = false;
+    app.set_version_flag("--version", std::string("veltrane-sim ") + VELTRANE_VERSION);
     app.add_option("--runs", runs, "number of runs")->check(CLI::Range(1, 100000));
     app.add_option("--seed", seed, "seed of the first run; run i plays with seed S+i");
     app.add_option("--years", years, "game years per run (5 or more: until the settlement)")->check(CLI::Range(1, 20));

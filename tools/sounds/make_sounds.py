@@ -146,6 +146,11 @@ def keyboard():
     return track
 
 
+def click():
+    """A soft, short tap: every button gives it when pressed."""
+    return mix(noise(0.03, 0.2, seed=21, decay=160.0), pluck(1320, 0.07, 0.3, decay=55.0))
+
+
 def question():
     """A soft rising two-note chime: a message has appeared."""
     return sequence(["E5", "B5"], 0.11, lambda f: pluck(f, 0.45, 0.5, decay=7.0))
@@ -225,6 +230,7 @@ def music():
 
 
 EFFECTS = {
+    "click": click,
     "keyboard": keyboard,
     "question": question,
     "hiteckCenter": hiteck_center,

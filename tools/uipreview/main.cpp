@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Renders UI components to PNG without a display"};
     Request q;
     std::string component, assets, all;
+    app.set_version_flag("--version", std::string("veltrane-ui-preview ") + VELTRANE_VERSION);
     app.add_option("component", component, "component name, or Package/Component");
     app.add_option("-o,--output", q.out, "PNG file (default: COMPONENT.png)");
     app.add_option("--page", q.pages, "select a page: SWITCH=N, or PATH/SWITCH=N for a child's switch");
