@@ -56,7 +56,7 @@ guides = {
  'UIGuideFriend': dict(comment='The contacts guide: a tap anywhere passes a page (and the guided actions).', extra='UIGuideFriend2', pages=[
    (NONE, '生意场上靠朋友。结识的贵人都在这里，关系越好，能做的事越多。'),
    ((532,426,160,52), '不知道怎么结交？点「结交秘诀」看看。'),
-   ((16,580,688,156), '点一位朋友，打开他的窗口。'),
+   ((16,580,688,156), '点一位朋友，打开他的窗口。', ('down', 490)),
    (NONE, '先和他聊聊天吧。每次互动都要消耗1点体力。'),
  ]),
  'UIGuideResearch': dict(comment='The research guide of the start screen: a tap anywhere passes a page.', extra='UIGuideResearch2', pages=[
