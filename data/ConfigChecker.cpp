@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "data/ConfigLoader.h"
+#include "data/ContentTextRules.h"
 
 namespace {
 
@@ -1204,7 +1205,11 @@ std::vector<int> ConfigChecker::TransportsOfCode(int code, bool& known) {
 }
 
 std::vector<ConfigIssue> ConfigChecker::Check(const Config& config, const Options& options) {
-    return ::Check(config, options).Run();
+    auto issues = ::Check(config, options).Run();
+    ContentTextRules::Check(config, [&](std::string where, std::string message) {
+        issues.push_back({options.File, std::move(where), std::move(message)});
+    });
+    return issues;
 }
 
 std::vector<ConfigIssue> ConfigChecker::CheckNames(const NameConfig& names, const std::string& file) {
