@@ -1092,7 +1092,7 @@ private:
             Text(where, "BuffDescribe", it.BuffDescribe, kNone);
             Text(where, "BuffEffectDescribe", it.BuffEffectDescribe, kNone);
             BonusWording(where, it.buffType, {&it.Describe, &it.BuffDescribe, &it.BuffEffectDescribe});
-            EffectSign(where, it.buffType, it.BuffEffectDescribe);
+            EffectSign(where, it.buffType, "BuffEffectDescribe", it.BuffEffectDescribe);
             Picture(where, "SpritePath", it.SpritePath);
         }
         int bestGrade = 0;
@@ -1116,6 +1116,7 @@ private:
             Named(where, "Name", r.Name);
             Text(where, "Describe", r.Describe, kNone);
             BonusWording(where, r.buffType, {&r.Describe});
+            EffectSign(where, r.buffType, "Describe", r.Describe);
         }
         for (auto& [kind, rows] : byKind) {
             std::sort(rows.begin(), rows.end(),
@@ -1149,8 +1150,9 @@ private:
                 }
     }
 
-    // An effect text of a bonus kind that has a direction (Increase_ or Reduce_) says which way it goes.
-    void EffectSign(const std::string& where, BuffType kind, const std::string& effect) {
+    // An effect text of a bonus kind that has a direction (Increase_ or Reduce_) says which way it goes; a
+    // text that names both ways ("进价降低，利润提升") is taken at its word.
+    void EffectSign(const std::string& where, BuffType kind, std::string_view field, const std::string& effect) {
         const int k = V(kind);
         if (k < 0 || k >= V(BuffType::None)) return;
         const std::string_view name = EnumName(kind);
@@ -1163,7 +1165,7 @@ private:
                                [&](std::string_view w) { return effect.find(w) != std::string::npos; });
         };
         if ((direction > 0 && says(kDown) && !says(kUp)) || (direction < 0 && says(kUp) && !says(kDown)))
-            Add(where, "BuffEffectDescribe \"" + effect + "\" goes the other way from its bonus kind " +
+            Add(where, std::string(field) + " \"" + effect + "\" goes the other way from its bonus kind " +
                            std::string(name) + " (" + N(k) + ")");
     }
 

@@ -154,6 +154,15 @@ std::vector<BrokenCase> Cases() {
                  }
          },
          "BuffEffectDescribe \"提升10%\" goes the other way from its bonus kind Reduce_BuyPrice (12)"},
+        {"research text against its bonus kind",
+         [](Config& c) {
+             for (auto& r : c.ReserchConfigs)
+                 if (r.buffType == BuffType::Reduce_TransportTime) {
+                     r.Describe = "熟悉每一条路，旅行时间增加10%。";
+                     break;
+                 }
+         },
+         "Describe \"熟悉每一条路，旅行时间增加10%。\" goes the other way from its bonus kind Reduce_TransportTime (54)"},
         {"too few projects for an area",
          [](Config& c) {
              std::erase_if(c.ProjectConfigs, [](const auto& p) { return p.Level <= 3; });
