@@ -285,9 +285,8 @@ TEST_F(Windows, AnInteractionsOutcomeStaysInsideItsCardAboveTheContacts) {
 
     // One line and about the longest an outcome gets (a refused gift of a long-named item): either fits
     // its card whole, clear of the first contact below.
-    for (const std::string text :
-         {std::string("你和钟岳川聊起了芯片的设计，钟岳川来了兴致，关系提升[color=#c9ff6b]5[/color]。"),
-          std::string("钟岳川婉拒了你送的进口瑞士机械手表：“心意我领了，东西你拿回去吧。”关系增加[color=#c9ff6b]-5[/color]。")}) {
+    for (const char* text : {"你和钟岳川聊起了芯片的设计，钟岳川来了兴致，关系提升[color=#c9ff6b]5[/color]。",
+                             "钟岳川婉拒了你送的进口瑞士机械手表：“心意我领了，东西你拿回去吧。”关系增加[color=#c9ff6b]-5[/color]。"}) {
         center().ReflashActionResult.Raise("送礼：", text);
         GRoot::inst().LayoutPass();
         EXPECT_EQ(panel->m_c3->SelectedIndex(), 1);
