@@ -118,7 +118,11 @@ std::set<std::string> ScriptedKeys(const std::filesystem::path& folder) {
                 case StepKind::Press:
                 case StepKind::Type:
                 case StepKind::Slide: keys.insert(KeyOf(step.path)); break;
-                case StepKind::Select: keys.insert(KeyOf(step.path) + "/*"); break;
+                // A pick from a choice box uses the box; from a list, one of its items.
+                case StepKind::Select:
+                    keys.insert(KeyOf(step.path));
+                    keys.insert(KeyOf(step.path) + "/*");
+                    break;
                 default: break;
             }
         }
@@ -140,8 +144,10 @@ const char* KindOf(const GObject* o) {
                 return "close or cancel buttons: they leave their window without acting; the walk taps them, "
                        "Escape taps them, and the walk fails on a window it cannot leave";
     }
+    // Every list item carries one handler of its list's (GList::WireItem, which raises onClickItem); a row
+    // with no other handler and a list that nobody listens to does nothing on a tap.
     const auto* list = o->Parent() ? dynamic_cast<const GList*>(o->Parent()) : nullptr;
-    if (list && list->onClickItem.Empty() && o->onClick.Empty() && !dynamic_cast<const GButton*>(o))
+    if (list && list->onClickItem.Empty() && o->onClick.Count() <= 1 && !dynamic_cast<const GButton*>(o))
         return "list rows that only show: neither the row nor its list takes a tap";
     return nullptr;
 }
