@@ -303,8 +303,8 @@ public:
                             days_, ok ? "every check held" : "FAILED");
         if (!ok)
             out_ << fmt::format("  replay: VELTRANE_EXPLORE_SEED={} (the same script and store)\n", o_.seed);
-        Coverage();
-        return ok;
+        const bool covered = Coverage();
+        return ok && covered;
     }
 
 private:
@@ -498,8 +498,10 @@ private:
         return true;
     }
 
-    void Coverage() {
-        if (o_.scriptsFolder.empty()) return;
+    // Lists the controls the walk tapped that no script taps; false when some of them are not explained
+    // and the walk is to fail for it.
+    bool Coverage() {
+        if (o_.scriptsFolder.empty()) return true;
         const auto scripted = ScriptedKeys(o_.scriptsFolder);
         std::vector<std::string> open, explained;
         std::map<std::string, int> byKind;
@@ -517,6 +519,14 @@ private:
         }
         for (const auto& [kind, n] : byKind) out_ << fmt::format("  explained ({}): {}\n", n, kind);
         for (const auto& key : open) out_ << "  not scripted: " << key << "\n";
+        if (open.empty() || !o_.failOnUnscripted) return true;
+        std::string names;
+        for (const auto& key : open) names += (names.empty() ? "" : ", ") + key;
+        out_ << fmt::format("walk of seed {} FAILED: {} control{} tapped by the walk but by no script under {}, and "
+                            "not explained: {}. Tap each in a script, or add it to kExplained in app/Explorer.cpp "
+                            "with the reason no script can reach it.\n",
+                            o_.seed, open.size(), open.size() == 1 ? "" : "s", o_.scriptsFolder.string(), names);
+        return false;
     }
 
     App& app_;
