@@ -136,11 +136,11 @@ std::set<std::string> ScriptedKeys(const std::filesystem::path& folder) {
 const char* KindOf(const GObject* o) {
     if (const auto* comp = dynamic_cast<const GComponent*>(o); comp && comp->Def()) {
         const std::string_view def = comp->Def()->name;
+        // (The recruitment's give-up button is no closer: it ends the recruitment and its candidates go.)
         static constexpr std::array<std::string_view, 5> closers{"BtnClose", "BtnCancel", "BtnReturn", "BtnStaffClose",
                                                                  "BtnInvite"};
         for (std::string_view c : closers)
-            if (def.starts_with(c) && (c != "BtnInvite" || def.ends_with("Close") || def.ends_with("Cancel") ||
-                                       def.ends_with("GiveUp")))
+            if (def.starts_with(c) && (c != "BtnInvite" || def.ends_with("Close") || def.ends_with("Cancel")))
                 return "close or cancel buttons: they leave their window without acting; the walk taps them, "
                        "Escape taps them, and the walk fails on a window it cannot leave";
     }
