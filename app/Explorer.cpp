@@ -57,14 +57,9 @@ struct Explanation {
 };
 constexpr std::array kExplained{
     Explanation{"UI_UIMain/*/*_UICalendar/*",
-                "the calendar strip of every page runs CalendarStrip's one set of handlers; each of its buttons "
-                "(play, x2, x4, pause, power, home) is scripted on the home page's strip"},
-    Explanation{"UI_UIMain/UI_BornMap_0/BornMap_0_UI_UIMap/*",
-                "the seven areas of the map share one handler; the scripts pick Middle and North"},
-    Explanation{"UI_UIMain/UI_MoveToMap_1/MoveToMap_1_UIMap/*",
-                "the seven areas of the map share one handler; the scripts travel to NorthWest and others"},
-    Explanation{"ComboBox*_popup/list/*", "the toolkit's pop-up list of a choice box (tests/ui picks from it)"},
-    Explanation{"UI_UIADS*/n55", "the reward windows' close, wired once by RewardKit; scripted on the time-sand window"},
+                "every page's calendar strip is one of two layouts wired by CalendarStrip's one set of handlers; each "
+                "button of both is scripted (the home page's and the maps' layout on the home page, the other pages' "
+                "on the trade and projects pages)"},
 };
 
 bool Glob(std::string_view pattern, std::string_view text) {
@@ -130,20 +125,10 @@ std::set<std::string> ScriptedKeys(const std::filesystem::path& folder) {
     return keys;
 }
 
-// What a control is, as far as the list of unscripted controls cares: a plain close or cancel button
-// (it leaves its window without acting: the walk taps it, Escape taps it, and the walk fails on a window
-// it cannot leave), or a list row that only shows (no tap handler on it or its list).
+// What a control is, as far as the list of unscripted controls cares: a list row that only shows (no tap
+// handler on it or its list) needs no script. (Close buttons do: some of them act, a recruitment's
+// give-up ends it, and a plain close must still let the clock go on.)
 const char* KindOf(const GObject* o) {
-    if (const auto* comp = dynamic_cast<const GComponent*>(o); comp && comp->Def()) {
-        const std::string_view def = comp->Def()->name;
-        // (The recruitment's give-up button is no closer: it ends the recruitment and its candidates go.)
-        static constexpr std::array<std::string_view, 5> closers{"BtnClose", "BtnCancel", "BtnReturn", "BtnStaffClose",
-                                                                 "BtnInvite"};
-        for (std::string_view c : closers)
-            if (def.starts_with(c) && (c != "BtnInvite" || def.ends_with("Close") || def.ends_with("Cancel")))
-                return "close or cancel buttons: they leave their window without acting; the walk taps them, "
-                       "Escape taps them, and the walk fails on a window it cannot leave";
-    }
     // Every list item carries one handler of its list's (GList::WireItem, which raises onClickItem); a row
     // with no other handler and a list that nobody listens to does nothing on a tap.
     const auto* list = o->Parent() ? dynamic_cast<const GList*>(o->Parent()) : nullptr;
