@@ -326,6 +326,31 @@ EventConfig Personal(std::vector<Result> results) {
     return e;
 }
 
+// The month's paper opens while the saved date is still the month's last day and the clock stands on the
+// 1st; opened again later in the month it keeps its number.
+TEST_F(Windows, TheNewspaperCountsItsIssueFromTheFirstMonthsPaper) {
+    events().CurrentEvent = std::vector<std::optional<EventConfig>>{std::nullopt, std::nullopt, std::nullopt};
+    struct Case {
+        Time saved, clock;
+        const char* issue;
+    };
+    const Case cases[] = {
+        {Time(1997, 1, 31), Time(1997, 2, 1), "第1期"},
+        {Time(1997, 2, 15), Time(1997, 2, 15), "第1期"},
+        {Time(1997, 12, 31), Time(1998, 1, 1), "第12期"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.issue);
+        data().setTime(c.saved);
+        clock().CurrentTime = c.clock;
+        auto* paper = UI_UINewsPaper::CreateInstance();
+        paper->Init();
+        EXPECT_EQ(paper->m_n264->Text(), c.saved.ToString());
+        EXPECT_EQ(paper->m_n265->Text(), c.issue);
+        paper->Dispose();
+    }
+}
+
 TEST_F(Windows, TheNewspaperShowsTheMonthsNewsAndThePersonalReward) {
     SetDate(Time(1997, 4, 1));
     struct Case {
