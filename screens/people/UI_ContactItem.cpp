@@ -7,6 +7,7 @@
 #include "data/Friend.h"
 #include "ui/GLoader.h"
 #include "ui/GTextField.h"
+#include "screens/main/NumberText.h"
 
 void UI_ContactItem::Init(const Friend& person) {
     data = person.Id;
@@ -15,7 +16,7 @@ void UI_ContactItem::Init(const Friend& person) {
         m_n92->SetUrl(config->SpritePath);
         m_n93->SetText(config->Name);
         m_n94->SetText(config->Position);
-        m_n95->SetText("薪资：" + std::to_string(config->Salary));
+        m_n95->SetText("薪资：" + NumberText::Grouped(config->Salary));
     }
     const int level = ConfigManager::GetRelationShipLevel(person.RelationShip);
     if (level >= 0 && level < m_c1->PageCount()) m_c1->SetSelectedIndex(level);

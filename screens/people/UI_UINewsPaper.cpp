@@ -13,10 +13,11 @@
 #include "ui/GLoader.h"
 #include "ui/GTextField.h"
 #include "ui/Transition.h"
+#include "screens/main/NumberText.h"
 
 namespace {
 
-std::string Signed(std::int32_t n) { return n > 0 ? fmt::format("+{}", n) : std::to_string(n); }
+std::string Signed(std::int32_t n) { return n > 0 ? "+" + NumberText::Grouped(n) : NumberText::Grouped(n); }
 
 }  // namespace
 

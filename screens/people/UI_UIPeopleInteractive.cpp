@@ -18,6 +18,7 @@
 #include "ui/GLoader.h"
 #include "ui/GTextField.h"
 #include "ui/Transition.h"
+#include "screens/main/NumberText.h"
 
 UI_UIPeopleInteractive* UI_UIPeopleInteractive::Open(std::int32_t friendId) {
     if (!FriendManager::Instance().IsLoaded() || !FriendManager::Instance().IsInFrendList(friendId)) return nullptr;
@@ -36,7 +37,7 @@ void UI_UIPeopleInteractive::Init(std::int32_t friendId) {
         m_n107->SetText(config->Name);
         m_n108->SetText(config->Position);
         m_n112->SetText(config->Describe);
-        m_n119->SetText("请他加入需月薪：" + std::to_string(config->Salary));
+        m_n119->SetText("请他加入需月薪：" + NumberText::Grouped(config->Salary));
     }
     m_n109->SetText(ConfigManager::GetRelationShip(person.RelationShip).Describe);
     m_n110->SetValue(std::clamp(person.RelationShip, 0, 100));

@@ -9,6 +9,7 @@
 #include "ui/Controller.h"
 #include "ui/GButton.h"
 #include "ui/GTextField.h"
+#include "screens/main/NumberText.h"
 
 namespace {
 constexpr int ReadyPage = 0, CooldownPage = 1;
@@ -16,7 +17,7 @@ constexpr int ReadyPage = 0, CooldownPage = 1;
 
 void UI_UIADSCash::Init() {
     OnShowing = true;
-    m_n58->SetText("+" + std::to_string(RewardActions::CashRewardAmount()));
+    m_n58->SetText("+" + NumberText::Grouped(RewardActions::CashRewardAmount()));
     RewardKit::Wire({this, m_n55, m_n59, RewardActions::WatchCash});
     // Closed or claimed, the countdown ends with the window.
     auto closed = [this](EventContext&) {

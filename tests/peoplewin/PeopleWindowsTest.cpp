@@ -317,7 +317,7 @@ TEST_F(Windows, ContactsShowTheEmptyPageThenOneEntryPerFriend) {
     auto* first = dynamic_cast<UI_ContactItem*>(page->m_n73->m_n79->GetChildAt(0));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->m_n93->Text(), "钟岳川");
-    EXPECT_EQ(first->m_n95->Text(), "薪资：30000");
+    EXPECT_EQ(first->m_n95->Text(), "薪资：30,000");
     EXPECT_EQ(first->m_c1->SelectedIndex(), 4);
     EXPECT_EQ(first->m_n97->Value(), 55);
 

@@ -7,6 +7,7 @@
 #include "people/InviteManager.h"
 #include "people/RewardActions.h"
 #include "screens/WindowRegistry.h"
+#include "screens/main/NumberText.h"
 #include "screens/people/UI_UIGetNewFriends.h"
 #include "screens/rewards/UI_CompAdsGetLegendPerson.h"
 #include "screens/rewards/UI_UIADSCash.h"
@@ -38,7 +39,7 @@ struct RewardCase {
 };
 
 const RewardCase kRewards[] = {
-    {"UI_UIADSCash", "+3100", Money, 3100},  // MaxCash 5000: 5000 / 50 + 3000
+    {"UI_UIADSCash", "+3,100", Money, 3100},  // MaxCash 5000: 5000 / 50 + 3000
     {"UI_UIADSTimeSand", "+100", Sand, 100},
     {"UI_UIADSPower", "+5", Power, 5},
     {"UI_UIADSSellPrice", "", [] { return std::int64_t{Ads().HasUnlockSellBuff}; }, 1},
@@ -137,7 +138,7 @@ TEST_F(Rewards, TheCashWindowCountsTheWaitDownEachSecondWithItsButtonGreyed) {
     EXPECT_FALSE(w->m_n59->Grayed());
     EXPECT_TRUE(w->m_n59->Touchable());
     const std::int64_t gain = 3000 + Data().getUserData().MaxCash / 50;
-    EXPECT_EQ(w->m_n58->Text(), "+" + std::to_string(gain));
+    EXPECT_EQ(w->m_n58->Text(), "+" + NumberText::Grouped(gain));
     Tap(w->m_n59);
     EXPECT_EQ(Cash(), cash + gain);
 }
