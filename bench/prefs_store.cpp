@@ -83,6 +83,28 @@ void BM_Read(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(store->GetString("UserData", ""));
 }
 
+// A first launch's store: a new file opened (made, switched to WAL, the table created), the new game's
+// records committed as one group, and the whole made durable and closed, as a first launch that quits does.
+// OpenOnly: what the launch waits for before its first frame (the syncs run on the worker meanwhile).
+void CreateStore(benchmark::State& state, bool closeDurably) {
+    TempFile tmp;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(tmp.dir);
+        std::filesystem::create_directories(tmp.dir);
+        state.ResumeTiming();
+        auto store = SqlitePrefsStore::OpenFile(tmp.File());
+        store->BeginGroup();
+        for (int i = 0; i < 18; ++i) store->SetString("Record" + std::to_string(i), kRecord);
+        store->EndGroup();
+        if (!closeDurably) state.PauseTiming();
+        store.reset();
+        if (!closeDurably) state.ResumeTiming();
+    }
+}
+void BM_CreateStore_OpenOnly(benchmark::State& state) { CreateStore(state, false); }
+void BM_CreateStore_UntilClosed(benchmark::State& state) { CreateStore(state, true); }
+
 void BM_Write_InMemory(benchmark::State& state) {
     auto store = SqlitePrefsStore::OpenInMemory();
     for (auto _ : state) store->SetString("UserData", kRecord);
@@ -97,3 +119,5 @@ BENCHMARK(BM_DayFrame_EndFrame);
 BENCHMARK(BM_DayFrame_WaitForTheDisk);
 BENCHMARK(BM_Read);
 BENCHMARK(BM_Write_InMemory);
+BENCHMARK(BM_CreateStore_OpenOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateStore_UntilClosed)->Unit(benchmark::kMillisecond);

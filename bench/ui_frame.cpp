@@ -167,9 +167,11 @@ double ResidentMiB() {
 // A five-year session's changing labels on the main screen, drawn with the SDL software renderer: the cash
 // and the date change every game day (four frames a day here, 7,304 frames). Resident memory and the
 // texture cache after a minute of frames (3,600) and at the end: texts no longer drawn are dropped, so the
-// two are the same.
+// two are the same. The frames are drawn into the screen's top strip, where both labels sit: a whole
+// 720x1280 frame in software costs some 30 ms, and the run would take four minutes to say anything.
 void BM_FiveYearSessionLabels(benchmark::State& state) {
-    auto r = SdlRenderer::CreateSoftware(720, 1280);
+    constexpr int kStripHeight = 200;
+    auto r = SdlRenderer::CreateSoftware(720, kStripHeight);
     if (!r) {
         state.SkipWithError("no software renderer");
         return;
@@ -177,6 +179,13 @@ void BM_FiveYearSessionLabels(benchmark::State& state) {
     SetUIFonts(&r->FontLibrary());
     BuildScreen();
     auto* main = dynamic_cast<UI_UIMain*>(GRoot::inst().GetChildAt(0));
+    for (const GObject* label : {static_cast<GObject*>(main->m_n83->m_n20), static_cast<GObject*>(main->m_n83->m_n22)})
+        if (const Rect at = label->RootRect(); at.y + at.h > kStripHeight) {
+            state.SkipWithError("a label lies below the strip that is drawn");
+            Singletons::ResetAll();
+            SetUIFonts(nullptr);
+            return;
+        }
     constexpr int kDays = 1826, kFramesPerDay = 4, kMinute = 3600;
     double minuteRss = 0, minuteTextures = 0;
     int frame = 0;

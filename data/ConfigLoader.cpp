@@ -7,6 +7,7 @@
 
 #include "core/Error.h"
 #include "core/Paths.h"
+#include "data/ConfigTextReader.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ std::string ParseMessage(const char* what) {
 template <class T>
 ConfigLoadResult<T> ReadDocument(std::string_view text, const std::string& file) {
     ConfigLoadResult<T> result;
+    // A sound document is read straight from its text; one with anything to report (or that only might
+    // have) is read again through the tree, which says what is wrong and where.
+    if (ConfigJson::ReadText(text, result.Value)) return result;
+    result.Value = T{};
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text.begin(), text.end());

@@ -43,7 +43,8 @@ if(TARGET veltrane_man_pages)
 endif()
 
 # The Debian package. The shared libraries' packages come from dpkg-shlibdeps; the font is needed at run
-# time only, found through fontconfig, so it is named here.
+# time only, found through fontconfig, and SDL2_mixer is loaded when the first sound plays (no link for
+# dpkg-shlibdeps to see), so both are named here.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "veltrane")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -65,5 +66,5 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Veltrane developers <veltrane@veltrane.
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, libsdl2-mixer-2.0-0 (>= 2.0.4)")
 include(CPack)

@@ -205,17 +205,33 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenInMemory() {
 SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, std::string location, Options options, bool inMemory)
     : db_(db), location_(std::move(location)), options_(options), inMemory_(inMemory) {
     try {
-        if (!inMemory_) {
-            Exec("PRAGMA journal_mode=WAL");
+        // A new file is made without waiting for the disk: switching it to WAL goes through a rollback
+        // journal and the log's first header, half a dozen syncs in all. A crash of the app loses nothing
+        // the system already has; a machine that dies before the first sync below leaves a file that fails
+        // its check at the next launch, is moved aside, and is made again, and it held no game yet.
+        const bool created = !inMemory_ && PageCount() == 0;
+        if (created) Exec("PRAGMA synchronous=OFF");
+        if (!inMemory_) Exec("PRAGMA journal_mode=WAL");
+        Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+        if (!inMemory_)
             Exec(options_.durability == Durability::SyncEachWrite ? "PRAGMA synchronous=FULL"
                                                                    : "PRAGMA synchronous=NORMAL");
-        }
-        Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
         Prepare();
         if (!inMemory_ && options_.durability == Durability::SyncEachFrame) {
             sync_ = SqliteWalSync::Start(location_);
             // The worker checkpoints; the main connection then never does, so no commit waits for it.
             if (sync_) sqlite3_wal_hook(db_, SqlitePrefsStoreWalHook, this);
+        }
+        if (created) {
+            // The new file, its log and their folder entries reach the disk in one go before any commit
+            // counts as synced: on the worker while the game starts, or here.
+            if (sync_) {
+                sync_->SyncDatabaseFileToo();
+                sync_->Request(false);
+            } else {
+                SyncFile(SQLITE_FCNTL_FILE_POINTER);
+                SyncFile(SQLITE_FCNTL_JOURNAL_POINTER);
+            }
         }
     } catch (...) {
         sync_.reset();
@@ -262,6 +278,29 @@ void SqlitePrefsStore::Exec(const char* sql) {
         const StoreProblem problem = ProblemOf(db_);
         throw StoreError(problem, fmt::format("preferences store \"{}\": \"{}\" failed ({}): {}", location_, sql,
                                               StoreProblemText::Name(problem), message));
+    }
+}
+
+int SqlitePrefsStore::PageCount() {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA page_count", -1, &stmt, nullptr) != SQLITE_OK)
+        ThrowStoreError(db_, fmt::format("preferences store \"{}\": cannot read its size", location_));
+    const int rc = sqlite3_step(stmt);
+    const int pages = rc == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) ThrowStoreError(db_, fmt::format("preferences store \"{}\": cannot read its size", location_));
+    return pages;
+}
+
+// Syncs one of the connection's files (the database or its log; the first sync of a new log also syncs
+// the folder that holds both), throwing when the disk refuses.
+void SqlitePrefsStore::SyncFile(int which) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db_, "main", which, &file) != SQLITE_OK || !file || !file->pMethods) return;
+    if (const int rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL); rc != SQLITE_OK) {
+        const StoreProblem problem = ProblemOf(rc, sqlite3_system_errno(db_));
+        throw StoreError(problem, fmt::format("preferences store \"{}\": syncing the new file failed ({}): {}", location_,
+                                              StoreProblemText::Name(problem), sqlite3_errstr(rc)));
     }
 }
 

@@ -88,6 +88,8 @@ private:
 
     SqlitePrefsStore(sqlite3* db, std::string location, Options options, bool inMemory);
     void Exec(const char* sql);
+    int PageCount();
+    void SyncFile(int which);
     void Prepare();
     void CloseStatements();
     [[noreturn]] void Fail(const char* what) const;

@@ -43,6 +43,11 @@ void SqliteWalSync::Request(bool checkpoint) {
     changed_.notify_all();
 }
 
+void SqliteWalSync::SyncDatabaseFileToo() {
+    std::lock_guard lock(mutex_);
+    databaseWanted_ = true;
+}
+
 void SqliteWalSync::Wait() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return done_ >= requested_; });
@@ -65,18 +70,19 @@ void SqliteWalSync::Run() {
         if (done_ >= requested_) return;  // stopping with nothing left to sync
         // Everything committed before the newest request is covered by one sync.
         const std::uint64_t target = requested_;
-        const bool checkpoint = checkpointWanted_;
-        checkpointWanted_ = false;
+        const bool checkpoint = checkpointWanted_, database = databaseWanted_;
+        checkpointWanted_ = databaseWanted_ = false;
         lock.unlock();
-        auto failure = SyncOnce(checkpoint);
+        auto failure = SyncOnce(checkpoint, database);
         lock.lock();
+        if (failure && database) databaseWanted_ = true;  // the next attempt syncs it again
         done_ = target;
         failure_ = std::move(failure);
         changed_.notify_all();
     }
 }
 
-std::optional<SqliteWalSync::Failure> SqliteWalSync::SyncOnce(bool checkpoint) {
+std::optional<SqliteWalSync::Failure> SqliteWalSync::SyncOnce(bool checkpoint, bool database) {
     // This connection opens the log when it first reads; the log is one file for every connection, so
     // syncing it through this connection's handle makes the main connection's commits durable.
     if (sqlite3_exec(db_, "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -88,6 +94,12 @@ std::optional<SqliteWalSync::Failure> SqliteWalSync::SyncOnce(bool checkpoint) {
                            fmt::format("syncing the write-ahead log: {}", sqlite3_errstr(rc))};
     } else {
         checkpoint = true;  // no handle to sync: a checkpoint syncs the log and the database
+    }
+    sqlite3_file* main = nullptr;
+    if (database && sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &main) == SQLITE_OK && main &&
+        main->pMethods) {
+        if (const int rc = main->pMethods->xSync(main, SQLITE_SYNC_NORMAL); rc != SQLITE_OK)
+            return Failure{rc, sqlite3_system_errno(db_), fmt::format("syncing the database file: {}", sqlite3_errstr(rc))};
     }
     // A passive checkpoint copies the log into the database (and syncs both) without waiting for the
     // writer; what a reader still needs stays in the log for the next one.

@@ -31,6 +31,9 @@ public:
     // Asks for a sync of everything committed before this call; returns at once. With checkpoint, the log
     // is also copied into the database (it has grown past the size worth keeping).
     void Request(bool checkpoint);
+    // The next sync also syncs the database file itself (a file just made, whose first page is not on the
+    // disk yet); the log's first sync brings the folder entries along.
+    void SyncDatabaseFileToo();
     // Waits until every sync asked for so far has been done.
     void Wait();
     // How the most recent finished sync went: nullopt when it succeeded (or none has run yet).
@@ -41,7 +44,7 @@ public:
 private:
     explicit SqliteWalSync(sqlite3* db);
     void Run();
-    std::optional<Failure> SyncOnce(bool checkpoint);
+    std::optional<Failure> SyncOnce(bool checkpoint, bool database);
 
     sqlite3* db_;
     std::mutex mutex_;
@@ -49,6 +52,7 @@ private:
     std::uint64_t requested_ = 0;
     std::uint64_t done_ = 0;
     bool checkpointWanted_ = false;
+    bool databaseWanted_ = false;
     bool stop_ = false;
     std::optional<Failure> failure_;
     std::thread thread_;

@@ -1,7 +1,7 @@
 #pragma once
 // soundController's audio back end on SDL2_mixer: effects as chunks on free channels, the music as one
-// looping stream. Nothing of audio starts with the game: the device opens when the first sound plays,
-// and each clip is decoded when it is first played. Without an audio device the game runs silent (said
+// looping stream. Nothing of audio starts with the game: SDL2_mixer is loaded and the device opened when
+// the first sound plays, and each clip is decoded when it is first played. Without an audio device the game runs silent (said
 // once, as information) and the device keeps the music state as NullSoundDevice does.
 #include <memory>
 #include <string>

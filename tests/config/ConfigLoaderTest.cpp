@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "core/Error.h"
+#include "data/ConfigTextReader.h"
 
 namespace {
 
@@ -188,3 +191,62 @@ TEST(ConfigJson, WriteReadsBackToTheSameDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the tree's reader makes of a document: the records (as written back) and the issues.
+struct TreeRead {
+    nlohmann::ordered_json written;
+    std::size_t issues = 0;
+};
+TreeRead ReadThroughTree(const std::string& text) {
+    Config config;
+    std::vector<ConfigIssue> issues;
+    const auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return {{}, 1};
+    ConfigJson::Read(doc, config, issues, "x.json");
+    return {ConfigJson::Write(config), issues.size()};
+}
+
+}  // namespace
+
+// A sound document is read straight from its text, to exactly the records the tree's reader makes; a
+// document with anything to report is left to the tree, which says what is wrong.
+TEST(ConfigJson, TheTextReaderReadsWhatTheTreeReadsOrGivesUp) {
+    std::ifstream in(std::filesystem::path(VELTRANE_SOURCE_ASSETS) / "config" / "Config.json", std::ios::binary);
+    std::ostringstream shipped;
+    shipped << in.rdbuf();
+    struct Case {
+        std::string name, text;
+        bool direct;  // read straight from the text
+    };
+    const std::vector<Case> cases = {
+        {"the shipped document", shipped.str(), true},
+        {"null and absent keys, unknown keys", R"({"ItemConfigs":[{"Name":null,"Comment":{"a":[1,{}]}}],"x":[]})", true},
+        {"enumerations by value and by name", R"({"ItemConfigs":[{"buffType":3},{"buffType":"Increase_GameTime"}]})", true},
+        {"escapes in texts and keys", R"({"RumorConfigs":[{"RumorText":["a\"b\u4e2d"], "\u0049D":1}]})", true},
+        {"beyond 32 bits", R"({"PrestigeConfigs":[{"TargetCash":10000000000}]})", true},
+        {"a whole number written with a fraction", R"({"GoodsConfigs":[{"Id":3.0}]})", false},
+        {"out of range", R"({"GoodsConfigs":[{"Id":3000000000}]})", false},
+        {"a null entry", R"({"GoodsConfigs":[null]})", false},
+        {"a repeated key", R"({"GoodsConfigs":[{"Id":1,"Id":2}]})", false},
+        {"a fixed list of the wrong length", R"({"ProjectProbabilityConfigs":[{"LevelProbality":[1,2]}]})", false},
+        {"no such member", R"({"ItemConfigs":[{"buffType":"Nothing"}]})", false},
+        {"a syntax error", R"({"GoodsConfigs":[{"Id":1}])", false},
+        {"not an object", R"([1])", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Config direct;
+        ASSERT_EQ(ConfigJson::ReadText(c.text, direct), c.direct);
+        const TreeRead tree = ReadThroughTree(c.text);
+        if (c.direct) {
+            EXPECT_EQ(tree.issues, 0u);
+            EXPECT_EQ(ConfigJson::Write(direct), tree.written);
+        }
+        // The loader's answer is the tree's, whichever reader did the work.
+        const auto loaded = ConfigLoader::ReadConfig(c.text, "x.json");
+        EXPECT_EQ(loaded.Issues.size(), tree.issues);
+        if (tree.issues == 0) EXPECT_EQ(ConfigJson::Write(loaded.Value), tree.written);
+    }
+}
