@@ -247,6 +247,8 @@ TEST(ConfigJson, TheTextReaderReadsWhatTheTreeReadsOrGivesUp) {
         // The loader's answer is the tree's, whichever reader did the work.
         const auto loaded = ConfigLoader::ReadConfig(c.text, "x.json");
         EXPECT_EQ(loaded.Issues.size(), tree.issues);
-        if (tree.issues == 0) EXPECT_EQ(ConfigJson::Write(loaded.Value), tree.written);
+        if (tree.issues == 0) {
+            EXPECT_EQ(ConfigJson::Write(loaded.Value), tree.written);
+        }
     }
 }
