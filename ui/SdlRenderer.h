@@ -58,6 +58,10 @@ public:
     };
     // Frames a cached text / any other texture stays after it was last drawn.
     static constexpr std::uint64_t kKeepTextFrames = 180, kKeepFrames = 600;
+    // The frame by which start-up's temporaries are gone (their free memory is then handed back), and the
+    // pixels of dropped textures that make that worth doing again.
+    static constexpr std::uint64_t kSettledFrame = 60;
+    static constexpr std::size_t kTrimPixels = 256 * 1024;
     [[nodiscard]] CacheStats Stats() const;
 
 private:
@@ -88,7 +92,7 @@ private:
     SdlFontLibrary fonts_;
     std::unordered_map<std::string, Tex> cache_;
     std::list<std::string> lru_;
-    std::size_t pixels_ = 0, textHits_ = 0, textMisses_ = 0;
+    std::size_t pixels_ = 0, textHits_ = 0, textMisses_ = 0, droppedPixels_ = 0;
     std::uint64_t frame_ = 0;
     std::vector<Rect> clips_;
     std::unordered_map<std::string, ImageInfo> infos_;
