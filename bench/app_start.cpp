@@ -158,9 +158,15 @@ void BM_Floor_WindowFontFrame(benchmark::State& state) {
     TimeProcess(state, {VELTRANE_START_FLOOR, "window", "1"}, kWindow);
 }
 
+// Ten seconds of play move the saved game on (the opening story, say), so each run starts from its own
+// copy of the same store: every run draws the same screens.
 void BM_Window600Frames(benchmark::State& state) {
     if (!HaveDisplay(state)) return;
-    TimeProcess(state, GameArgs(KeptData("kept"), {"--windowed", "720x1280", "--frames", "600"}), kWindow);
+    const auto kept = KeptData("kept-600"), data = Folder("kept-600-run");
+    TimeProcess(state, GameArgs(data, {"--windowed", "720x1280", "--frames", "600"}), kWindow, [&] {
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(kept, data, std::filesystem::copy_options::recursive);
+    });
 }
 
 void BM_Floor_FontWindow600Frames(benchmark::State& state) {
