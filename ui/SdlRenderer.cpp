@@ -256,17 +256,24 @@ void ReturnFreeMemory() {
 }
 }  // namespace
 
+namespace {
+// Shapes whose texture is made for their whole drawn size (an ellipse's edge atlas, a stroked ellipse, a
+// gradient strip per height): one that grows or shrinks makes one per frame, so they last only a few
+// frames undrawn. The rest depend on a radius or are pictures and texts.
+bool SizedShape(const std::string& key) { return key.starts_with("el") || key.starts_with("se") || key.starts_with("gr"); }
+}  // namespace
+
 void SdlRenderer::DropUnused() {
-    // The list runs from the latest used to the longest unused: walk it from the back until what is left
-    // was used too recently for either limit.
+    // The list runs from the latest used to the longest unused: walk it from the back, past what is too
+    // recent for the longest limit only while a sized shape may be among it.
     const std::size_t before = pixels_;
     for (auto it = lru_.end(); it != lru_.begin();) {
         --it;
         const Tex& t = cache_.at(*it);
         const std::uint64_t idle = frame_ - t.drawn;
-        if (idle <= kKeepTextFrames) break;
-        const bool text = it->starts_with("t");
-        if (!text && idle <= kKeepFrames) continue;
+        if (idle <= kKeepShapeFrames) break;
+        const std::uint64_t keep = SizedShape(*it) ? kKeepShapeFrames : it->starts_with("t") ? kKeepTextFrames : kKeepFrames;
+        if (idle <= keep) continue;
         const std::string key = *it;
         it = std::next(it);
         Drop(key);
@@ -356,7 +363,7 @@ void SdlRenderer::NineSlice(Tex* t, float b, const Rect& d, float db, Color mod)
 // ---- frame, clip -------------------------------------------------------------------------------------
 
 void SdlRenderer::BeginFrame(Color c) {
-    if (++frame_ % 16 == 0) DropUnused();
+    if (++frame_ % kDropEvery == 0) DropUnused();
     if (frame_ == kSettledFrame) ReturnFreeMemory();
     clips_.clear();
     SDL_RenderSetClipRect(r_, nullptr);
