@@ -57,14 +57,9 @@ struct Explanation {
 };
 constexpr std::array kExplained{
     Explanation{"UI_UIMain/*/*_UICalendar/*",
-                "the calendar strip of every page runs CalendarStrip's one set of handlers; each of its buttons "
-                "(play, x2, x4, pause, power, home) is scripted on the home page's strip"},
-    Explanation{"UI_UIMain/UI_BornMap_0/BornMap_0_UI_UIMap/*",
-                "the seven areas of the map share one handler; the scripts pick Middle and North"},
-    Explanation{"UI_UIMain/UI_MoveToMap_1/MoveToMap_1_UIMap/*",
-                "the seven areas of the map share one handler; the scripts travel to NorthWest and others"},
-    Explanation{"ComboBox*_popup/list/*", "the toolkit's pop-up list of a choice box (tests/ui picks from it)"},
-    Explanation{"UI_UIADS*/n55", "the reward windows' close, wired once by RewardKit; scripted on the time-sand window"},
+                "every page's calendar strip is one of two layouts wired by CalendarStrip's one set of handlers; each "
+                "button of both is scripted (the home page's and the maps' layout on the home page, the other pages' "
+                "on the trade and projects pages)"},
 };
 
 bool Glob(std::string_view pattern, std::string_view text) {
@@ -118,7 +113,11 @@ std::set<std::string> ScriptedKeys(const std::filesystem::path& folder) {
                 case StepKind::Press:
                 case StepKind::Type:
                 case StepKind::Slide: keys.insert(KeyOf(step.path)); break;
-                case StepKind::Select: keys.insert(KeyOf(step.path) + "/*"); break;
+                // A pick from a choice box uses the box; from a list, one of its items.
+                case StepKind::Select:
+                    keys.insert(KeyOf(step.path));
+                    keys.insert(KeyOf(step.path) + "/*");
+                    break;
                 default: break;
             }
         }
@@ -126,22 +125,14 @@ std::set<std::string> ScriptedKeys(const std::filesystem::path& folder) {
     return keys;
 }
 
-// What a control is, as far as the list of unscripted controls cares: a plain close or cancel button
-// (it leaves its window without acting: the walk taps it, Escape taps it, and the walk fails on a window
-// it cannot leave), or a list row that only shows (no tap handler on it or its list).
+// What a control is, as far as the list of unscripted controls cares: a list row that only shows (no tap
+// handler on it or its list) needs no script. (Close buttons do: some of them act, a recruitment's
+// give-up ends it, and a plain close must still let the clock go on.)
 const char* KindOf(const GObject* o) {
-    if (const auto* comp = dynamic_cast<const GComponent*>(o); comp && comp->Def()) {
-        const std::string_view def = comp->Def()->name;
-        static constexpr std::array<std::string_view, 5> closers{"BtnClose", "BtnCancel", "BtnReturn", "BtnStaffClose",
-                                                                 "BtnInvite"};
-        for (std::string_view c : closers)
-            if (def.starts_with(c) && (c != "BtnInvite" || def.ends_with("Close") || def.ends_with("Cancel") ||
-                                       def.ends_with("GiveUp")))
-                return "close or cancel buttons: they leave their window without acting; the walk taps them, "
-                       "Escape taps them, and the walk fails on a window it cannot leave";
-    }
+    // Every list item carries one handler of its list's (GList::WireItem, which raises onClickItem); a row
+    // with no other handler and a list that nobody listens to does nothing on a tap.
     const auto* list = o->Parent() ? dynamic_cast<const GList*>(o->Parent()) : nullptr;
-    if (list && list->onClickItem.Empty() && o->onClick.Empty() && !dynamic_cast<const GButton*>(o))
+    if (list && list->onClickItem.Empty() && o->onClick.Count() <= 1 && !dynamic_cast<const GButton*>(o))
         return "list rows that only show: neither the row nor its list takes a tap";
     return nullptr;
 }
@@ -297,8 +288,8 @@ public:
                             days_, ok ? "every check held" : "FAILED");
         if (!ok)
             out_ << fmt::format("  replay: VELTRANE_EXPLORE_SEED={} (the same script and store)\n", o_.seed);
-        Coverage();
-        return ok;
+        const bool covered = Coverage();
+        return ok && covered;
     }
 
 private:
@@ -492,8 +483,10 @@ private:
         return true;
     }
 
-    void Coverage() {
-        if (o_.scriptsFolder.empty()) return;
+    // Lists the controls the walk tapped that no script taps; false when some of them are not explained
+    // and the walk is to fail for it.
+    bool Coverage() {
+        if (o_.scriptsFolder.empty()) return true;
         const auto scripted = ScriptedKeys(o_.scriptsFolder);
         std::vector<std::string> open, explained;
         std::map<std::string, int> byKind;
@@ -511,6 +504,14 @@ private:
         }
         for (const auto& [kind, n] : byKind) out_ << fmt::format("  explained ({}): {}\n", n, kind);
         for (const auto& key : open) out_ << "  not scripted: " << key << "\n";
+        if (open.empty() || !o_.failOnUnscripted) return true;
+        std::string names;
+        for (const auto& key : open) names += (names.empty() ? "" : ", ") + key;
+        out_ << fmt::format("walk of seed {} FAILED: {} control{} tapped by the walk but by no script under {}, and "
+                            "not explained: {}. Tap each in a script, or add it to kExplained in app/Explorer.cpp "
+                            "with the reason no script can reach it.\n",
+                            o_.seed, open.size(), open.size() == 1 ? "" : "s", o_.scriptsFolder.string(), names);
+        return false;
     }
 
     App& app_;

@@ -8,7 +8,8 @@
 // - the clock is not held (TempPause) for long with no window over the game;
 // - no dialog stays on top for a long stretch of taps (a window the player cannot leave);
 // - every saved record still decodes, and none had to be repaired.
-// At the end it closes whatever is open and lists the controls it met that no script clicks.
+// At the end it closes whatever is open and lists the controls it met that no script clicks; any of them
+// that the list of explained controls does not cover fails the walk.
 // The same seed on the same store walks the same way, so a failing walk replays from its seed.
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +23,9 @@ struct ExploreOptions {
     std::uint64_t seed = 1;
     // The scripts whose clicks count as covered (every *.txt there); empty: no coverage list.
     std::filesystem::path scriptsFolder;
+    // The walk fails when it tapped a control that no script taps and no entry of the explained list
+    // covers (a walk replayed with another seed or length lists them without failing).
+    bool failOnUnscripted = true;
 };
 
 // Returns true when every check held; a failure is printed with the step and the seed that replays it.

@@ -99,6 +99,8 @@ public:
         GRoot& root = GRoot::inst();
         root.onTextInputFocus = nullptr;
         root.onButtonClick = nullptr;
+        // A pop-up still shown (a choice box's list) belongs to its choice box, which frees it.
+        root.HidePopup();
         root.RemoveChildren(true);
         FlushDisposedObjects();
         SetUIFonts(nullptr);

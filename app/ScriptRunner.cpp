@@ -164,10 +164,17 @@ bool ScriptRunner::RunStep(const ScriptStep& step, std::string& expected, std::s
         case StepKind::Explore: {
             // VELTRANE_EXPLORE_SEED replays a walk that failed; VELTRANE_EXPLORE_STEPS makes it longer.
             ExploreOptions o{static_cast<long>(step.index), step.seed, scriptFolder_};
-            if (const char* seed = std::getenv("VELTRANE_EXPLORE_SEED"); seed && *seed) o.seed = std::strtoull(seed, nullptr, 10);
-            if (const char* steps = std::getenv("VELTRANE_EXPLORE_STEPS"); steps && *steps) o.steps = std::strtol(steps, nullptr, 10);
+            // A walk other than the script's own meets other controls: it lists the unscripted ones only.
+            if (const char* seed = std::getenv("VELTRANE_EXPLORE_SEED"); seed && *seed) {
+                o.seed = std::strtoull(seed, nullptr, 10);
+                o.failOnUnscripted = false;
+            }
+            if (const char* steps = std::getenv("VELTRANE_EXPLORE_STEPS"); steps && *steps) {
+                o.steps = std::strtol(steps, nullptr, 10);
+                o.failOnUnscripted = false;
+            }
             if (ExploreGame(app_, *this, o, out_)) return true;
-            expected = "every check of the walk to hold";
+            expected = "every check of the walk to hold, and every control it tapped scripted or explained";
             found = fmt::format("a failure in the walk of seed {} (above)", o.seed);
             return false;
         }

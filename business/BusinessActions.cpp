@@ -233,6 +233,7 @@ ActionResult PayOwedWages() {
     if (Cash() < staffs.GetContinueWages()) return ActionResult::Refuse(InsufficientBalance);
     staffs.ContinuePay();
     Ui().ReflashDistrubute.Raise();
+    Ui().ReflashUserResource.Raise();  // the wages left the cash shown in the top bar
     return ActionResult::Ok();
 }
 

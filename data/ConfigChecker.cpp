@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "data/ConfigLoader.h"
+#include "data/ContentTextRules.h"
 
 namespace {
 
@@ -1091,7 +1092,7 @@ private:
             Text(where, "BuffDescribe", it.BuffDescribe, kNone);
             Text(where, "BuffEffectDescribe", it.BuffEffectDescribe, kNone);
             BonusWording(where, it.buffType, {&it.Describe, &it.BuffDescribe, &it.BuffEffectDescribe});
-            EffectSign(where, it.buffType, it.BuffEffectDescribe);
+            EffectSign(where, it.buffType, "BuffEffectDescribe", it.BuffEffectDescribe);
             Picture(where, "SpritePath", it.SpritePath);
         }
         int bestGrade = 0;
@@ -1115,6 +1116,7 @@ private:
             Named(where, "Name", r.Name);
             Text(where, "Describe", r.Describe, kNone);
             BonusWording(where, r.buffType, {&r.Describe});
+            EffectSign(where, r.buffType, "Describe", r.Describe);
         }
         for (auto& [kind, rows] : byKind) {
             std::sort(rows.begin(), rows.end(),
@@ -1148,8 +1150,9 @@ private:
                 }
     }
 
-    // An effect text of a bonus kind that has a direction (Increase_ or Reduce_) says which way it goes.
-    void EffectSign(const std::string& where, BuffType kind, const std::string& effect) {
+    // An effect text of a bonus kind that has a direction (Increase_ or Reduce_) says which way it goes; a
+    // text that names both ways ("进价降低，利润提升") is taken at its word.
+    void EffectSign(const std::string& where, BuffType kind, std::string_view field, const std::string& effect) {
         const int k = V(kind);
         if (k < 0 || k >= V(BuffType::None)) return;
         const std::string_view name = EnumName(kind);
@@ -1162,7 +1165,7 @@ private:
                                [&](std::string_view w) { return effect.find(w) != std::string::npos; });
         };
         if ((direction > 0 && says(kDown) && !says(kUp)) || (direction < 0 && says(kUp) && !says(kDown)))
-            Add(where, "BuffEffectDescribe \"" + effect + "\" goes the other way from its bonus kind " +
+            Add(where, std::string(field) + " \"" + effect + "\" goes the other way from its bonus kind " +
                            std::string(name) + " (" + N(k) + ")");
     }
 
@@ -1204,7 +1207,11 @@ std::vector<int> ConfigChecker::TransportsOfCode(int code, bool& known) {
 }
 
 std::vector<ConfigIssue> ConfigChecker::Check(const Config& config, const Options& options) {
-    return ::Check(config, options).Run();
+    auto issues = ::Check(config, options).Run();
+    ContentTextRules::Check(config, [&](std::string where, std::string message) {
+        issues.push_back({options.File, std::move(where), std::move(message)});
+    });
+    return issues;
 }
 
 std::vector<ConfigIssue> ConfigChecker::CheckNames(const NameConfig& names, const std::string& file) {

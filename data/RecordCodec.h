@@ -294,7 +294,7 @@ T ReadInteger(JsonTextReader& r) {
 
 template <class E>
 std::string EnumExpected() {
-    return fmt::format("a {} value ({} to {})", EnumTypeName<E>(), EnumFirst<E>(), EnumLast<E>());
+    return fmt::format("a value of {} ({} to {})", EnumTypeName<E>(), EnumFirst<E>(), EnumLast<E>());
 }
 
 template <class K>

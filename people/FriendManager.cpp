@@ -161,6 +161,7 @@ bool FriendManager::AddFriend(Friend friend_) {
     if (!GuideManager::Instance().HasFinish(GuideType::Friend)) {
         UnlockContacts.Raise();
         AddPower(1);
+        UIEventCenter::Instance().ReflashPower.Raise();
     }
     if (IsInFrendList(friend_.Id)) return false;
     // The growth record keeps the person across runs from the first time they are befriended.

@@ -25,7 +25,10 @@ void RumorManager::ReflashRumor() {
     const auto& friends = FriendManager::Instance();
     for (const TriggerEventConfig* event : ConfigManager::GetSuitableTrigerEvent()) {
         const std::int32_t id = event->SecondResults.Rewards.front().RewardId;
-        if (friends.IsInFrendList(id)) continue;
+        // A person met in this run is not rumored: a friend needs no hint, and one who has joined the staff
+        // has left the friend list but can never be met again, so a hint about them would send the player
+        // looking for nobody.
+        if (friends.IsInFrendList(id) || friends.HasMet(id)) continue;
         const auto& rumors = ConfigManager::Instance().config.RumorConfigs;
         const auto rumor = std::ranges::find(rumors, id, &RumorConfig::RumorID);
         if (rumor == rumors.end()) {

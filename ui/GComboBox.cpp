@@ -64,6 +64,7 @@ void GComboBox::ShowDropdown() {
             return;
         }
         dropdown_ = UIPackage::CreateFromDef(*d);
+        dropdown_->name = popupName_;  // shown on the root, where a script finds it by this name
         list_ = dynamic_cast<GList*>(dropdown_->GetChild("list"));
         if (!list_) throw PlainError("popup " + popupName_ + " has no list child named list");
         list_->onClickItem.Add([this](GObject* item) { ChooseItem(list_->GetChildIndex(item)); });

@@ -31,7 +31,7 @@ void UI_UISharesSale::Init(const Company& company) {
 
     const std::int64_t canBuy = BusinessActions::MaxBuyShares(company.Id);
     m_nsellin->SetMax(canBuy > 0 ? static_cast<double>(canBuy) : kEmptyRange);
-    m_nsellin->SetValue(m_nsellin->Max());
+    m_nsellin->SetValue(canBuy > 0 ? m_nsellin->Max() : 0);  // nothing to buy: the grip rests at 0, on the left
     m_nsellout->SetMax(std::max<double>(static_cast<double>(held), kEmptyRange));
     m_nsellout->SetValue(static_cast<double>(held));
     ShowTotals(m_nsellin->Value());

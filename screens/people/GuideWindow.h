@@ -1,9 +1,13 @@
 #pragma once
 // The seven tutorial guide windows share one behaviour: the page switch c1 shows the guide's page, and a
 // tap anywhere on the window passes it. The shop guide lets taps through to the screen below (its pages
-// are passed by doing what they point at) and catches them only on its last page.
+// are passed by doing what they point at) and catches them only on its last page. A guide may name pages
+// whose ring lets a tap through to the control it circles, whose own action then passes the page.
+#include <map>
+
 #include "people/GuideManager.h"
 #include "ui/Controller.h"
+#include "ui/GObject.h"
 
 template <class Base>
 class GuideWindow : public Base {
@@ -20,6 +24,17 @@ public:
         this->onClick.Add([](EventContext&) { GuideManager::Instance().NextGuide(); });
     }
 
+    GObject* HitTest(Vec2 local) override {
+        if (const auto it = throughRings_.find(this->m_c1->SelectedIndex()); it != throughRings_.end()) {
+            const GObject* ring = it->second;
+            if (local.x >= ring->X() && local.y >= ring->Y() && local.x < ring->X() + ring->Width() &&
+                local.y < ring->Y() + ring->Height())
+                return nullptr;
+        }
+        return Base::HitTest(local);
+    }
+
 protected:
     bool passedByActions_ = false;
+    std::map<int, const GObject*> throughRings_;  // page -> the ring whose inside lets taps through
 };

@@ -13,6 +13,7 @@
 void UI_ContactPanel::Init() {
     m_n77->SetText("");
     m_n78->SetText("");
+    m_c3->SetSelectedIndex(0);
     m_n79->itemRenderer = [](int index, GObject* item) {
         const auto& friends = *FriendManager::Instance().FriendList;
         if (auto* entry = dynamic_cast<UI_ContactItem*>(item); entry && index < static_cast<int>(friends.size()))
@@ -31,6 +32,7 @@ void UI_ContactPanel::Init() {
     listening_.On(center.ReflashActionResult, [this](const std::string& label, const std::string& text) {
         m_n77->SetText(label);
         m_n78->SetText(text);
+        m_c3->SetSelectedIndex(text.empty() ? 0 : 1);
     });
     Rebuild();
 }

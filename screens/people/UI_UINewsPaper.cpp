@@ -1,11 +1,14 @@
 #include "screens/people/UI_UINewsPaper.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/Time.h"
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "data/TimeController.h"
 #include "people/EventManager.h"
 #include "ui/GLoader.h"
 #include "ui/GTextField.h"
@@ -20,7 +23,12 @@ std::string Signed(std::int32_t n) { return n > 0 ? fmt::format("+{}", n) : std:
 void UI_UINewsPaper::Init() {
     const Time now = DataController::inst().getUserData().CurrentTime;
     m_n264->SetText(now.ToString());
-    m_n265->SetText("第" + std::to_string(Time::SubMonth(Time::StartTime(), now)) + "期");
+    // The month's paper comes while the saved date still holds the month's last day and the clock already
+    // stands on the 1st: its number counts the clock's months, so the first paper is 第1期 (as the command
+    // line prints it) and a paper opened again later in the month keeps its number.
+    const Time clock = TimeController::Instance().CurrentTime;
+    const int issue = std::max(Time::SubMonth(Time::StartTime(), now), Time::SubMonth(Time::StartTime(), clock));
+    m_n265->SetText("第" + std::to_string(issue) + "期");
 
     const auto& events = EventManager::Instance();
     const auto* current = events.CurrentEvent ? &*events.CurrentEvent : nullptr;

@@ -6,6 +6,7 @@
 #include "business/CompanyManager.h"
 #include "data/ExtensionFunction.h"
 #include "screens/UIHandle.h"
+#include "screens/main/NumberText.h"
 #include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_UIOnTransport.h"
 #include "trade/TradeActions.h"
@@ -59,7 +60,7 @@ void UI_MoveWays::ReflashInfo() {
         m_n89->SetValue(std::to_string(static_cast<int>(destination)));
     }
     if (travel.SelectTransport) m_n90->SetValue(std::to_string(travel.SelectTransport->Id));
-    m_n86->SetText("花费：" + std::to_string(travel.GetTransCostCash()));
+    m_n86->SetText("花费：" + NumberText::Grouped(travel.GetTransCostCash()));
     m_n87->SetText("预计到达：" + std::to_string(travel.GetTransCostDay()) + "天");
     m_n91->SetText("目的地：" + (destination == AreaName::None ? std::string("未选择") : ExtensionFunction::GetAreaTypeName(destination)));
     m_n94->SetText("拥有公司：" + std::to_string(CompanyManager::Instance().GetComanyNum(destination)));

@@ -7,6 +7,7 @@
 #include "people/PeopleActions.h"
 #include "people/PeoplePages.h"
 #include "screens/UIHandle.h"
+#include "screens/main/NumberText.h"
 #include "screens/trade/TradeKit.h"
 #include "ui/GButton.h"
 #include "ui/GLoader.h"
@@ -112,7 +113,7 @@ void UI_Places_7::ShowVisit() {
                 m_n275->SetText(std::to_string(offer->Earnings) + "%");
                 m_n276->SetText(std::to_string(offer->RemainDay) + "天");
                 m_n277->SetText(std::to_string(offer->Risk) + "%");
-                m_n280->SetText("￥" + std::to_string(offer->Price));
+                m_n280->SetText("￥" + NumberText::Grouped(offer->Price));
             }
             break;
         case Page::Person:
@@ -120,7 +121,7 @@ void UI_Places_7::ShowVisit() {
                 m_n284->SetUrl(person->SpritePath);
                 m_n285->SetText("姓名：" + person->Name);
                 m_n286->SetText("职业：" + person->Position);
-                m_n287->SetText("工资：" + std::to_string(person->Salary));
+                m_n287->SetText("工资：" + NumberText::Grouped(person->Salary));
                 auto& friends = FriendManager::Instance();
                 const std::int32_t relation = friends.IsInFrendList(person->Id) ? friends.GetFriend(person->Id).RelationShip : 0;
                 m_n288->SetText("关系：" + ConfigManager::GetRelationShip(relation).Describe);

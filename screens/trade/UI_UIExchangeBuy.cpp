@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/ConfigManager.h"
+#include "screens/main/NumberText.h"
 #include "screens/trade/TradeKit.h"
 #include "trade/ShopManager.h"
 #include "trade/TradeActions.h"
@@ -19,12 +20,14 @@ void UI_UIExchangeBuy::Init(std::int32_t goodsId) {
     const double most = SliderMax(TradeActions::MaxBuyNum(goodsId));
     m_n57->SetMin(0);
     m_n57->SetMax(most);
-    m_n57->SetValue(most);
+    // It starts at the most that can be bought; with no whole unit to buy the grip rests at the left end,
+    // where the quantity 0 it stands for is.
+    m_n57->SetValue(most < 1 ? 0 : most);
     // The shop guide's page for this window is passed by the purchase; choosing the quantity is part of it.
     m_n57->onChanged.Add([this] { ShowTotal(); });
 
     const GoodsConfig& config = ConfigManager::GetGoodsConfig(goodsId);
-    m_n62->SetText(std::to_string(UnitPrice));
+    m_n62->SetText(NumberText::Grouped(UnitPrice));
     m_n64->SetUrl(config.SpritePath);
     m_n65->SetText(config.Name);
     m_n66->SetText(config.Describe);
@@ -59,7 +62,7 @@ std::int32_t UI_UIExchangeBuy::Quantity() const { return RoundHalfToEven(m_n57->
 void UI_UIExchangeBuy::ShowTotal() {
     const std::int64_t total = static_cast<std::int64_t>(Quantity()) * UnitPrice;
     m_n71->SetText(std::to_string(Quantity()));
-    m_n58->SetText("是否支付共计：￥" + std::to_string(total));
+    m_n58->SetText("是否支付共计：￥" + NumberText::Grouped(total));
 }
 
 void UI_UIExchangeBuy::Close() { RemoveUI(); }

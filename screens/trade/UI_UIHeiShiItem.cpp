@@ -4,6 +4,7 @@
 
 #include "data/ExtensionFunction.h"
 #include "data/ConfigManager.h"
+#include "screens/main/NumberText.h"
 #include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_UINeedOnSaleExchange.h"
 #include "screens/trade/UI_storeItem.h"
@@ -46,8 +47,8 @@ void UI_UIHeiShiItem::Init(int position) {
     m_n155->SetUrl(config.SpritePath);
     m_n157->SetText(config.Name);
     m_n158->SetText("热度：" + ExtensionFunction::GetGoodsReddegreeDescribe(shop.GetGoodsReddegree(slot->Id)));
-    m_n160->SetText("进价：￥" + std::to_string(slot->Price));
-    m_n173->SetText("售价：￥" + std::to_string(shop.GetFinalPrice(slot->Id, position + 1)));
+    m_n160->SetText("进价：￥" + NumberText::Grouped(slot->Price));
+    m_n173->SetText("售价：￥" + NumberText::Grouped(shop.GetFinalPrice(slot->Id, position + 1)));
     m_n173->m_c1->SetSelectedIndex(UI_storeItem::CompareToCost(shop.GetGoodsPrice(slot->Id), slot->Price));
     m_n161->SetText("剩余：" + std::to_string(slot->Num));
 }

@@ -6,6 +6,7 @@
 #include "business/PersonStrengthenManager.h"
 #include "data/ConfigManager.h"
 #include "screens/main/FGUIManager.h"
+#include "screens/main/NumberText.h"
 #include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_UIResearch2.h"
 #include "ui/GButton.h"
@@ -41,7 +42,7 @@ void UI_WeiDuItem::Init(const StrengthenPerson& person) {
         m_n97->SetText(config->Name);
         m_n110->SetVar("Name", config->Name)
             ->SetVar("Position", config->Position)
-            ->SetVar("Salary", std::to_string(config->Salary))
+            ->SetVar("Salary", NumberText::Grouped(config->Salary))
             ->SetVar("Describe", config->Describe);
     }
     ShowAbilities(person);

@@ -4,6 +4,7 @@
 
 #include "data/ExtensionFunction.h"
 #include "data/ConfigManager.h"
+#include "screens/main/NumberText.h"
 #include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_GoodsLabel.h"
 #include "screens/trade/UI_UIExchangeBuy.h"
@@ -25,7 +26,7 @@ void UI_exchangeItem::Init(const Goods& goods, bool speciality) {
     GoodsId = goods.Id;
     const GoodsConfig& config = ConfigManager::GetGoodsConfig(goods.Id);
     m_n98->SetText("数量：" + std::to_string(goods.Num));
-    m_n100->SetText("￥：" + std::to_string(goods.Price));
+    m_n100->SetText("￥：" + NumberText::Grouped(goods.Price));
     m_n101->SetText(config.Name);
     m_n103->SetText(ExtensionFunction::GetGoodsTypeName(config.Type));
     m_n104->SetUrl(config.SpritePath);

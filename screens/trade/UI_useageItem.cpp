@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/ConfigManager.h"
+#include "screens/main/NumberText.h"
 #include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_UISellItem.h"
 #include "ui/GLoader.h"
@@ -20,7 +21,7 @@ void UI_useageItem::Init(std::int32_t itemId) {
     const ItemConfig& config = ConfigManager::GetItemConfig(itemId);
     m_n219->SetUrl(config.SpritePath);
     m_n220->SetText(config.Name);
-    m_n221->SetVar("Price", std::to_string(config.Price));
+    m_n221->SetVar("Price", NumberText::Grouped(config.Price));
     m_n228->SetText(config.BuffEffectDescribe);
     m_n229->SetText(config.BuffDescribe);
 }

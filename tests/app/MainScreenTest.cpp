@@ -133,6 +133,16 @@ TEST_F(MainScreenTest, ChangeLabelsShowTheDifferenceInItsColourAndKeepTheirsWhen
     EXPECT_TRUE(top->m_CashChange->Playing());
     EXPECT_FALSE(top->m_TimeSandChange->Playing());
 
+    // A change shows for a moment and then goes, so that a label never tells of a change long past.
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(top->m_n24->Alpha(), 1.f);
+    EXPECT_FLOAT_EQ(top->m_n25->Alpha(), 1.f);
+    Advance(top->m_CashChange->TotalDuration());
+    EXPECT_FALSE(top->m_CashChange->Playing());
+    EXPECT_FLOAT_EQ(top->m_n24->Alpha(), 0.f);
+    EXPECT_FLOAT_EQ(top->m_n25->Alpha(), 0.f);
+    EXPECT_LE(top->m_CashChange->TotalDuration(), 3.f);
+
     // Unchanged values leave their labels as they were.
     data().setFame(5);
     UIEventCenter::Instance().ReflashUserResource.Raise();

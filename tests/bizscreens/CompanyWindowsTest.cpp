@@ -86,7 +86,8 @@ TEST_F(CompanyWindows, BuySliderIsBoundByCashAndTheHoldingLimit) {
         auto* sale = OnScreen<UI_UISharesSale>();
         ASSERT_NE(sale, nullptr);
         EXPECT_DOUBLE_EQ(sale->m_nsellin->Max(), c.max);
-        EXPECT_DOUBLE_EQ(sale->m_nsellin->Value(), c.max) << "starts at its maximum";
+        // It starts at its maximum, or at 0 (the grip on the left) when not one share can be bought.
+        EXPECT_DOUBLE_EQ(sale->m_nsellin->Value(), c.max < 1 ? 0 : c.max);
         EXPECT_EQ(sale->m_n82->Text(), NumberText::Grouped(UI_UISharesSale::Shares(c.max) * price));
         if (c.max > 1) Shot("company_shares");
         Tap(sale->m_n69);

@@ -7,10 +7,12 @@
 
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "data/ConfigLoader.h"
+#include "data/ContentTextRules.h"
 
 namespace {
 
@@ -40,6 +42,20 @@ TEST(ConfigCheckerTest, TheShippedDocumentsPassWithTheirPictures) {
     const auto issues = ConfigChecker::CheckFiles(kAssets / "config" / "Config.json",
                                                   kAssets / "config" / "NameConfig.json", kAssets);
     EXPECT_TRUE(issues.empty()) << Lines(issues);
+}
+
+// The first choice result that grants a reward of the kind, and the first dated news event.
+TriggerEventResult& ChoiceWith(Config& c, RewardType kind) {
+    for (auto& e : c.TriggerEventConfigs)
+        for (TriggerEventResult* r : {&e.FirstResults, &e.SecondResults})
+            if (e.HasAction && r->Rewards.size() == 1 && r->Rewards.front().Type == kind) return *r;
+    throw std::logic_error("the shipped document has no such choice");
+}
+
+EventConfig& DatedEvent(Config& c) {
+    for (auto& e : c.EventConfigs)
+        if (e.Type == EventType::Time) return e;
+    throw std::logic_error("the shipped document has no dated event");
 }
 
 // One broken document per rule: the shipped one with a single change, and the line that must name it.
@@ -138,6 +154,15 @@ std::vector<BrokenCase> Cases() {
                  }
          },
          "BuffEffectDescribe \"提升10%\" goes the other way from its bonus kind Reduce_BuyPrice (12)"},
+        {"research text against its bonus kind",
+         [](Config& c) {
+             for (auto& r : c.ReserchConfigs)
+                 if (r.buffType == BuffType::Reduce_TransportTime) {
+                     r.Describe = "熟悉每一条路，旅行时间增加10%。";
+                     break;
+                 }
+         },
+         "Describe \"熟悉每一条路，旅行时间增加10%。\" goes the other way from its bonus kind Reduce_TransportTime (54)"},
         {"too few projects for an area",
          [](Config& c) {
              std::erase_if(c.ProjectConfigs, [](const auto& p) { return p.Level <= 3; });
@@ -344,6 +369,98 @@ std::vector<BrokenCase> Cases() {
          "BuffResult 5 is not above the lower grade 7001 (10)"},
         {"duplicate goods name empty", [](Config& c) { c.GoodsConfigs[3].Name.clear(); },
          "GoodsConfigs[3] (Id 3): Name is empty; it is shown to the player"},
+        // texts read against what goes with them
+        {"refused talk showing its points",
+         [](Config& c) {
+             for (auto& o : c.InterActionConfigs)
+                 if (o.ActionType == ActionType::Chat && o.Reward == 0) {
+                     o.Text = "xx没说几句就走了，关系只增加了z。";
+                     break;
+                 }
+         },
+         "Text shows the points gained (\"z\"), which are Reward 0 plus the bonus"},
+        {"points in a project talk",
+         [](Config& c) {
+             for (auto& o : c.InterActionConfigs)
+                 if (o.ActionType == ActionType::Project && o.HasReward) {
+                     o.Text = "xx答应了，关系提升z。";
+                     break;
+                 }
+         },
+         "a project talk or an invitation adds no relationship points"},
+        {"choice naming another amount",
+         [](Config& c) {
+             for (auto& w : ChoiceWith(c, RewardType::Cash).Rewards) w.RewardNum = 2000;
+             ChoiceWith(c, RewardType::Cash).RewardText = "你得到了三千元。";
+         },
+         "RewardText \"你得到了三千元。\" names 3000 yuan, but the rewards pay 2000"},
+        {"choice naming goods it does not give",
+         [](Config& c) { ChoiceWith(c, RewardType::Goods).RewardText = "你得到了一批奶粉。"; },
+         "RewardText \"你得到了一批奶粉。\" does not name the goods it gives"},
+        {"choice naming an item it does not give",
+         [](Config& c) { ChoiceWith(c, RewardType::Item).RewardText = "你得到了一块金表。"; },
+         "does not name the item it gives"},
+        {"choice saying fame rises while it falls",
+         [](Config& c) {
+             auto& r = ChoiceWith(c, RewardType::Fame);
+             for (auto& w : r.Rewards) w.RewardNum = -1;
+             r.RewardText = "你的声望提升了。";
+         },
+         "says fame rises, but the reward lowers it by 1"},
+        {"choice naming more staff than it recruits",
+         [](Config& c) {
+             auto& r = ChoiceWith(c, RewardType::Staff);
+             for (auto& w : r.Rewards) w.RewardNum = 1;
+             r.RewardText = "两位员工加入了你的公司。";
+         },
+         "names 2 staff, but the reward recruits 1"},
+        {"choice promising time sand it does not give",
+         [](Config& c) { ChoiceWith(c, RewardType::Cash).RewardText = "你得到了时之砂。"; },
+         "promises time sand, but no reward gives any"},
+        {"settlement line naming another count",
+         [](Config& c) {
+             for (auto& s : c.SettlementConfigs)
+                 if (s.Type == SettleType::Friend && s.TargetNum == 3) s.Text = "年，你已有五位传奇朋友。";
+         },
+         "names 5, but the line is recorded at TargetNum 3"},
+        {"prestige line naming another title",
+         [](Config& c) {
+             for (auto& s : c.SettlementConfigs)
+                 if (s.Type == SettleType::PerstigeLive) {
+                     s.Text = "年，你成了大富翁。";
+                     break;
+                 }
+         },
+         "does not name the title of prestige level"},
+        {"Spring Festival news after the festival",
+         [](Config& c) {
+             auto& e = DatedEvent(c);
+             e.TrigerYear = 1998, e.TrigerMonth = 1, e.EventText = "戊寅年春节临近，家家户户忙着办年货。";
+         },
+         "names the Spring Festival as near, but its newspaper of the end of 1998-01 comes out after every Spring Festival"},
+        {"Spring Festival of another lunar year",
+         [](Config& c) {
+             auto& e = DatedEvent(c);
+             e.TrigerYear = 1997, e.TrigerMonth = 12, e.EventText = "丁丑年春节临近，家家户户忙着办年货。";
+         },
+         "names the lunar year 丁丑, but the Spring Festival after its newspaper of the end of 1997-12 opens the year 戊寅"},
+        {"festival news in the wrong month",
+         [](Config& c) {
+             auto& e = DatedEvent(c);
+             e.TrigerMonth = 3, e.EventText = "中秋到了，月饼礼盒走俏。";
+         },
+         "names \"中秋\", but its newspaper comes out at the end of month 3"},
+        {"a word from after the year a text is read",
+         [](Config& c) {
+             for (auto& e : c.TriggerEventConfigs)
+                 if (e.HasAction && e.Conditions.size() == 1) {
+                     e.FirstResults.TriggerResultText = "老板让你扫一扫他的微信。";
+                     break;
+                 }
+         },
+         "TriggerResultText names \"微信\", which fits a text from 2011 on, but this one can be read in 1997"},
+        {"a gain of nothing written out", [](Config& c) { c.ItemConfigs[0].BuffEffectDescribe = "增加0"; },
+         "ItemConfigs[0] (Id 401): BuffEffectDescribe \"增加0\" writes out a gain of 0"},
     };
 }
 
@@ -383,6 +500,14 @@ TEST(ConfigCheckerTest, AnUnreadableDocumentReportsTheLoaderAndStops) {
     EXPECT_THAT(lines, Not(HasSubstr("no row for area")));
     EXPECT_THAT(lines, HasSubstr("NameList: is empty"));
     std::filesystem::remove_all(dir);
+}
+
+TEST(ConfigCheckerTest, NumbersAreReadFromChineseNumeralsAndDigits) {
+    const std::vector<std::pair<std::u32string, long long>> cases = {
+        {U"二十五", 25}, {U"十二", 12}, {U"两千", 2000}, {U"三千", 3000}, {U"十万", 100000}, {U"一百万", 1000000},
+        {U"一千万", 10000000}, {U"一亿", 100000000}, {U"万", 10000}, {U"3000", 3000}, {U"", -1}, {U"元", -1}};
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(ContentTextRules::ParseNumber(text), value) << value;
 }
 
 TEST(ConfigCheckerTest, TransportCodesFollowTheTravelTable) {

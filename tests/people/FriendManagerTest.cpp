@@ -17,9 +17,10 @@ std::string Points(int n) { return "[color=#c9ff6b]" + std::to_string(n) + "[/co
 class Friends : public PeopleWorld {};
 
 TEST_F(Friends, MeetingSetsTheStartingRelationshipOnceAndTheGuideGivesAPowerPointEveryTime) {
-    int unlocked = 0, refreshed = 0;
+    int unlocked = 0, refreshed = 0, powerShown = 0;
     friends().UnlockContacts.Add([&] { ++unlocked; });
     center().ReflashFriend.Add([&] { ++refreshed; });
+    center().ReflashPower.Add([&] { ++powerShown; });
     AddBuff(BuffType::Increase_FriendInitRelationShip, 7);
     Friend met = FriendManager::MakeFriend(*ConfigManager::GetLegendPersonConfig(201));
     met.RelationShip = 50;  // whatever the caller built, the buff decides
@@ -34,11 +35,13 @@ TEST_F(Friends, MeetingSetsTheStartingRelationshipOnceAndTheGuideGivesAPowerPoin
     EXPECT_EQ(Power(), power + 2);
     EXPECT_EQ(unlocked, 2);
     EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(powerShown, 2);  // the power label shows each point as it is given
     EXPECT_EQ(friends().HasFindFriendList, std::vector<std::int32_t>{201});
 
     FinishGuide(GuideType::Friend);
     friends().AddFriend(FriendManager::MakeFriend(*ConfigManager::GetLegendPersonConfig(202)));
     EXPECT_EQ(Power(), power + 2);  // the finished guide gives nothing
+    EXPECT_EQ(powerShown, 2);
     EXPECT_EQ(friends().HasFindFriendList, (std::vector<std::int32_t>{201, 202}));
 }
 

@@ -53,6 +53,16 @@ TEST_F(Rumors, AFriendIsNoLongerRumoredAfterTheNextRebuild) {
     EXPECT_FALSE(rumors().InSuitableRumor(201));
 }
 
+TEST_F(Rumors, AFriendWhoJoinedTheStaffIsNotRumoredEither) {
+    Befriend(201, 100);
+    SetPower(3);
+    Random::Script({0});
+    ASSERT_TRUE(friends().InviteToStaff(201)->HasReward);
+    ASSERT_FALSE(friends().IsInFrendList(201));
+    rumors().ReflashRumor();
+    EXPECT_EQ(Suitable(), (std::vector<std::int32_t>{202, 203}));
+}
+
 TEST_F(Rumors, ARumorBeforeNinetyNineLastsUntilTheRebuildAtTheEndOfNinetyNine) {
     clock().CurrentTime = Time(1998, 12, 31, 3);
     data().setTime(clock().CurrentTime);

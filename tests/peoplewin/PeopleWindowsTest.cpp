@@ -1,6 +1,7 @@
 // The people, news and guide windows driven as a player drives them: taps on their controls, frames of
 // virtual time, and what the stored game and the screen show afterwards.
 #include "screens/people/UI_ContactItem.h"
+#include "screens/people/UI_ContactPanel.h"
 #include "screens/main/UI_PlayerInfo01.h"
 #include "screens/people/UI_Peoples_5.h"
 #include "screens/people/UI_PersonalEvent_9.h"
@@ -19,6 +20,7 @@
 #include "screens/people/UI_UIRumor.h"
 #include "tests/peoplewin/WindowWorld.h"
 #include "ui/GList.h"
+#include "ui/GTextField.h"
 #include "ui/Transition.h"
 #include "game/GameSetup.h"
 
@@ -274,6 +276,33 @@ TEST(FriendActionPanels, EachOutcomeHasItsPanelAndTime) {
 
 // ---- the contacts ------------------------------------------------------------------------------------------
 
+TEST_F(Windows, AnInteractionsOutcomeStaysInsideItsCardAboveTheContacts) {
+    auto* page = UI_Peoples_5::CreateInstance();
+    page->Init();
+    GRoot::inst().AddChild(page);
+    UI_ContactPanel* panel = page->m_n73;
+    EXPECT_EQ(panel->m_c3->SelectedIndex(), 0) << "no card before the first interaction";
+
+    // One line and about the longest an outcome gets (a refused gift of a long-named item): either fits
+    // its card whole, clear of the first contact below.
+    for (const char* text : {"你和钟岳川聊起了芯片的设计，钟岳川来了兴致，关系提升[color=#c9ff6b]5[/color]。",
+                             "钟岳川婉拒了你送的进口瑞士机械手表：“心意我领了，东西你拿回去吧。”关系增加[color=#c9ff6b]-5[/color]。"}) {
+        center().ReflashActionResult.Raise("送礼：", text);
+        GRoot::inst().LayoutPass();
+        EXPECT_EQ(panel->m_c3->SelectedIndex(), 1);
+        GTextField* shown = panel->m_n78;
+        EXPECT_FALSE(shown->Lines().truncated) << text;
+        EXPECT_LE(shown->TextHeight(), shown->Height()) << text;
+        EXPECT_LE(shown->TextWidth(), shown->Width()) << text;
+        const GObject* card = panel->m_n90;
+        EXPECT_GE(shown->Y(), card->Y());
+        EXPECT_LE(shown->Y() + shown->Height(), card->Y() + card->Height());
+        EXPECT_LE(card->Y() + card->Height(), panel->m_n79->Y()) << "the card ends above the contacts";
+    }
+    center().ReflashActionResult.Raise("", "");
+    EXPECT_EQ(panel->m_c3->SelectedIndex(), 0);
+}
+
 TEST_F(Windows, ContactsShowTheEmptyPageThenOneEntryPerFriend) {
     auto* page = UI_Peoples_5::CreateInstance();
     page->Init();
@@ -324,6 +353,31 @@ EventConfig Personal(std::vector<Result> results) {
     e.EventText = "个人际遇";
     e.Results = std::move(results);
     return e;
+}
+
+// The month's paper opens while the saved date is still the month's last day and the clock stands on the
+// 1st; opened again later in the month it keeps its number.
+TEST_F(Windows, TheNewspaperCountsItsIssueFromTheFirstMonthsPaper) {
+    events().CurrentEvent = std::vector<std::optional<EventConfig>>{std::nullopt, std::nullopt, std::nullopt};
+    struct Case {
+        Time saved, clock;
+        const char* issue;
+    };
+    const Case cases[] = {
+        {Time(1997, 1, 31), Time(1997, 2, 1), "第1期"},
+        {Time(1997, 2, 15), Time(1997, 2, 15), "第1期"},
+        {Time(1997, 12, 31), Time(1998, 1, 1), "第12期"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.issue);
+        data().setTime(c.saved);
+        clock().CurrentTime = c.clock;
+        auto* paper = UI_UINewsPaper::CreateInstance();
+        paper->Init();
+        EXPECT_EQ(paper->m_n264->Text(), c.saved.ToString());
+        EXPECT_EQ(paper->m_n265->Text(), c.issue);
+        paper->Dispose();
+    }
 }
 
 TEST_F(Windows, TheNewspaperShowsTheMonthsNewsAndThePersonalReward) {

@@ -26,7 +26,7 @@ TEST(BrokenRecordCli, ABrokenRecordIsNamedByTheCheckAndStopsNoCommand) {
     };
     const Case cases[] = {
         {"UserData", "\"Cash\":5000", "\"Cash\":1e400", "at Cash: expected a whole number (64-bit), found number 1e400"},
-        {"UserData", "\"CurrentArea\":7", "\"CurrentArea\":99", "at CurrentArea: expected a AreaName value (0 to 7)"},
+        {"UserData", "\"CurrentArea\":7", "\"CurrentArea\":99", "at CurrentArea: expected a value of AreaName (0 to 7)"},
         {"GoodsData", "\"GoodsSummary\":{}", "\"GoodsSummary\":{\"42\":1}", "\"42\" is not a GoodsType member name"},
         {"ReportData", "\"TotalAssets\":5000", "\"TotalAssets\":5000,\"TotalAssets\":1", "the member appears twice"},
     };

@@ -445,10 +445,10 @@ TEST(RecordCodec, EveryBrokenTextIsAPlainErrorThatSaysWhatIsWrong) {
         {R"({"Age":2147483648})", "at Age: expected a whole number (32-bit)"},
         {R"({"Age":1e-400})", "at Age: expected a whole number (32-bit)"},
         // enumeration values that name no member
-        {R"({"CurrentArea":99})", "at CurrentArea: expected a AreaName value (0 to 7), found number 99"},
-        {R"({"BornArea":-1})", "at BornArea: expected a AreaName value (0 to 7), found number -1"},
-        {R"({"BornArea":1.5})", "at BornArea: expected a AreaName value (0 to 7), found number 1.5"},
-        {R"({"BornArea":"East"})", "at BornArea: expected a AreaName value (0 to 7), found string \"East\""},
+        {R"({"CurrentArea":99})", "at CurrentArea: expected a value of AreaName (0 to 7), found number 99"},
+        {R"({"BornArea":-1})", "at BornArea: expected a value of AreaName (0 to 7), found number -1"},
+        {R"({"BornArea":1.5})", "at BornArea: expected a value of AreaName (0 to 7), found number 1.5"},
+        {R"({"BornArea":"East"})", "at BornArea: expected a value of AreaName (0 to 7), found string \"East\""},
         // a member twice: which one was meant cannot be told
         {R"({"Cash":1,"Cash":2})", "at Cash: the member appears twice"},
         // not JSON at all, or not only JSON
@@ -479,7 +479,7 @@ TEST(RecordCodec, EveryBrokenTextIsAPlainErrorThatSaysWhatIsWrong) {
                   .find("at GoodsSummary.9: \"9\" is not a GoodsType member name"),
               std::string::npos);
     EXPECT_NE(DecodeError([] { RecordCodec::Decode<EventData>(R"({"CurrentEvent":[null,{"AreaList":[0,8]}]})"); })
-                  .find("at CurrentEvent[1].AreaList[1]: expected a AreaName value (0 to 7), found number 8"),
+                  .find("at CurrentEvent[1].AreaList[1]: expected a value of AreaName (0 to 7), found number 8"),
               std::string::npos);
 
     // A long value is cut for the message between characters, never inside one.

@@ -4,6 +4,7 @@
 
 #include "business/StaffManager.h"
 #include "core/NoticeText.h"
+#include "screens/main/NumberText.h"
 #include "screens/trade/UI_Distrubute_8.h"
 #include "screens/trade/UI_ExchangeItemDis.h"
 #include "screens/trade/UI_ExchangeItems_6.h"
@@ -75,13 +76,16 @@ TEST_F(MarketWindows, SliderGoesUpToWhatTheCashPaysForAndTheStockHolds) {
         std::int64_t cash;
         std::int32_t stock;
         double max;
+        double start;  // the most that can be bought; 0, with the grip on the left, when that is no unit
     };
-    for (const Case c : {Case{950, 100, 9}, Case{950, 5, 5}, Case{99, 100, 0.1}, Case{0, 100, 0.1}}) {
+    for (const Case c : {Case{950, 100, 9, 9}, Case{950, 5, 5, 5}, Case{99, 100, 0.1, 0}, Case{0, 100, 0.1, 0}}) {
         SetMarket({Goods{Phone, 100, c.stock, 10}});
         data().setCash(c.cash);
         UI_UIExchangeBuy* w = OpenBuy(Phone);
         EXPECT_DOUBLE_EQ(w->m_n57->Max(), c.max) << c.cash << " / " << c.stock;
-        EXPECT_DOUBLE_EQ(w->m_n57->Value(), c.max);
+        EXPECT_DOUBLE_EQ(w->m_n57->Value(), c.start);
+        const GObject* grip = w->m_n57->GetChild("grip");
+        EXPECT_EQ(grip->X() + grip->Width() / 2 > w->m_n57->Width() / 2, c.start > 0) << "grip of " << c.cash;
         EXPECT_TRUE(clock().TempPause);
         Tap(w->m_n56);
         EXPECT_FALSE(clock().TempPause);
@@ -93,7 +97,7 @@ TEST_F(MarketWindows, BuyingThroughTheWindowPaysTheShownTotal) {
     SetMarket({Goods{Phone, 100, 50, 10}});
     data().setCash(5000);
     UI_UIExchangeBuy* w = OpenBuy(Phone);
-    EXPECT_EQ(w->m_n58->Text(), "是否支付共计：￥5000");
+    EXPECT_EQ(w->m_n58->Text(), "是否支付共计：￥5,000");  // money in groups of three
     w->m_n57->SetValue(2.5);  // rounds to 2
     w->m_n57->onChanged.Raise();
     EXPECT_EQ(w->m_n58->Text(), "是否支付共计：￥200");
@@ -189,7 +193,7 @@ TEST_F(MarketWindows, MarketListShowsTheOfferOnlyWithTheSpecialityFirst) {
     EXPECT_EQ(second->m_c1->SelectedIndex(), 0);
     const Goods& speciality = *ExtensionFunction::GetGoodsFormDicIndex(*shop().CurrentShopGoods, 0);
     EXPECT_EQ(first->m_n98->Text(), "数量：" + std::to_string(speciality.Num));
-    EXPECT_EQ(first->m_n100->Text(), "￥：" + std::to_string(speciality.Price));
+    EXPECT_EQ(first->m_n100->Text(), "￥：" + NumberText::Grouped(speciality.Price));
     EXPECT_EQ(first->m_n101->Text(), ConfigManager::GetGoodsConfig(speciality.Id).Name);
     EXPECT_EQ(page->m_n110->NumItems(), 1);
     EXPECT_EQ(page->m_n150->NumItems(), UI_UsedItemMarket_2::ShownSlots);
@@ -205,8 +209,10 @@ TEST_F(MarketWindows, SlotCardShowsTheSellingPriceAgainstTheCost) {
     struct Case {
         std::int32_t cost;
         int colour;
+        const char* costText;
     };
-    for (const Case c : {Case{100, 0}, Case{150, 1}, Case{60, 2}}) {
+    for (const Case c : {Case{100, 0, "进价：￥100"}, Case{150, 1, "进价：￥150"}, Case{60, 2, "进价：￥60"},
+                         Case{12000, 1, "进价：￥12,000"}}) {
         SetMarket({Goods{Phone, 100, 50, 25}});
         shop().OnSellGoods->assign(shop().OnSellGoods->size(), std::nullopt);
         (*shop().OnSellGoods)[0] = OnSellGoods{Goods{Phone, c.cost, 7, 25}};
@@ -214,8 +220,8 @@ TEST_F(MarketWindows, SlotCardShowsTheSellingPriceAgainstTheCost) {
         GRoot::inst().AddChild(card);
         card->Init(0);
         EXPECT_EQ(card->m_c1->SelectedIndex(), 2);
-        EXPECT_EQ(card->m_n160->Text(), "进价：￥" + std::to_string(c.cost));
-        EXPECT_EQ(card->m_n173->Text(), "售价：￥" + std::to_string(shop().GetFinalPrice(Phone, 1)));
+        EXPECT_EQ(card->m_n160->Text(), c.costText);
+        EXPECT_EQ(card->m_n173->Text(), "售价：￥" + NumberText::Grouped(shop().GetFinalPrice(Phone, 1)));
         EXPECT_EQ(card->m_n173->m_c1->SelectedIndex(), c.colour) << c.cost;
         EXPECT_EQ(card->m_n158->Text(), "热度：饱和");
         EXPECT_EQ(card->m_n161->Text(), "剩余：7");
@@ -342,7 +348,7 @@ TEST_F(MarketWindows, ItemsPageListsOwnedItemsAndTheSellWindowSellsOne) {
     auto* card = dynamic_cast<UI_useageItem*>(page->m_n223->GetChildAt(0));
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->m_n220->Text(), "祖传铁算盘");
-    EXPECT_EQ(card->m_n221->DisplayText(), "可售：￥6000");
+    EXPECT_EQ(card->m_n221->DisplayText(), "可售：￥6,000");
 
     const std::int64_t before = Cash();
     Tap(card);

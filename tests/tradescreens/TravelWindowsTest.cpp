@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/NoticeText.h"
+#include "screens/main/NumberText.h"
 #include "screens/trade/UI_MoveToMap_1.h"
 #include "screens/trade/UI_MoveWays.h"
 #include "screens/trade/UI_StateEast.h"
@@ -50,7 +51,7 @@ TEST_F(TravelWindows, ADestinationChosenOnTheMapFillsThePanel) {
     EXPECT_EQ(Map()->m_n47->Text(), ConfigManager::GetAreaConfig(AreaName::NorthWest).Describe2);
     EXPECT_EQ(Panel()->m_n89->Value(), "4");
     EXPECT_EQ(Panel()->m_n91->Text(), "目的地：西北地区");
-    EXPECT_EQ(Panel()->m_n86->Text(), "花费：" + std::to_string(travel().GetTransCostCash()));
+    EXPECT_EQ(Panel()->m_n86->Text(), "花费：" + NumberText::Grouped(travel().GetTransCostCash()));
     EXPECT_EQ(Panel()->m_n87->Text(), "预计到达：" + std::to_string(travel().GetTransCostDay()) + "天");
     EXPECT_GT(travel().GetTransCostDay(), 0);
 

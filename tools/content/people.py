@@ -26,7 +26,7 @@ STAFF_PORTRAITS = 12
 
 # Ids 1 to 60; the first candidate every new player is offered has id 53.
 PERSON_NAMES = [
-    "赵立春", "钱小莉", "孙德旺", "李秀兰", "周建国", "吴晓燕", "郑大勇", "王桂芬", "冯志刚", "陈美玲",
+    "赵立根", "钱小莉", "孙德旺", "李秀兰", "周建国", "吴晓燕", "郑大勇", "王桂芬", "冯志刚", "陈美玲",
     "褚国庆", "卫红梅", "蒋文斌", "沈丽娟", "韩春生", "杨翠花", "朱永福", "秦雅琴", "尤金宝", "许海燕",
     "何长青", "吕凤英", "施家豪", "张晓梅", "孔繁荣", "曹玉珍", "严卫东", "华雪芳", "金大力", "魏淑贤",
     "陶志远", "姜春燕", "戚明亮", "谢巧云", "邹铁柱", "喻秋菊", "柏振华", "水莲花", "窦国栋", "章月娥",
@@ -65,11 +65,11 @@ LEGENDS = [
     dict(id=202, name="林晚秋", pic="linwanqiu", mind=80, will=50, mgmt=62, pos="服装女王", salary=26000,
          inc=10, trig=102, fav=406, ptype=1, special=2007, research=7027, item=416,
          topic="今年流行的款式",
-         bio="华东布厂的女工出身，下岗后在夜市摆地摊卖衣服，凭着一双识货的眼睛，十年间开出了上百家服装店。"),
+         bio="华东布厂的女工出身，下岗后在夜市摆地摊卖衣服，凭着一双识货的眼睛，摊子前总是围满了人。她想开一百家自己的服装店。"),
     dict(id=203, name="韩铁衣", pic="hantieyi", mind=45, will=85, mgmt=70, pos="老厂长", salary=22000,
          inc=8, trig=103, fav=423, ptype=2, special=2004, research=7011, item=430,
          topic="老厂里的机床",
-         bio="东北老工业基地的厂长，在车间里干了三十年，工人们都叫他韩师傅。厂子改制时他顶住压力，让三千人保住了饭碗。"),
+         bio="东北老工业基地的厂长，在车间里干了三十年，工人们都叫他韩师傅。厂子要改制了，他四处奔走，一心想让三千工人保住饭碗。"),
     dict(id=204, name="苏砚白", pic="suyanbai", mind=88, will=40, mgmt=45, pos="收藏家", salary=18000,
          inc=6, trig=104, fav=407, ptype=3, special=2010, research=7034, item=417,
          topic="一件古瓷的来历",
@@ -101,7 +101,7 @@ LEGENDS = [
     dict(id=211, name="唐小满", pic="tangxiaoman", mind=66, will=60, mgmt=82, pos="超市连锁创始人", salary=25000,
          inc=10, trig=111, fav=422, ptype=1, special=2002, research=7029, item=411,
          topic="开超市的门道",
-         bio="华中小县城里开杂货铺的姑娘，第一个把自选超市开进了县城，如今门店遍布几个省。她记得每一家店的进货单。"),
+         bio="华中小县城里开杂货铺的姑娘，第一个把自选超市开进了县城。她记得每一样货的进价，想把超市开遍全省。"),
     dict(id=212, name="欧阳雪樵", pic="ouyangxueqiao", mind=75, will=65, mgmt=78, pos="地产商", salary=40000,
          inc=12, trig=112, fav=410, ptype=2, special=2011, research=7023, item=419,
          topic="城里哪块地要涨",
@@ -132,7 +132,8 @@ GOODWILL, RESEARCH, ITEM, SPECIAL, NORMAL, NOREWARD = 0, 1, 2, 3, 4, 6
 
 # The refusal lines read "xx" for whoever is asked: the first refusal row of an action type stands in for
 # every person when nothing else qualifies.
-CHAT_REFUSE = "xx今天心事重重，没说几句就走了，关系几乎没有进展（+z）。"
+# A refused talk gains only what the talk bonus adds, 0 without one, so its line shows no points.
+CHAT_REFUSE = "xx今天心事重重，没说几句就走了，关系没有什么进展。"
 GIFT_REFUSE = "xx婉拒了你送的yy：“心意我领了，东西你拿回去吧。”关系增加z。"
 DINNER_FAIL = "饭吃到一半，xx接了个电话匆匆离席，关系几乎没有进展（+z）。"
 PROJECT_REFUSE = "xx摆摆手：“最近没什么好项目，改天再说吧。”"
@@ -162,7 +163,7 @@ def _rows_for(p):
           (GIFT, 70, True, GOODWILL, 10, 95, "xx捧着yy爱不释手：“你太懂我了！”关系提升z。"),
           (GIFT, 70, False, GOODWILL, 1, 5, GIFT_REFUSE)]
     # dinner: from the third level; a failed dinner yields 2 points
-    r += [(DINNER, 0, True, GOODWILL, 6, 70, "你请xx吃了一顿家常菜，席间宾主尽欢，关系提升z。"),
+    r += [(DINNER, 0, True, GOODWILL, 6, 70, "你在酒楼订了一桌好菜请xx，席间宾主尽欢，关系提升z。"),
           (DINNER, 0, False, GOODWILL, 2, 30, DINNER_FAIL),
           (DINNER, 30, True, GOODWILL, 8, 60, "你在城里最好的馆子宴请xx，觥筹交错，关系提升z。"),
           (DINNER, 30, True, GOODWILL, 12, 25, f"饭桌上xx说起了{t}，越说越高兴，关系提升z。"),
@@ -170,7 +171,7 @@ def _rows_for(p):
           (DINNER, 70, True, GOODWILL, 10, 85, "xx喝得尽兴，举杯说你是难得的知己，关系提升z。"),
           (DINNER, 70, False, GOODWILL, 2, 15, DINNER_FAIL),
           (DINNER, 90, True, GOODWILL, 8, 60, "老朋友的饭局，无话不谈，关系提升z。"),
-          (DINNER, 90, True, ITEM, p["item"], 30, "酒过三巡，xx从包里拿出一件珍藏多年的东西送给了你。"),
+          (DINNER, 90, True, ITEM, p["item"], 30, "酒过三巡，xx说有样东西你准用得上，第二天就差人送到了你手里。"),
           (DINNER, 90, False, GOODWILL, 2, 10, DINNER_FAIL)]
     # projects: from the fifth level
     r += [(PROJECT, 0, False, NOREWARD, 0, 100, PROJECT_REFUSE),
@@ -256,6 +257,10 @@ GIVEN = ["建华", "海燕", "志强", "丽娟", "卫东", "红梅", "晓军", "
          "红军", "凤霞", "宏伟", "晓静", "学军", "玉兰", "德明", "春梅", "永红", "志勇", "晓梅", "建民"]
 
 
+# Pairs the walk below would make that are the names of well-known living people.
+KNOWN_PEOPLE = {"周建平", "邓建军", "孙卫东"}
+
+
 def name_list():
     # 50 surnames and 48 given names walked with coprime steps: every surname meets many given names and
     # no pair repeats in the first 2400 draws
@@ -264,7 +269,7 @@ def name_list():
         names.append(SURNAMES[(k * 7) % len(SURNAMES)] + GIVEN[(k * 5 + k // len(GIVEN)) % len(GIVEN)])
     seen, out = set(), []
     for n in names:
-        if n not in seen:
+        if n not in seen and n not in KNOWN_PEOPLE:
             seen.add(n)
             out.append(n)
     return out

@@ -5,6 +5,9 @@
 # windows). When a page's layout moves a guided control, change its rectangle or anchor here and run
 #   python3 tools/guides/make_guides.py
 # then look at the guide over its page with veltrane-ui-preview.
+# A page may say where its finger goes, ('down', x) above the control or ('up', x) below it with its tip at
+# x, so that the finger stands beside the control and covers none of the words around it; without one
+# the finger points at the control's middle from above (from below near the top of the screen).
 import os
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'ui', 'VeltranePackage') + os.sep
 W, H = 720, 1280
@@ -12,19 +15,19 @@ NONE = None
 
 guides = {
  'UIGuideShop': dict(comment='The trading guide, the first of the game. Its pages are passed by doing what they point at (the\n     taps go through to the screen below), the last page by a tap anywhere (n14 catches it).', shop=True, pages=[
-   ((339,633,168,124), '欢迎回到1997年！先选个出生地。华中地处中原，南来北往的货都经过这里，点一下地图上的「华中」。'),
+   ((398,660,132,50), '欢迎回到1997年！先选个出生地。华中地处中原，南来北往的货都经过这里，点一下地图上的「华中」。', ('down', 398)),
    ((480,1030,200,80), '就在华中出生吧，点「就在这里」。'),
    ((376,196,80,60), '日子现在是停着的。点播放键，让时间走起来。'),
    ((0,1148,144,132), '该去做买卖了！点下面的「事业」。'),
    ((62,888,184,224), '先去交易市场进货，点第一个按钮。'),
-   ((18,714,684,136), '这些是本地市场的货。点一件，看看价钱。'),
-   ((380,876,240,80), '拖动滑块挑好数量，点「购买」。'),
+   ((18,714,684,136), '这些是本地市场的货。点一件，看看价钱。', ('down', 515)),
+   ((380,876,240,80), '拖动滑块挑好数量，点「购买」。', ('up', 500)),
    ((244,634,200,64), '买来的货都放在仓库里，点「我的仓库」。'),
-   ((18,714,684,136), '点一下仓库里的货，准备把它摆上摊位。'),
-   ((240,890,240,80), '点「上架售卖」。摊位每天会按当地的热度自动卖出。'),
-   ((144,1148,144,132), '同一件货，各地的价钱大不一样。点「地图」去别处看看。'),
-   ((141,416,168,124), '点「西北」，出一趟远门试试。路上要花几天时间。'),
-   ((240,858,240,80), '点「出发」上路，到了以后点「好的」。'),
+   ((18,714,684,136), '点一下仓库里的货，准备把它摆上摊位。', ('down', 515)),
+   ((240,890,240,80), '点「上架售卖」。摊位每天会按当地的热度自动卖出。', ('up', 420)),
+   ((144,1148,144,132), '同一件货，各地的价钱大不一样。点「地图」去别处看看。', ('down', 186)),
+   ((170,386,136,76), '点「西北」，出一趟远门试试。路上要花几天时间。', ('down', 240)),
+   ((240,858,240,80), '点「出发」上路，到了以后点「好的」。', ('up', 360)),
    (NONE, '低买高卖，就是做生意的诀窍。往后的五年，看你能闯出多大的名堂！'),
  ]),
  'UIGuideProject': dict(comment='The projects guide: a tap anywhere passes a page.', extra='UIGuideProject2', pages=[
@@ -53,7 +56,7 @@ guides = {
  'UIGuideFriend': dict(comment='The contacts guide: a tap anywhere passes a page (and the guided actions).', extra='UIGuideFriend2', pages=[
    (NONE, '生意场上靠朋友。结识的贵人都在这里，关系越好，能做的事越多。'),
    ((532,426,160,52), '不知道怎么结交？点「结交秘诀」看看。'),
-   ((16,580,688,156), '点一位朋友，打开他的窗口。'),
+   ((16,580,688,156), '点一位朋友，打开他的窗口。', ('down', 490)),
    (NONE, '先和他聊聊天吧。每次互动都要消耗1点体力。'),
  ]),
  'UIGuideResearch': dict(comment='The research guide of the start screen: a tap anywhere passes a page.', extra='UIGuideResearch2', pages=[
@@ -97,10 +100,10 @@ def hole_of(h):
     m = 8
     return (h[0]-m, h[1]-m, h[2]+2*m, h[3]+2*m)
 
-def finger(h):
-    x, y, w, hh = h
-    cx = x + w // 2
-    if y > 420: return 'down', (min(max(cx-58, 0), W-100), max(y-102, 0))
+def finger(page):
+    x, y, w, hh = page[0]
+    kind, cx = page[2] if len(page) > 2 else ('down' if y > 420 else 'up', x + w // 2)
+    if kind == 'down': return 'down', (min(max(cx-58, 0), W-100), max(y-102, 0))
     return 'up', (min(max(cx-38, 0), W-100), min(y+hh-20, H-130))
 
 for name, g in guides.items():
@@ -144,10 +147,10 @@ for name, g in guides.items():
         relattr = f' rel="{R["ring"]}"' if R['ring'] else ''
         el(f'  <graph name="{nm()}" shape="round" radius="20" fill="#00000000" line="@gold" lineSize="5" xy="{h0[0]},{h0[1]}" size="{h0[2]},{h0[3]}"{t}{relattr} pages="{pl(ps)}"', ons)
         for kind, src in [('down', 'FingerDown'), ('up', 'FingerUP')]:
-            fp = [p for p in ps if finger(pages[p-1][0])[0] == kind]
+            fp = [p for p in ps if finger(pages[p-1])[0] == kind]
             if not fp: continue
-            x0 = finger(pages[fp[0]-1][0])[1]
-            ons = [f'    <on c="c1" page="{p}" xy="{finger(pages[p-1][0])[1][0]},{finger(pages[p-1][0])[1][1]}"/>' for p in fp[1:] if finger(pages[p-1][0])[1] != x0]
+            x0 = finger(pages[fp[0]-1])[1]
+            ons = [f'    <on c="c1" page="{p}" xy="{finger(pages[p-1])[1][0]},{finger(pages[p-1])[1][1]}"/>' for p in fp[1:] if finger(pages[p-1])[1] != x0]
             relattr = f' rel="{R[kind]}"' if R[kind] else ''
             el(f'  <component name="{nm()}" src="{src}" xy="{x0[0]},{x0[1]}"{t}{relattr} pages="{pl(fp)}"', ons)
     if 'extra' in g:

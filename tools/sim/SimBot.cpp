@@ -241,13 +241,15 @@ private:
 // The trader who also takes everything the game gives away: the cash reward whenever its cooldown allows,
 // the places visited with every point of power (the first choice taken, a project offer declined), and one
 // power reward a day when the power has run out. A measure of what the free rewards are worth next to
-// trading.
+// trading; the visitor leaves out the cash reward, to tell what the visits alone are worth.
 class FreebieBot final : public TraderBot {
 public:
+    explicit FreebieBot(bool cashReward) : cashReward_(cashReward) {}
+
     void PlayDay(SimWorld& world) override {
         TraderBot::PlayDay(world);
         if (TransportManager::Instance().OnMoving) return;
-        if (RewardActions::CashCooldownLeft() == 0) world.Act(RewardActions::WatchCash());
+        if (cashReward_ && RewardActions::CashCooldownLeft() == 0) world.Act(RewardActions::WatchCash());
         if (DataController::inst().getUserData().Power <= 0) world.Act(RewardActions::WatchPower());
         for (int visit = 0; visit < kVisitsPerDay && DataController::inst().getUserData().Power > 0; ++visit) {
             const auto place = static_cast<EventPlace>((world.Day() + visit) % kPlaces);
@@ -260,6 +262,7 @@ public:
 private:
     static constexpr int kPlaces = 4;
     static constexpr int kVisitsPerDay = 5;
+    bool cashReward_;
 
     static void Answer(SimWorld& world) {
         auto& visit = PeoplePages::Instance().CurrentVisit;
@@ -272,7 +275,7 @@ private:
 }  // namespace
 
 const std::vector<std::string>& SimBots::Names() {
-    static const std::vector<std::string> names = {"idle", "trader", "investor", "freebie"};
+    static const std::vector<std::string> names = {"idle", "trader", "investor", "freebie", "visitor"};
     return names;
 }
 
@@ -280,6 +283,7 @@ std::unique_ptr<SimBot> SimBots::Make(const std::string& name) {
     if (name == "idle") return std::make_unique<IdleBot>();
     if (name == "trader") return std::make_unique<TraderBot>();
     if (name == "investor") return std::make_unique<InvestorBot>();
-    if (name == "freebie") return std::make_unique<FreebieBot>();
+    if (name == "freebie") return std::make_unique<FreebieBot>(true);
+    if (name == "visitor") return std::make_unique<FreebieBot>(false);
     return nullptr;
 }

@@ -147,8 +147,9 @@ std::string SimReportTable(const SimReportHeader& header, const std::vector<SimR
         settled += r.settled ? 1 : 0;
         negative += r.firstNegativeCash.empty() ? 0 : 1;
     }
-    out += fmt::format("bot {}  area {}  runs {}  years {}  seeds {}..{}\n", header.bot, header.area, header.runs,
-                       header.years, header.seed, header.seed + static_cast<std::uint64_t>(std::max(0, header.runs - 1)));
+    out += fmt::format("bot {}  area {}  runs {}  years {}  seeds {}..{}  seconds per day {}\n", header.bot, header.area,
+                       header.runs, header.years, header.seed,
+                       header.seed + static_cast<std::uint64_t>(std::max(0, header.runs - 1)), header.secondsPerDay);
     out += fmt::format("failed runs {}  invariant breaches {}  runs with cash below zero {}  settled runs {}\n\n", failed,
                        breaches, negative, settled);
     out += fmt::format("{:<26} {:>5} {:>12} {:>12} {:>12} {:>12} {:>12}\n", "figure", "runs", "min", "q1", "median",
@@ -206,6 +207,7 @@ std::string SimReportJson(const SimReportHeader& header, const std::vector<SimRu
     j["seed"] = header.seed;
     j["runs"] = header.runs;
     j["years"] = header.years;
+    j["secondsPerDay"] = header.secondsPerDay;
     json metrics = json::object();
     for (const Metric& m : Metrics(runs)) metrics[m.key] = dist(m.dist);
     j["figures"] = metrics;

@@ -21,6 +21,7 @@ struct SimReportHeader {
     std::uint64_t seed = 0;
     std::int32_t runs = 0;
     std::int32_t years = 0;
+    std::int32_t secondsPerDay = 60;
 };
 
 std::string SimReportTable(const SimReportHeader& header, const std::vector<SimRunResult>& runs);

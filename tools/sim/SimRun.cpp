@@ -126,7 +126,7 @@ private:
         const Time before = clock.CurrentTime;
         if (journey) clock.Update(1.0f / clock.SpeedUpFold);
         if (clock.CurrentTime == before) clock.PassOneDay();
-        device_->Advance(std::chrono::minutes(1));
+        device_->Advance(std::chrono::seconds(options_.secondsPerDay));
         ++day_;
         Observe("the day");
     }

@@ -17,6 +17,10 @@ struct SimRunOptions {
     std::int32_t years = 1;
     std::string bot = "idle";
     AreaName area = AreaName::East;
+    // Real seconds that pass on the device's clock for each game day: the time a player spends on a day,
+    // clock and windows together. It sets how often the cash reward's real-time cooldown lets a bot claim
+    // it (every 300 / secondsPerDay days); the clock alone runs a day a second.
+    std::int32_t secondsPerDay = 60;
 };
 
 // A figure taken at a point of the run: cash and total assets as the quarter report values them.

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     int runs = 10;
     std::uint64_t seed = 1;
     int years = 1;
+    int secondsPerDay = 60;
     std::string bot = "trader";
     std::string areaText = "East";
     std::string assets;
@@ -68,7 +69,10 @@ int main(int argc, char** argv) {
     app.add_option("--runs", runs, "number of runs")->check(CLI::Range(1, 100000));
     app.add_option("--seed", seed, "seed of the first run; run i plays with seed S+i");
     app.add_option("--years", years, "game years per run (5 or more: until the settlement)")->check(CLI::Range(1, 20));
-    app.add_option("--bot", bot, "idle, trader or investor")->check(CLI::IsMember(SimBots::Names()));
+    app.add_option("--bot", bot, "idle, trader, investor, freebie or visitor")->check(CLI::IsMember(SimBots::Names()));
+    app.add_option("--seconds-per-day", secondsPerDay,
+                   "real seconds a player spends on a game day (the cash reward's cooldown is 300 real seconds)")
+        ->check(CLI::Range(1, 86400));
     app.add_option("--area", areaText, "birth area (East, South, North, Middle, NorthWest, NorthEast, SouthWest) or random");
     app.add_option("--assets", assets, "folder of the game's assets (config/ ...)")->check(CLI::ExistingDirectory);
     app.add_option("--config", configFile, "another configuration document instead of the shipped one")
@@ -96,6 +100,7 @@ int main(int argc, char** argv) {
             options.seed = seed + static_cast<std::uint64_t>(i);
             options.years = years;
             options.bot = bot;
+            options.secondsPerDay = secondsPerDay;
             if (randomArea) {
                 std::mt19937_64 pick(options.seed);  // apart from the game's own draws
                 options.area = static_cast<AreaName>(pick() % static_cast<std::uint64_t>(EnumValue(AreaName::None)));
@@ -110,7 +115,7 @@ int main(int argc, char** argv) {
                              static_cast<long long>(r.end.assets), r.prestige, r.failed ? ", FAILED" : "",
                              r.wallSeconds * 1000.0);
         }
-        const SimReportHeader header{bot, randomArea ? "random" : areaText, seed, runs, years};
+        const SimReportHeader header{bot, randomArea ? "random" : areaText, seed, runs, years, secondsPerDay};
         const std::string report = json ? SimReportJson(header, results) : SimReportTable(header, results);
         std::fputs(report.c_str(), stdout);
         for (const SimRunResult& r : results)
