@@ -7,8 +7,12 @@
 //
 // In a real window (when DISPLAY is set, e.g. under Xvfb): the game with --frames 1, with a sound device
 // (SDL's dummy driver) and with none (SDL's default drivers on a machine without sound), against the same
-// floor in a window (bench_start_floor window 1); and the peak memory after 600 frames against a bare SDL
-// window and renderer drawing 600 frames (bench_start_floor bare-window 600).
+// floor in a window (bench_start_floor window 1); and the peak memory after 600 frames against the same
+// window and renderer drawing one line of Chinese with the CJK font for 600 frames (bench_start_floor window
+// 600), and against a bare SDL window and renderer that only clears (bench_start_floor bare-window 600).
+// The first is the floor of the goal: in SDL's OpenGL renderer on a software GL (Mesa's llvmpipe, as under
+// Xvfb) the first textured draw alone compiles shaders whose LLVM code pages come to some 10 MiB, and the
+// font's code and face a few more, which any window showing text pays; the bare window shows what that is.
 //
 //   Xvfb :35 -screen 0 720x1280x24 & DISPLAY=:35 build/release/bench/bench_app_start
 #include <benchmark/benchmark.h>
@@ -154,9 +158,20 @@ void BM_Floor_WindowFontFrame(benchmark::State& state) {
     TimeProcess(state, {VELTRANE_START_FLOOR, "window", "1"}, kWindow);
 }
 
+// Ten seconds of play move the saved game on (the opening story, say), so each run starts from its own
+// copy of the same store: every run draws the same screens.
 void BM_Window600Frames(benchmark::State& state) {
     if (!HaveDisplay(state)) return;
-    TimeProcess(state, GameArgs(KeptData("kept"), {"--windowed", "720x1280", "--frames", "600"}), kWindow);
+    const auto kept = KeptData("kept-600"), data = Folder("kept-600-run");
+    TimeProcess(state, GameArgs(data, {"--windowed", "720x1280", "--frames", "600"}), kWindow, [&] {
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(kept, data, std::filesystem::copy_options::recursive);
+    });
+}
+
+void BM_Floor_FontWindow600Frames(benchmark::State& state) {
+    if (!HaveDisplay(state)) return;
+    TimeProcess(state, {VELTRANE_START_FLOOR, "window", "600"}, kWindow);
 }
 
 void BM_Floor_BareWindow600Frames(benchmark::State& state) {
@@ -174,6 +189,7 @@ PROCESS_BENCHMARK(BM_WindowFirstFrame, 10);
 PROCESS_BENCHMARK(BM_WindowFirstFrameNoSound, 10);
 PROCESS_BENCHMARK(BM_Floor_WindowFontFrame, 10);
 PROCESS_BENCHMARK(BM_Window600Frames, 3);
+PROCESS_BENCHMARK(BM_Floor_FontWindow600Frames, 3);
 PROCESS_BENCHMARK(BM_Floor_BareWindow600Frames, 3);
 
 }  // namespace
@@ -185,7 +201,8 @@ int main(int argc, char** argv) {
          {"BM_ColdStartFirstLaunch", "BM_Floor_HeadlessFontFrame", 2.5},
          {"BM_WindowFirstFrame", "BM_Floor_WindowFontFrame", 2.5},
          {"BM_WindowFirstFrameNoSound", "BM_Floor_WindowFontFrame", 2.5}},
-        {{"BM_Window600Frames", "BM_Floor_BareWindow600Frames", "peak_rss_MiB", 25, "MiB"}});
+        {{"BM_Window600Frames", "BM_Floor_FontWindow600Frames", "peak_rss_MiB", 25, "MiB"},
+         {"BM_Window600Frames", "BM_Floor_BareWindow600Frames", "peak_rss_MiB", 25, "MiB"}});
     std::error_code ec;
     std::filesystem::remove_all(Folder("").parent_path(), ec);
     return status;

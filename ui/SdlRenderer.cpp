@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "core/Log.h"
 #include "ui/ImageInfoCache.h"
@@ -242,19 +245,45 @@ void SdlRenderer::Evict() {
     while ((pixels_ > kPixelBudget * 3 / 4 || cache_.size() > kMaxTextures * 3 / 4) && lru_.size() > 1) Drop(lru_.back());
 }
 
+namespace {
+// Hands the heap's free pages back to the system. Start-up and a change of screen free many temporaries
+// (package and record parsing, picture rasterising, the GL driver's shader compiles) between blocks that
+// stay, and the allocator keeps those pages otherwise.
+void ReturnFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);  // a fraction of a millisecond
+#endif
+}
+}  // namespace
+
+namespace {
+// Shapes whose texture is made for their whole drawn size (an ellipse's edge atlas, a stroked ellipse, a
+// gradient strip per height): one that grows or shrinks makes one per frame, so they last only a few
+// frames undrawn. The rest depend on a radius or are pictures and texts.
+bool SizedShape(const std::string& key) { return key.starts_with("el") || key.starts_with("se") || key.starts_with("gr"); }
+}  // namespace
+
 void SdlRenderer::DropUnused() {
-    // The list runs from the latest used to the longest unused: walk it from the back until what is left
-    // was used too recently for either limit.
+    // The list runs from the latest used to the longest unused: walk it from the back, past what is too
+    // recent for the longest limit only while a sized shape may be among it.
+    const std::size_t before = pixels_;
     for (auto it = lru_.end(); it != lru_.begin();) {
         --it;
         const Tex& t = cache_.at(*it);
         const std::uint64_t idle = frame_ - t.drawn;
-        if (idle <= kKeepTextFrames) break;
-        const bool text = it->starts_with("t");
-        if (!text && idle <= kKeepFrames) continue;
+        if (idle <= kKeepShapeFrames) break;
+        const std::uint64_t keep = SizedShape(*it) ? kKeepShapeFrames : it->starts_with("t") ? kKeepTextFrames : kKeepFrames;
+        if (idle <= keep) continue;
         const std::string key = *it;
         it = std::next(it);
         Drop(key);
+    }
+    // Whenever what was dropped since the last time adds up to a few megabytes (a screen left, not a
+    // label that changes), so that this stays rare.
+    droppedPixels_ += before - pixels_;
+    if (droppedPixels_ >= kTrimPixels) {
+        droppedPixels_ = 0;
+        ReturnFreeMemory();
     }
 }
 
@@ -334,7 +363,8 @@ void SdlRenderer::NineSlice(Tex* t, float b, const Rect& d, float db, Color mod)
 // ---- frame, clip -------------------------------------------------------------------------------------
 
 void SdlRenderer::BeginFrame(Color c) {
-    if (++frame_ % 16 == 0) DropUnused();
+    if (++frame_ % kDropEvery == 0) DropUnused();
+    if (frame_ == kSettledFrame) ReturnFreeMemory();
     clips_.clear();
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);

@@ -56,8 +56,13 @@ public:
     struct CacheStats {
         std::size_t textures = 0, pixels = 0, textHits = 0, textMisses = 0;
     };
-    // Frames a cached text / any other texture stays after it was last drawn.
-    static constexpr std::uint64_t kKeepTextFrames = 180, kKeepFrames = 600;
+    // Frames a cached text / a shape made for its whole size (an ellipse, a gradient) / any other texture
+    // stays after it was last drawn, and how often the cache is swept.
+    static constexpr std::uint64_t kKeepTextFrames = 180, kKeepShapeFrames = 8, kKeepFrames = 600, kDropEvery = 8;
+    // The frame by which start-up's temporaries are gone (their free memory is then handed back), and the
+    // pixels of dropped textures that make that worth doing again.
+    static constexpr std::uint64_t kSettledFrame = 60;
+    static constexpr std::size_t kTrimPixels = 256 * 1024;
     [[nodiscard]] CacheStats Stats() const;
 
 private:
@@ -72,7 +77,8 @@ private:
     template <class Make>
     Tex* Cached(const std::string& key, Make&& make);
     void Evict();
-    // Drops what has not been drawn for a while: texts after a few seconds, the rest after longer.
+    // Drops what has not been drawn for a while: sized shapes after a few frames, texts after a few
+    // seconds, the rest after longer.
     void DropUnused();
     void Drop(const std::string& key);
     void Blit(Tex* t, float sx, float sy, float sw, float sh, const Rect& dst, Color mod);
@@ -88,7 +94,7 @@ private:
     SdlFontLibrary fonts_;
     std::unordered_map<std::string, Tex> cache_;
     std::list<std::string> lru_;
-    std::size_t pixels_ = 0, textHits_ = 0, textMisses_ = 0;
+    std::size_t pixels_ = 0, textHits_ = 0, textMisses_ = 0, droppedPixels_ = 0;
     std::uint64_t frame_ = 0;
     std::vector<Rect> clips_;
     std::unordered_map<std::string, ImageInfo> infos_;

@@ -1,6 +1,7 @@
 // Text with the real CJK font and the SDL software renderer: laid-out runs are as wide as SDL2_ttf draws
 // them (kerning, shaping), wrapped lines fit their box, one font is opened per face whatever the sizes,
-// the text cache keeps what is drawn and lets go of what is not, and large ellipses still cover their box.
+// the text cache keeps what is drawn and lets go of what is not, shapes changing size do not pile up, and
+// large ellipses still cover their box.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -139,6 +140,41 @@ TEST_F(SdlText, APictureChangingSizeEveryFrameMakesAFewTexturesNotOnePerFrame) {
     const auto before = renderer->Stats().textures;
     for (int i = 0; i < 12; ++i) Frame([&] { draw(600); });
     EXPECT_EQ(renderer->Stats().textures, before + 1);
+}
+
+TEST_F(SdlText, ShapesChangingSizeEveryFrameDoNotPileUp) {
+    // Shapes whose texture is made for their whole size, growing a pixel a frame for two seconds beside a
+    // steady one of the same kind (a backdrop disc scaling in, a panel's gradient sliding open).
+    struct Case {
+        const char* kind;
+        std::function<void(SdlRenderer&, float)> draw;
+    };
+    const Case cases[] = {
+        {"filled ellipse", [](SdlRenderer& r, float s) { r.FillEllipse({0, 0, s, s}, Color{255, 255, 255, 40}); }},
+        {"stroked ellipse", [](SdlRenderer& r, float s) { r.StrokeEllipse({0, 0, s, s}, 2, Color::White()); }},
+        {"gradient", [](SdlRenderer& r, float s) { r.FillRoundRectGradient({0, 0, 300, s}, 12, Color{10, 20, 30, 255}, Color{90, 80, 70, 255}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        renderer = SdlRenderer::CreateSoftware(720, 1280);
+        Frame([&] { c.draw(*renderer, 200); });
+        const std::size_t steady = renderer->Stats().textures;
+        std::size_t most = 0;
+        for (int i = 0; i < 120; ++i) {
+            Frame([&] {
+                c.draw(*renderer, 200);
+                c.draw(*renderer, 400.f + static_cast<float>(i));
+            });
+            most = std::max(most, renderer->Stats().textures);
+        }
+        EXPECT_LE(most, steady + SdlRenderer::kKeepShapeFrames + SdlRenderer::kDropEvery + 2);  // not one per frame drawn
+        // At rest it keeps its last size and the steady one, nothing of the way there.
+        for (int i = 0; i < 24; ++i) Frame([&] {
+            c.draw(*renderer, 200);
+            c.draw(*renderer, 519);
+        });
+        EXPECT_EQ(renderer->Stats().textures, steady + 1);
+    }
 }
 
 TEST_F(SdlText, EllipsesCoverTheirBoxWithoutSeams) {
