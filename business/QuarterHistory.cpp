@@ -46,7 +46,7 @@ void Record(const QuarterAssets& point) {
         if (!later) data.Quarters.clear();  // a new run
     }
     data.Quarters.push_back(point);
-    Prefs::SetText(Key, RecordCodec::Encode(data));
+    Prefs::SetSideText(Key, RecordCodec::Encode(data));
 }
 
 }  // namespace QuarterHistory

@@ -30,6 +30,8 @@ void Prefs::SetText(std::string_view key, std::string_view text) {
     ++revision;
 }
 
+void Prefs::SetSideText(std::string_view key, std::string_view text) { Store().SetString(key, text); }
+
 void Prefs::DeleteKey(std::string_view key) {
     Store().DeleteKey(key);
     ++revision;

@@ -84,6 +84,9 @@ public:
     // Any key by name (the record keys above, or a kept-aside copy of a broken record).
     static std::string GetText(std::string_view key);
     static void SetText(std::string_view key, std::string_view text);
+    // A write to a key that holds none of the records above (the quarter history): it does not count in
+    // Revision, so what a reader keeps decoded of the records stays valid.
+    static void SetSideText(std::string_view key, std::string_view text);
     static void DeleteKey(std::string_view key);
 
     // Counts the writes made through Prefs and the stores opened (never goes back): a reader that keeps
