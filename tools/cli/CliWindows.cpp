@@ -1,7 +1,10 @@
 #include "tools/cli/CliWindows.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -33,10 +36,21 @@ std::vector<std::string>& Lines() {
 
 void Say(std::string line) { Lines().push_back(std::move(line)); }
 
+// Overwrites the file in place and then cuts it to the text's length: emptying a file that still has
+// unwritten pages makes the file system write them out when it closes, once a quarter in a long run.
 void Keep(const char* file, const std::string& text) {
-    std::ofstream out(Paths::DataFolder() / file, std::ios::trunc);
-    out << text;
-    if (!out) throw PlainError(fmt::format("无法写入 {}", (Paths::DataFolder() / file).string()));
+    const auto path = Paths::DataFolder() / file;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    bool written = fd >= 0;
+    for (std::size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += static_cast<std::size_t>(n);
+    }
+    written = written && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0;
+    if (fd >= 0 && ::close(fd) != 0) written = false;
+    if (!written) throw PlainError(fmt::format("无法写入 {}", path.string()));
 }
 
 std::string QuarterReportText() {
