@@ -49,7 +49,7 @@ guides = {
  ]),
  'UIGuideDistrubute': dict(comment='The staff assignment guide: a tap anywhere passes a page (and the guided actions).', extra='UIGuideDistrubute2', pages=[
    (NONE, '招来的员工要派上用场：让他们负责摊位、项目和公司，各有加成。'),
-   ((18,326,684,180), '这里是你的员工，上面写着他们的本事。'),
+   ((18,326,684,180), '这里是你的员工，上面写着他们的本事。', ('down', 400)),
    ((28,522,664,60), '选一类差事：摊位看心智，项目看毅力，公司看管理。'),
    (NONE, '工资每月初自动发放。钱不够的话，员工会停工，记得补发。'),
  ]),
