@@ -37,6 +37,7 @@ void UI_UISettlement::Init(std::int32_t timeSand) {
             item->m_n0->SetVar("Text", chronicle_[static_cast<std::size_t>(index)]);
     };
     m_n104->SetNumItems(static_cast<int>(chronicle_.size()));
+    m_n120->SetVisible(chronicle_.empty());  // a run ended early may have no line to show
     m_n114->SetText(NumberText::Cash(QuarterReportManager::Instance().GetTotalAssets()));
     m_n115->SetText(NumberText::Grouped(TimeSand));
     m_n119->onClick.Add([this](EventContext&) {

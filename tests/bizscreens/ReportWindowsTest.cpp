@@ -131,6 +131,7 @@ TEST_F(ReportWindows, DecliningTheExtensionSettlesAndTheSettlementLeadsToTheStar
     EXPECT_GT(reward, 0);
     EXPECT_EQ(settlement->m_n115->Text(), NumberText::Grouped(reward));
     EXPECT_GT(settlement->m_n104->NumItems(), 0) << "the chronicle outlives the reset";
+    EXPECT_FALSE(settlement->m_n120->Visible()) << "the empty chronicle's line stays hidden";
     EXPECT_EQ(Data().getUserData().TimeSand, sandBefore + reward);
     Frames(1);
     Shot("settlement");
