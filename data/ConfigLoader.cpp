@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "core/Error.h"
 #include "core/Paths.h"
@@ -19,13 +18,25 @@ bool ReadFile(const std::filesystem::path& file, std::string& text, std::string&
         error = std::strerror(errno);
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    // Read in one piece into a string of the file's size: copying through a string stream grows it
+    // step by step and costs more than parsing the shipped configuration.
+    text.clear();
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0) in.clear();  // not seekable: all of it comes in chunks below
+    if (size > 0) {
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), size);
+        text.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    // Whatever is left (a file that grew, or a stream whose size is unknown) follows in chunks.
+    char chunk[4096];
+    while (in && in.read(chunk, sizeof chunk).gcount() > 0) text.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
         error = "the file could not be read";
         return false;
     }
-    text = std::move(buffer).str();
     return true;
 }
 
