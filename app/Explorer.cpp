@@ -87,14 +87,20 @@ std::string KeyOf(const GObject* o) {
         parts.push_back(!c->name.empty() ? StripM(c->name) : comp && comp->Def() ? comp->Def()->name : "?");
     }
     std::string key;
-    for (auto it = parts.rbegin(); it != parts.rend(); ++it) key += (key.empty() ? "" : "/") + *it;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+        if (!key.empty()) key += '/';
+        key += *it;
+    }
     return key;
 }
 
 // The same form for a script's path.
 std::string KeyOf(const ScriptPath& path) {
     std::string key;
-    for (const auto& s : path.segments) key += (key.empty() ? "" : "/") + (s.index ? std::string("*") : StripM(s.name));
+    for (const auto& s : path.segments) {
+        if (!key.empty()) key += '/';
+        key += s.index ? std::string("*") : StripM(s.name);
+    }
     return key;
 }
 
