@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Utf8.h"
+
 namespace ContentTextRules {
 namespace {
 
@@ -21,23 +23,6 @@ std::string N(long long v) { return std::to_string(v); }
 
 std::string At(std::string_view list, std::size_t i) { return std::string(list) + "[" + N(static_cast<long long>(i)) + "]"; }
 std::string At(std::string_view list, std::size_t i, long long id) { return At(list, i) + " (Id " + N(id) + ")"; }
-
-std::u32string Decode(const std::string& s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int n = 1;
-        char32_t cp = c;
-        if (c >= 0xF0) n = 4, cp = c & 0x07;
-        else if (c >= 0xE0) n = 3, cp = c & 0x0F;
-        else if (c >= 0xC0) n = 2, cp = c & 0x1F;
-        if (i + n > s.size()) break;
-        for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out += cp;
-        i += n;
-    }
-    return out;
-}
 
 int DigitOf(char32_t c) {
     static constexpr std::u32string_view kChinese = U"零一二三四五六七八九";
@@ -63,7 +48,7 @@ bool IsNumeral(char32_t c) { return DigitOf(c) >= 0 || UnitOf(c) > 0; }
 
 // The numbers a text names with one of the given counters right after them ("三千元", "两位员工"), in order.
 std::vector<long long> Counted(const std::string& text, std::u32string_view counters) {
-    const std::u32string t = Decode(text);
+    const std::u32string t = DecodeUtf8(text);
     std::vector<long long> found;
     for (std::size_t i = 0; i < t.size();) {
         if (!IsNumeral(t[i])) {
@@ -250,12 +235,12 @@ constexpr int kFestivalNearDays = 45;
 std::string LunarYear(const std::string& text) {
     static constexpr std::u32string_view kStems = U"甲乙丙丁戊己庚辛壬癸";
     static constexpr std::u32string_view kBranches = U"子丑寅卯辰巳午未申酉戌亥";
-    const std::u32string t = Decode(text);
+    const std::u32string t = DecodeUtf8(text);
     for (std::size_t i = 0; i + 2 < t.size(); ++i)
         if (kStems.find(t[i]) != std::u32string_view::npos && kBranches.find(t[i + 1]) != std::u32string_view::npos &&
             t[i + 2] == U'年') {
             for (const auto& f : kSpringFestivals) {
-                const std::u32string name = Decode(std::string(f.Name));
+                const std::u32string name = DecodeUtf8(f.Name);
                 if (name[0] == t[i] && name[1] == t[i + 1]) return std::string(f.Name);
             }
             return "?";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Utf8.h"
 #include "ui/Renderer.h"
 #include "ui/RichText.h"
 
@@ -50,6 +51,3 @@ FontMetrics& UIFonts();
 void SetUIFonts(FontMetrics* fonts);
 
 bool IsCjk(char32_t cp);
-// Decodes one UTF-8 sequence at s[i], advancing i; malformed bytes decode as U+FFFD.
-char32_t NextCodepoint(std::string_view s, std::size_t& i);
-void AppendUtf8(std::string& out, char32_t cp);
