@@ -254,9 +254,7 @@ void ReturnFreeMemory() {
     malloc_trim(0);  // a fraction of a millisecond
 #endif
 }
-}  // namespace
 
-namespace {
 // Shapes whose texture is made for their whole drawn size (an ellipse's edge atlas, a stroked ellipse, a
 // gradient strip per height): one that grows or shrinks makes one per frame, so they last only a few
 // frames undrawn. The rest depend on a radius or are pictures and texts.
@@ -278,8 +276,8 @@ void SdlRenderer::DropUnused() {
         it = std::next(it);
         Drop(key);
     }
-    // Whenever what was dropped since the last time adds up to a few megabytes (a screen left, not a
-    // label that changes), so that this stays rare.
+    // Whenever what was dropped since the last time adds up to about a megabyte of pixels (a screen left,
+    // not a label that changes), so that this stays rare.
     droppedPixels_ += before - pixels_;
     if (droppedPixels_ >= kTrimPixels) {
         droppedPixels_ = 0;
