@@ -72,6 +72,12 @@ struct Margin {
     std::string unit;
 };
 
+// A counter of a step that is itself a ratio, measured pair by pair against its floor in turn: at most goal.
+struct Bound {
+    std::string step, counter;
+    double goal;
+};
+
 // Remembers every reported time (in seconds) and counter while the console shows them.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
@@ -91,7 +97,8 @@ public:
 
 // Runs the benchmarks (with the usual flags), then prints each ratio (and margin) whose step and floor
 // both ran.
-inline int Main(int argc, char** argv, const std::vector<Ratio>& ratios, const std::vector<Margin>& margins = {}) {
+inline int Main(int argc, char** argv, const std::vector<Ratio>& ratios, const std::vector<Margin>& margins = {},
+                const std::vector<Bound>& bounds = {}) {
     const SingletonsTeardown teardown;  // the singletons the benchmarks used go in order before main returns
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -120,6 +127,16 @@ inline int Main(int argc, char** argv, const std::vector<Ratio>& ratios, const s
         const double a = step->second.at(m.counter), b = floor->second.at(m.counter);
         std::printf("  %-40s %s %8.1f = %-32s %8.1f %+7.1f %s  (goal <= +%.0f %s: %s)\n", m.step.c_str(), m.counter.c_str(), a,
                     m.floor.c_str(), b, a - b, m.unit.c_str(), m.goal, m.unit.c_str(), a - b <= m.goal ? "met" : "NOT met");
+    }
+    printed = false;
+    for (const Bound& b : bounds) {
+        const auto step = reporter.counters.find(b.step);
+        if (step == reporter.counters.end() || !step->second.count(b.counter)) continue;
+        if (!printed) std::printf("\nratios measured pair by pair, step and floor in turn:\n");
+        printed = true;
+        const double v = step->second.at(b.counter);
+        std::printf("  %-40s %s %5.2f x  (goal <= %.1f x: %s)\n", b.step.c_str(), b.counter.c_str(), v, b.goal,
+                    v <= b.goal ? "met" : "NOT met");
     }
     return 0;
 }

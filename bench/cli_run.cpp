@@ -2,7 +2,8 @@
 // empty data folder (the new game, the birth area, five years of days with every record a day changes
 // committed in that day's transaction, the quit save). Its floor is a process of the same kind that opens
 // a store file the way the game does and commits 1,826 single-record transactions (one per day), then
-// makes them durable: this program itself, started with --floor. The ratio is printed at the end.
+// makes them durable: this program itself, started with --floor. The ratios are printed at the end: of the
+// medians of five runs each, and the median of ratios taken pair by pair.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -63,21 +65,61 @@ std::filesystem::path Folder(const std::string& name) {
     return std::filesystem::temp_directory_path() / ("veltrane-bench-" + name + "-" + std::to_string(::getpid()));
 }
 
+std::vector<std::string> GameRun(const std::filesystem::path& folder) {
+    return {VELTRANE_CLI, "--data-dir", folder.string(), "--seed", "1", "advance", "--days", std::to_string(kRunDays),
+            "--area", "East"};
+}
+
+std::vector<std::string> FloorRun(const std::filesystem::path& folder) { return {"/proc/self/exe", "--floor", folder.string()}; }
+
 void BM_FiveYearCliRun(benchmark::State& state) {
     const auto folder = Folder("cli-run");
-    TimeProcesses(state, "veltrane-cli advance",
-                  {VELTRANE_CLI, "--data-dir", folder.string(), "--seed", "1", "advance", "--days",
-                   std::to_string(kRunDays), "--area", "East"},
-                  folder);
+    TimeProcesses(state, "veltrane-cli advance", GameRun(folder), folder);
 }
 
 void BM_Floor_1826Transactions(benchmark::State& state) {
     const auto folder = Folder("cli-floor");
-    TimeProcesses(state, "the floor process", {"/proc/self/exe", "--floor", folder.string()}, folder);
+    TimeProcesses(state, "the floor process", FloorRun(folder), folder);
+}
+
+// The run and its floor in turn, the ratio taken pair by pair: a spell when the disk or the machine is
+// quicker or slower falls on both sides of a ratio, where five runs of one and then five of the other can
+// each land in a different spell (the floor alone then varies by a quarter). The order within a pair
+// alternates. The median ratio is the figure to quote.
+void BM_FiveYearCliRun_PairedWithFloor(benchmark::State& state) {
+    const auto gameFolder = Folder("cli-pair-run"), floorFolder = Folder("cli-pair-floor");
+    auto once = [](const std::vector<std::string>& args, const std::filesystem::path& folder) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        return TimedProcess(args);
+    };
+    std::vector<double> ratios;
+    bool floorFirst = false;
+    for (auto _ : state) {
+        double game = 0, floor = 0;
+        if (floorFirst) floor = once(FloorRun(floorFolder), floorFolder);
+        game = once(GameRun(gameFolder), gameFolder);
+        if (!floorFirst) floor = once(FloorRun(floorFolder), floorFolder);
+        floorFirst = !floorFirst;
+        if (game < 0 || floor <= 0) {
+            state.SkipWithError("a run or its floor failed");
+            break;
+        }
+        state.SetIterationTime(game);
+        ratios.push_back(game / floor);
+    }
+    std::filesystem::remove_all(gameFolder);
+    std::filesystem::remove_all(floorFolder);
+    if (ratios.empty()) return;
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio_min"] = ratios.front();
+    state.counters["ratio_median"] = ratios[ratios.size() / 2];
+    state.counters["ratio_max"] = ratios.back();
 }
 
 BENCHMARK(BM_FiveYearCliRun)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor_1826Transactions)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiveYearCliRun_PairedWithFloor)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 // The floor process: the store opened as the game opens it, one record committed per day of a run, then
 // made durable as the command line does before it exits.
@@ -93,5 +135,6 @@ int Floor(const std::filesystem::path& folder) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--floor") == 0) return Floor(argv[2]);
-    return BenchFloors::Main(argc, argv, {{"BM_FiveYearCliRun", "BM_Floor_1826Transactions", 1.5}});
+    return BenchFloors::Main(argc, argv, {{"BM_FiveYearCliRun", "BM_Floor_1826Transactions", 1.5}}, {},
+                             {{"BM_FiveYearCliRun_PairedWithFloor", "ratio_median", 1.5}});
 }
