@@ -40,8 +40,11 @@ void UI_UISettlement::Init(std::int32_t timeSand) {
     m_n120->SetVisible(chronicle_.empty());  // a run ended early may have no line to show
     m_n114->SetText(NumberText::Cash(QuarterReportManager::Instance().GetTotalAssets()));
     m_n115->SetText(NumberText::Grouped(TimeSand));
+    // A run that earned no time sand has nothing to double: the offer stays grey and takes no tap.
+    m_n119->SetGrayed(TimeSand <= 0);
+    m_n119->SetTouchable(TimeSand > 0);
     m_n119->onClick.Add([this](EventContext&) {
-        if (doubled_) return;
+        if (doubled_ || TimeSand <= 0) return;
         auto twice = [this] {
             if (doubled_) return;
             doubled_ = true;

@@ -151,6 +151,20 @@ TEST_F(ReportWindows, DecliningTheExtensionSettlesAndTheSettlementLeadsToTheStar
     EXPECT_EQ(Data().getUserData().TimeSand, sandBefore + 2 * reward) << "only the time sand survives the run";
 }
 
+TEST_F(ReportWindows, ASettlementWithNoTimeSandHasNothingToDouble) {
+    auto* settlement = BusinessUi::Create<UI_UISettlement>();
+    settlement->Init(0);
+    settlement->ShowUI();
+    Frames();
+    EXPECT_TRUE(settlement->m_n119->Grayed());
+    const std::int32_t sandBefore = Data().getUserData().TimeSand;
+    Tap(settlement->m_n119);
+    EXPECT_EQ(settlement->m_c1->SelectedIndex(), 0) << "no doubled page for a reward of nothing";
+    EXPECT_EQ(Data().getUserData().TimeSand, sandBefore);
+    Tap(settlement->m_n107);
+    EXPECT_EQ(OnScreen<UI_UISettlement>(), nullptr) << "closing still leads on";
+}
+
 TEST_F(ReportWindows, AcceptingTheExtensionPlaysOneMoreYear) {
     SetDate(Time(2001, 12, 31));
     Days(1);
