@@ -71,6 +71,25 @@ void UI_PersonalEvent_9::ReflashNews() {
     if (news.empty() || news == news_) return;
     news_ = news;
     m_n252->m_n3->SetText(news);
+    RunNews();
+}
+
+void UI_PersonalEvent_9::RunNews() {
+    // The package's run is sized for its longest sample line: a month's few headlines crossed the strip in
+    // a few seconds and left it empty for the rest of its 24. Each line now runs in from the right edge
+    // until it has passed behind the badge, at the same speed, and starts again.
+    GTextField* text = m_n252->m_n3;
+    m_n252->m_t0->Stop(false);
+    GTween::Kill(text);
+    const float width = text->TextWidth();
+    if (text->Width() < width) text->SetSize(width, text->Height());
+    const float from = m_n252->Width(), to = NewsBadgeRight - width;
+    text->SetX(from);
+    GTween::To(from, to, (from - to) / NewsSpeed)
+        ->SetEase(Ease::Linear)
+        ->SetTarget(text)
+        ->SetRepeat(-1)
+        ->OnUpdate([text](GTweener& t) { text->SetX(t.Value()); });
 }
 
 void UI_PersonalEvent_9::OnDispose() {

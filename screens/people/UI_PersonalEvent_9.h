@@ -9,6 +9,8 @@
 class UI_PersonalEvent_9 : public UI_PersonalEvent_9Base {
 public:
     static constexpr float TypewriterStep = 0.1f;  // seconds per character
+    // The news strip: pixels a second, and where its badge ends (a line behind it is out of sight).
+    static constexpr float NewsSpeed = 87.f, NewsBadgeRight = 124.f;
 
     // Once, when the main screen sets up its pages.
     void Init();
@@ -16,6 +18,8 @@ public:
     void StartTypewriter();
     void ReflashAsset();
     void ReflashNews();
+    // Runs the strip's line from the right edge until it is gone behind the badge, over and over.
+    void RunNews();
     // How many characters of the diary are shown now.
     [[nodiscard]] int TypedChars() const { return shown_; }
 

@@ -11,6 +11,7 @@
 #include "data/UIEventCenter.h"
 #include "game/GameSetup.h"
 #include "game/StartActions.h"
+#include "people/EventManager.h"
 #include "people/GuideManager.h"
 #include "screens/OpenScreen.h"
 #include "screens/WindowRegistry.h"
@@ -21,6 +22,7 @@
 #include "screens/main/UI_UICalendar01.h"
 #include "screens/main/UI_UIMain.h"
 #include "screens/main/UI_UINotice.h"
+#include "screens/people/UI_PersonalEvent_9.h"
 #include "screens/start/UI_UIOpeningStory.h"
 #include "screens/start/UI_UISystemOptions.h"
 #include "screens/start/UI_UITouXiang.h"
@@ -210,6 +212,26 @@ TEST_F(MainScreenTest, TheGreyedFriendsButtonPlaysTheLockedHintAndStaysOnThePage
     EXPECT_EQ(main->m_n57->m_n8->m_c2->SelectedIndex(), 1);
     Tap(main->m_n57->m_n8);
     EXPECT_EQ(main->m_c1->SelectedIndex(), 5);
+}
+
+TEST_F(MainScreenTest, TheNewsStripRunsItsLineAcrossAndStartsAgainWithoutALongEmptySpell) {
+    RunUnderWay();
+    UI_UIMain* main = BuildMain();
+    UI_PersonalEvent_9* home = main->m_n240;
+    EventConfig news;
+    news.Name = "南方新房交付";
+    EventManager::Instance().CurrentEvent = std::vector<std::optional<EventConfig>>{news};
+    home->ReflashNews();
+    GTextField* line = home->m_n252->m_n3;
+    ASSERT_EQ(line->Text(), "南方新房交付");
+    const float width = line->TextWidth(), strip = home->m_n252->Width();
+    EXPECT_FLOAT_EQ(line->X(), strip) << "it enters from the right edge";
+    const float crossing = (strip - UI_PersonalEvent_9::NewsBadgeRight + width) / UI_PersonalEvent_9::NewsSpeed;
+    Advance(crossing / 2);
+    EXPECT_GT(line->X(), UI_PersonalEvent_9::NewsBadgeRight - width);
+    EXPECT_LT(line->X(), strip) << "half way it is on the strip";
+    Advance(crossing / 2 + 0.3);
+    EXPECT_GT(line->X(), strip - UI_PersonalEvent_9::NewsSpeed) << "once gone behind the badge it starts again at once";
 }
 
 TEST_F(MainScreenTest, PowerShowsItsFullLookFromThirty) {
