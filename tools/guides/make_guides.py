@@ -27,7 +27,7 @@ guides = {
    ((240,890,240,80), '点「上架售卖」。摊位每天会按当地的热度自动卖出。', ('up', 420)),
    ((144,1148,144,132), '同一件货，各地的价钱大不一样。点「地图」去别处看看。', ('down', 186)),
    ((170,386,136,76), '点「西北」，出一趟远门试试。路上要花几天时间。', ('down', 240)),
-   ((240,858,240,80), '点「出发」上路，到了以后点「好的」。', ('up', 360)),
+   ((480,1020,212,84), '点「出发」上路，到了以后点「好的」。', ('up', 586)),
    (NONE, '低买高卖，就是做生意的诀窍。往后的五年，看你能闯出多大的名堂！'),
  ]),
  'UIGuideProject': dict(comment='The projects guide: a tap anywhere passes a page.', extra='UIGuideProject2', pages=[
@@ -67,7 +67,7 @@ guides = {
  ]),
 }
 
-ANCHORS = {'UIGuideShop': ['center', 'right', 'right', 'center bottom', 'center bottom', 'center', 'center middle', 'center', 'center', 'center middle', 'center bottom', 'center middle', 'center middle', None], 'UIGuideProject': [None, 'center', 'center', None], 'UIGuideCompany': [None, 'center', 'center', 'center'], 'UIGuideInvite': [None, 'center', None], 'UIGuideDistrubute': [None, 'center', 'center', None], 'UIGuideFriend': [None, 'right', '', None], 'UIGuideResearch': [None, 'center middle', 'center middle', 'center middle']}
+ANCHORS = {'UIGuideShop': ['center', 'right', 'right', 'center bottom', 'center bottom', 'center', 'center middle', 'center', 'center', 'center middle', 'center bottom', 'center middle', 'right bottom', None], 'UIGuideProject': [None, 'center', 'center', None], 'UIGuideCompany': [None, 'center', 'center', 'center'], 'UIGuideInvite': [None, 'center', None], 'UIGuideDistrubute': [None, 'center', 'center', None], 'UIGuideFriend': [None, 'right', '', None], 'UIGuideResearch': [None, 'center middle', 'center middle', 'center middle']}
 
 
 def split(rel):
