@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/WindowManager.h"
 #include "core/Error.h"
 #include "core/Log.h"
 
@@ -115,9 +116,36 @@ Display::~Display() {
 
 void Display::Present() { SDL_RenderPresent(renderer_); }
 
+bool Display::Fullscreen() const {
+    return window_ && (coverScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
+}
+
 void Display::ToggleFullscreen() {
     if (!window_) return;
+    if (coverScreen_) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, coverScreen_->w, coverScreen_->h);
+        SDL_SetWindowPosition(window_, coverScreen_->x, coverScreen_->y);
+        coverScreen_.reset();
+        return;
+    }
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full && !WindowManager::Running(window_)) {
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) {
+            Log::Warn("cannot switch full screen: {}", SDL_GetError());
+            return;
+        }
+        Placement was;
+        SDL_GetWindowPosition(window_, &was.x, &was.y);
+        SDL_GetWindowSize(window_, &was.w, &was.h);
+        coverScreen_ = was;
+        Log::Info("no window manager to ask for full screen: the window covers its screen itself");
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+        return;
+    }
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         Log::Warn("cannot switch full screen: {}", SDL_GetError());
 }

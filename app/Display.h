@@ -36,7 +36,10 @@ public:
     [[nodiscard]] bool Headless() const { return window_ == nullptr; }
 
     void Present();
+    // Full screen and back. Without a window manager to act on the request the window itself is made
+    // borderless and as large as its screen, and given back its place and size after.
     void ToggleFullscreen();
+    [[nodiscard]] bool Fullscreen() const;
     // Saves the frame being drawn, at the size it is drawn in; call it after drawing and before Present
     // (a window's buffer is undefined once presented). Throws PlainError on failure.
     void SavePng(const std::filesystem::path& file) const;
@@ -52,4 +55,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target
+    struct Placement {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    std::optional<Placement> coverScreen_;  // set while the window covers its screen itself: where it was
 };

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The real game window on a private X display (Xvfb) for some seconds while the pointer wanders and
-# clicks (xdotool), then an ordinary quit (SIGTERM, which SDL turns into a quit event). Passes when the
-# game ran the whole time and ended with status 0: with the sanitizer build, any memory fault, leak or
-# undefined behaviour on the way ends it otherwise.
+# The real game window on a private X display (Xvfb): full screen and back, then some seconds while the
+# pointer wanders and clicks (xdotool), then an ordinary quit (SIGTERM, which SDL turns into a quit
+# event). Passes when the window filled the screen and came back, and the game ran the whole time and
+# ended with status 0: with the sanitizer build, any memory fault, leak or undefined behaviour on the way
+# ends it otherwise.
 #
 #   tests/window_smoke.sh GAME WORK [SECONDS]
 set -uo pipefail
@@ -16,7 +17,8 @@ log="$work/game.log"
 
 # Xvfb picks a free display and writes its number to the descriptor given.
 exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+screen_w=720 screen_h=1280
+Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp > "$work/xvfb.log" 2>&1 &
 xvfb=$!
 exec 3>&-
 cleanup() {
@@ -53,6 +55,34 @@ if [ -z "$window" ]; then
   echo "the game opened no window on $DISPLAY:"; cat "$log"; exit 1
 fi
 
+# Full screen and back (F11). This display has no window manager, so the game makes the window cover the
+# screen itself, then gives it back its place and size.
+geometry() { xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
+screen="X=0 Y=0 WIDTH=$screen_w HEIGHT=$screen_h"
+# Waits (up to 10 s, the sanitizer build under load is slow) for the window's geometry to differ from $1.
+changed_from() {
+  local now
+  for _ in $(seq 50); do
+    now=$(geometry)
+    [ -n "$now" ] && [ "$now" != "$1" ] && { echo "$now"; return; }
+    sleep 0.2
+  done
+  geometry
+}
+before=$(geometry)
+xdotool mousemove --window "$window" 20 20 2>/dev/null
+xdotool key F11 2>/dev/null
+full=$(changed_from "$before")
+xdotool key F11 2>/dev/null
+after=$(changed_from "$full")
+case "$full" in
+  *"$screen"*) ;;
+  *) echo "F11 did not make the window cover the screen ($screen): $before -> $full"; cat "$log"; exit 1 ;;
+esac
+if [ "$after" != "$before" ]; then
+  echo "F11 again did not give the window back its place and size: $before -> $full -> $after"; cat "$log"; exit 1
+fi
+
 WIDTH=540 HEIGHT=960
 eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
 
@@ -87,4 +117,4 @@ pid=""
 if [ "$status" -ne 0 ]; then
   echo "the game ended with status $status after $moves pointer moves:"; cat "$log"; exit 1
 fi
-echo "window smoke: $moves pointer moves over $seconds s, clean quit"
+echo "window smoke: full screen and back, $moves pointer moves over $seconds s, clean quit"
