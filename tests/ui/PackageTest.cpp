@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <typeinfo>
@@ -140,6 +141,23 @@ TEST_F(Packages, EveryComponentBuildsBoundAndLaidOutAtEverySize) {
             if (window) obj->RemoveUI();
             else obj->Dispose();
             root.Update(0);
+        }
+    }
+}
+
+// A group that follows its component as the window changes shape carries its members along; a member that
+// follows the component too then moves twice as far (the newspaper sat low in a tall window).
+TEST_F(Packages, NoPartFollowsTheWindowBothByItselfAndThroughItsGroup) {
+    for (const auto& [pkg, name] : AllComponents()) {
+        const ComponentDef* def = UIPackage::GetByName(pkg)->Find(name);
+        std::map<std::string, std::string> following;  // group -> its relation
+        for (const ChildDef& c : def->children)
+            if (c.kind == "group" && !c.attrs.Get("rel").empty()) following[c.name] = c.attrs.Get("rel");
+        for (const ChildDef& c : def->children) {
+            const auto group = following.find(c.attrs.Get("group"));
+            if (group != following.end() && !c.attrs.Get("rel").empty())
+                ADD_FAILURE() << pkg << "/" << name << ": " << c.name << " (line " << c.line << ") has rel=\"" << c.attrs.Get("rel")
+                              << "\" and is in group " << group->first << ", which has rel=\"" << group->second << "\"";
         }
     }
 }
