@@ -6,6 +6,7 @@
 #include "ui/GTextField.h"
 
 void UI_UINotice::Init() {
+    SetSortingOrder(kSortingOrder);
     m_n87->onClick.Add([this](EventContext&) {
         RemoveUI();
         TimeController::Instance().TempPause = false;
@@ -13,6 +14,7 @@ void UI_UINotice::Init() {
 }
 
 void UI_UINotice::Init_CloseWithoutRecoveryTime() {
+    SetSortingOrder(kSortingOrder);
     m_n87->onClick.Add([this](EventContext&) { RemoveUI(); });
 }
 

@@ -8,6 +8,10 @@
 
 class UI_UINotice : public UI_UINoticeBase {
 public:
+    // Over the tutorial guides (1000): a notice answers what the player just did, and a guide's ring and
+    // veil over it covered its words. Under the save notice.
+    static constexpr int kSortingOrder = 1100;
+
     // Closing removes the notice and lets the clock go on (for callers that paused it).
     void Init();
     // Closing only removes the notice; the clock stays as it is.

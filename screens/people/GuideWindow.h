@@ -6,6 +6,7 @@
 #include <map>
 
 #include "people/GuideManager.h"
+#include "screens/main/UI_UINotice.h"
 #include "ui/Controller.h"
 #include "ui/GObject.h"
 
@@ -14,6 +15,7 @@ class GuideWindow : public Base {
 public:
     // Above the windows its page leads into (a buy window, the arrival of a journey) as they open.
     static constexpr int SortingOrder = 1000;
+    static_assert(UI_UINotice::kSortingOrder > SortingOrder, "a notice answering the player shows over the guide");
 
     void Init(int index) {
         this->SetSortingOrder(SortingOrder);

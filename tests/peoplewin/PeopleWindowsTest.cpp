@@ -3,6 +3,7 @@
 #include "screens/people/UI_ContactItem.h"
 #include "screens/people/UI_ContactPanel.h"
 #include "screens/main/UI_PlayerInfo01.h"
+#include "screens/main/UI_UINotice.h"
 #include "screens/people/UI_Peoples_5.h"
 #include "screens/people/UI_PersonalEvent_9.h"
 #include "screens/people/UI_UIActions.h"
@@ -512,6 +513,25 @@ TEST_F(Windows, TheShopGuideLetsTapsThroughUntilItsLastPage) {
     GRoot::inst().LayoutPass();
     GRoot::inst().ClickAt({20, 20});
     EXPECT_TRUE(guides().HasFinish(GuideType::Shop));
+}
+
+// A notice answers what the player just did: during a guide it must show over the guide's veil and ring,
+// and its button must take the tap (not the guide, which would turn a page).
+TEST_F(Windows, ANoticeDuringAGuideShowsOverItAndTakesItsTap) {
+    guides().StartGuide(GuideType::Project);
+    Advance(0.1);
+    auto* g = Find<UI_UIGuideProject>();
+    ASSERT_NE(g, nullptr);
+    const int page = g->m_c1->SelectedIndex();
+    auto* notice = UI_UINotice::Show("你当前的现金不足");
+    Advance(0.1);
+    GRoot::inst().LayoutPass();
+    GRoot::inst().Click(notice->m_n87);
+    FlushDisposedObjects();
+    Advance(0.1);
+    EXPECT_EQ(Find<UI_UINotice>(), nullptr) << "the notice's button took the tap";
+    ASSERT_EQ(Find<UI_UIGuideProject>(), g);
+    EXPECT_EQ(g->m_c1->SelectedIndex(), page) << "the guide did not turn a page under the notice";
 }
 
 TEST_F(Windows, AGuideInterruptedByAQuitStartsAgainAtItsFirstPage) {
