@@ -37,6 +37,13 @@ void TimeController::Init() {
 
 void TimeController::Update(float deltaTime) {
     if (TempPause) return;
+    // Before a birth area is chosen no run has begun: the clock holds no date of the run yet (a process
+    // that opened between runs has never been set up), and a day passed then would stamp that date on the
+    // player record, so that the run began in year 0. Whatever released the pause, no day passes.
+    if (DataController::inst().getArea() == AreaName::None) {
+        Timer = 0;
+        return;
+    }
     try {
         switch (CurrentState) {
             case TimeState::OnRunning: Running(deltaTime); break;

@@ -27,11 +27,13 @@ void EnterMainScreen(GComponent* leaving) {
     through->ShowUI();
     Scheduler::Instance().After(kCoverMs, [m = UIHandle<UI_UIMain>(main), t = UIHandle<UI_UIThroughTime>(through),
                                            l = UIHandle<GComponent>(leaving)] {
-        TimeController::Instance().TempPause = false;
+        // A run under way goes on; before a birth area the clock stays paused until the area is confirmed.
+        const bool runUnderWay = DataController::inst().getArea() != AreaName::None;
+        if (runUnderWay) TimeController::Instance().TempPause = false;
         if (UI_UIMain* screen = m.get()) screen->BindingAllComponents();
         if (auto* cover = t.get()) cover->RemoveUI();
         if (auto* start = l.get()) start->RemoveUI();
-        if (m.get() && DataController::inst().getArea() == AreaName::None) UI_UICreateName::Open();
+        if (m.get() && !runUnderWay) UI_UICreateName::Open();
     });
 }
 

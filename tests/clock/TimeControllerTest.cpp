@@ -184,6 +184,17 @@ TEST_F(TimeControllerTest, TempPauseStopsTimeFromAccumulating) {
     EXPECT_EQ(Count("Day"), 1);
 }
 
+TEST_F(TimeControllerTest, NoDayPassesBeforeABirthAreaWhateverReleasedThePause) {
+    Record();
+    ASSERT_EQ(Saved().CurrentArea, AreaName::None);
+    const Time saved = Saved().CurrentTime;
+    Clock().TempPause = false;  // a window closed before the run began
+    for (int i = 0; i < 600; ++i) Clock().Update(1.0f / 60);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(Saved().CurrentTime, saved) << "no date of a run not yet begun is stamped on the record";
+    EXPECT_FLOAT_EQ(Clock().Timer, 0.0f) << "no burst of days once the run begins";
+}
+
 TEST_F(TimeControllerTest, SpeedStatesAndFold) {
     StartRunAt(Time(1999, 5, 10, 1));
     Record();
