@@ -1,6 +1,10 @@
 #include "screens/business/UI_UIExtendTime.h"
 
+#include <exception>
+
 #include "business/BusinessActions.h"
+#include "business/ExtensionAnswer.h"
+#include "core/Log.h"
 #include "platform/rules/adController.h"
 #include "screens/business/BusinessUi.h"
 
@@ -12,6 +16,12 @@ void UI_UIExtendTime::Init() {
         e.StopPropagation();
         auto extend = [this] {
             if (!BusinessUi::Report(BusinessActions::AcceptExtension())) return;
+            try {
+                ExtensionAnswer::Record();
+            } catch (const std::exception& e) {
+                // The year is bought for this session; only a restart would forget it.
+                Log::Warn("the bought year is not kept for a restart: {}", e.what());
+            }
             RemoveUI();
             BusinessUi::Release();
             BusinessUi::Center().OnShowingUI = false;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "business/ExtensionAnswer.h"
 #include "business/ProjectManager.h"
 #include "core/Time.h"
 #include "business/QuarterReportManager.h"
@@ -121,6 +122,7 @@ void UI_UIMain::Init() {
     LastFame = user.Fame;
     LastTimeSand = user.TimeSand;
     TimeController::Instance().Init();
+    ExtensionAnswer::Restore();  // an extra year bought before the game last quit
     ListenWhileAlive(this, UIEventCenter::Instance().ReflashUserResource, [](UI_UIMain& m) { m.ReflashInfo(); });
 }
 

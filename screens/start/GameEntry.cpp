@@ -1,8 +1,11 @@
 #include "screens/start/GameEntry.h"
 
+#include "business/BusinessActions.h"
+#include "business/SettleManager.h"
 #include "core/Scheduler.h"
 #include "data/TimeController.h"
 #include "data/DataController.h"
+#include "data/UIEventCenter.h"
 #include "platform/rules/soundController.h"
 #include "screens/UIHandle.h"
 #include "screens/main/UI_UIMain.h"
@@ -34,6 +37,11 @@ void EnterMainScreen(GComponent* leaving) {
         if (auto* cover = t.get()) cover->RemoveUI();
         if (auto* start = l.get()) start->RemoveUI();
         if (m.get() && !runUnderWay) UI_UICreateName::Open();
+        // The game quit while the offer of one more year waited for an answer: it is asked again.
+        if (m.get() && runUnderWay && BusinessActions::ExtendOfferPending()) {
+            SettleManager::Instance().ExtendOfferOpen = true;
+            UIEventCenter::Instance().OpenWindow("UI_UIExtendTime");
+        }
     });
 }
 

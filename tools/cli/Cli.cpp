@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "business/BusinessActions.h"
+#include "business/ExtensionAnswer.h"
 #include "business/SettleManager.h"
 
 #include "core/Error.h"
@@ -67,11 +68,6 @@ public:
         return out;
     }
 };
-
-constexpr const char* kExtensionFile = "extension-accepted.txt";
-
-// The run an answer belongs to: its settlement record's start, new for every run.
-std::string RunStamp() { return DataController::inst().GetSettleData().StartTime.ToIso(); }
 
 // Every domain's commands, in the order --help lists them within a domain. An explicit table: a static registration
 // object in a library's file would be dropped by the linker when nothing else refers to that file.
@@ -175,30 +171,9 @@ std::string Cli::WaitingDecision() {
     return {};
 }
 
-void Cli::RecordExtensionAccepted() {
-    const auto file = Paths::DataFolder() / kExtensionFile;
-    std::ofstream out(file, std::ios::trunc);
-    out << RunStamp() << "\n";
-    if (!out) throw PlainError("无法写入 " + file.string());
-}
-
-void Cli::ForgetExtensionAnswer() {
-    std::error_code ec;
-    std::filesystem::remove(Paths::DataFolder() / kExtensionFile, ec);
-}
-
-void Cli::RestoreExtensionAnswer() {
-    std::ifstream in(Paths::DataFolder() / kExtensionFile);
-    std::string stamp;
-    if (!std::getline(in, stamp)) return;
-    if (stamp != RunStamp()) {  // the answer of an earlier run
-        ForgetExtensionAnswer();
-        return;
-    }
-    if (!BusinessActions::ExtendOfferPending()) return;
-    SettleManager::Instance().ExtendOfferOpen = false;
-    TimeController::Instance().EndYear += 1;
-}
+void Cli::RecordExtensionAccepted() { ExtensionAnswer::Record(); }
+void Cli::ForgetExtensionAnswer() { ExtensionAnswer::Forget(); }
+void Cli::RestoreExtensionAnswer() { ExtensionAnswer::Restore(); }
 
 int Cli::Main(int argc, char** argv) {
     Log::SetQuiet(true);  // stdout is the command's output; info lines would only clutter stderr

@@ -69,8 +69,7 @@ public:
     // The decision the saved run waits for before any more days can pass, read from the run's records
     // once its managers are loaded: the extension offer made and not answered; empty when none.
     static std::string WaitingDecision();
-    // The answer to the extension offer outlives the process: the window keeps it in memory while the
-    // game runs, the command line in the data folder, for the run it was given in.
+    // The answer to the extension offer outlives the process (business/ExtensionAnswer.h).
     static void RecordExtensionAccepted();
     static void ForgetExtensionAnswer();
     // Puts a kept answer back into the loaded run (after the clock's Init), as if the game had not quit.
