@@ -237,11 +237,9 @@ void UI_UIMain::ShowChange(std::int64_t before, std::int64_t now, GRichTextField
     // In the cash field's own form (万 / 亿 for large amounts), so that a late game's change stays one short
     // line under its value.
     const std::int64_t d = now - before;
-    if (d > 0) {
-        std::string text = NumberText::Cash(d);
-        text.insert(text.begin(), '+');  // (GCC 12 warns falsely of overlapping copies in "+" + text)
-        label->SetText(ExtensionFunction::SetColor(text, ExtensionFunction::Rgba{0, 1, 0, 1}));
-    } else
+    if (d > 0)
+        label->SetText(ExtensionFunction::SetColor("+" + NumberText::Cash(d), ExtensionFunction::Rgba{0, 1, 0, 1}));
+    else
         label->SetText(ExtensionFunction::SetColor(NumberText::Cash(d), ExtensionFunction::Rgba{1, 0, 0, 1}));
     animation->Play();
 }
