@@ -59,26 +59,27 @@ fi
 # screen itself, then gives it back its place and size.
 geometry() { xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
 screen="X=0 Y=0 WIDTH=$screen_w HEIGHT=$screen_h"
-# Waits (up to 10 s, the sanitizer build under load is slow) for the window's geometry to differ from $1.
-changed_from() {
-  local now
+# Waits (up to 10 s, the sanitizer build under load is slow) until the window's geometry contains $1; a
+# move and a resize may reach the server as two steps. Prints the geometry it ended with.
+wait_for() {
+  local now=""
   for _ in $(seq 50); do
     now=$(geometry)
-    [ -n "$now" ] && [ "$now" != "$1" ] && { echo "$now"; return; }
+    case "$now" in *"$1"*) break ;; esac
     sleep 0.2
   done
-  geometry
+  echo "$now"
 }
 before=$(geometry)
 xdotool mousemove --window "$window" 20 20 2>/dev/null
 xdotool key F11 2>/dev/null
-full=$(changed_from "$before")
-xdotool key F11 2>/dev/null
-after=$(changed_from "$full")
+full=$(wait_for "$screen")
 case "$full" in
   *"$screen"*) ;;
   *) echo "F11 did not make the window cover the screen ($screen): $before -> $full"; cat "$log"; exit 1 ;;
 esac
+xdotool key F11 2>/dev/null
+after=$(wait_for "$before")
 if [ "$after" != "$before" ]; then
   echo "F11 again did not give the window back its place and size: $before -> $full -> $after"; cat "$log"; exit 1
 fi
