@@ -29,6 +29,7 @@
 #include "platform/rules/soundController.h"
 #include "platform/rules/taptapController.h"
 #include "platform/sdl/SdlMixerDevice.h"
+#include "trade/TradeActions.h"
 
 namespace {
 
@@ -232,6 +233,7 @@ void App::RequestQuit() {
 void App::Save() {
     if (saved_) return;
     saved_ = true;
+    Guarded("arriving", [] { (void)TradeActions::ArriveBeforeQuit(); });  // refused when not travelling
     Guarded("saving", [] { DataController::inst().OnApplicationQuit(); });
 }
 

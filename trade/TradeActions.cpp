@@ -127,6 +127,16 @@ ActionResult FinishJourney() {
     return ActionResult::Ok();
 }
 
+ActionResult ArriveBeforeQuit() {
+    const SaveMoment moment;
+    auto& travel = TransportManager::Instance();
+    if (!travel.OnMoving || travel.Destination == AreaName::None) return ActionResult::Refuse(NotTravelling);
+    travel.FinishMove();
+    travel.OnMoving = false;
+    UIEventCenter::Instance().OnShowingUI = false;
+    return ActionResult::Ok();
+}
+
 ActionResult CloseJourney() {
     const SaveMoment moment;
     auto& travel = TransportManager::Instance();

@@ -47,6 +47,10 @@ ActionResult Travel();
 ActionResult FinishJourney();
 // The arrival message is closed: the clock runs again.
 ActionResult CloseJourney();
+// The game is quitting during a journey: the player arrives now. The journey lives in memory only, so a
+// quit in its few seconds kept the fare paid and the days spent, and left the player where they set off.
+// Refused when no journey is under way.
+ActionResult ArriveBeforeQuit();
 
 // ---- items and research ---------------------------------------------------------------------------------
 ActionResult SellItem(std::int32_t ItemId);

@@ -10,6 +10,7 @@
 #include "tests/save/TempFolder.h"
 #include "tests/trade/TradeWorld.h"
 #include "trade/TradeActions.h"
+#include "trade/TransportManager.h"
 #include "game/GameSetup.h"
 
 namespace {
@@ -71,6 +72,25 @@ protected:
 
     TempFolder folder;
 };
+
+// The journey lives in memory only: a quit in its few seconds kept the fare and the days and left the player
+// where they set off. The quit save now lands them at their destination.
+TEST_F(TwoProcesses, AQuitDuringAJourneyArrivesBeforeItSaves) {
+    StartProcess();
+    DataController::inst().setCash(100000);
+    ASSERT_TRUE(TradeActions::ChooseDestination(AreaName::North));
+    ASSERT_TRUE(TradeActions::Travel());
+    const std::int64_t paid = DataController::inst().getUserData().Cash;
+    ASSERT_LT(paid, 100000);
+    ASSERT_TRUE(TradeActions::ArriveBeforeQuit());
+    EXPECT_FALSE(TransportManager::Instance().OnMoving);
+    QuitProcess();
+
+    StartProcess();
+    EXPECT_EQ(DataController::inst().getArea(), AreaName::North);
+    EXPECT_EQ(DataController::inst().getUserData().Cash, paid) << "the fare is paid once";
+    EXPECT_FALSE(TradeActions::ArriveBeforeQuit()) << "no journey is under way after the restart";
+}
 
 TEST_F(TwoProcesses, TheNextProcessLoadsTheTradeStateThisOneSaved) {
     StartProcess();
