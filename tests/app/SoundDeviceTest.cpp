@@ -16,6 +16,9 @@ const std::string kSounds = std::string(VELTRANE_SOURCE_DIR) + "/assets/sounds/"
 
 class SoundDevice : public ::testing::Test {
 protected:
+    // The tests' sound card, also when the test runs outside the test presets (which set it too): SDL's
+    // dummy audio driver, chosen before the fixture's device is made.
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
     void TearDown() override {
         device.reset();
         SDL_Quit();
@@ -24,7 +27,6 @@ protected:
 };
 
 TEST_F(SoundDevice, AudioOpensWithTheFirstSoundPlayed) {
-    ASSERT_STREQ(std::getenv("SDL_AUDIODRIVER"), "dummy");  // the tests' sound card
     auto effect = device->LoadEffect(kSounds + "win.wav");
     auto music = device->LoadMusic(kSounds + "bgm.ogg");
     ASSERT_NE(effect, nullptr);
