@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "business/BusinessActions.h"
+#include "business/ExtensionAnswer.h"
 #include "business/CompanyManager.h"
 #include "business/PersonStrengthenManager.h"
 #include "business/ProjectManager.h"
@@ -402,7 +403,7 @@ void Install(Cli& cli) {
     cli.AddCommand(G::Run, "run-extend", "这一世到期时再玩一年（像看完延长广告后）", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
         const ActionResult r = BusinessActions::AcceptExtension();
-        if (r) Cli::RecordExtensionAccepted();
+        if (r) ExtensionAnswer::Record();
         if (r) fmt::print("这一世延长一年，到{}年1月1日\n", TimeController::Instance().EndYear);
         return Cli::Done(r);
     });

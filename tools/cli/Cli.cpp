@@ -148,7 +148,7 @@ void Cli::StartRun(const char* noRunNotice) const {
         throw CliOut::Refusal(fmt::format("{}：还没有开始这一世（veltrane-cli advance --days 0 --area 华东）",
                                      noRunNotice ? noRunNotice : NoticeText::SelectArea));
     TimeController::Instance().Init();
-    RestoreExtensionAnswer();
+    ExtensionAnswer::Restore();
     UIEventCenter::Instance().Init();
 }
 
@@ -170,10 +170,6 @@ std::string Cli::WaitingDecision() {
         return "这一世已到期：run-extend 再玩一年，run-decline 结算";
     return {};
 }
-
-void Cli::RecordExtensionAccepted() { ExtensionAnswer::Record(); }
-void Cli::ForgetExtensionAnswer() { ExtensionAnswer::Forget(); }
-void Cli::RestoreExtensionAnswer() { ExtensionAnswer::Restore(); }
 
 int Cli::Main(int argc, char** argv) {
     Log::SetQuiet(true);  // stdout is the command's output; info lines would only clutter stderr

@@ -69,11 +69,6 @@ public:
     // The decision the saved run waits for before any more days can pass, read from the run's records
     // once its managers are loaded: the extension offer made and not answered; empty when none.
     static std::string WaitingDecision();
-    // The answer to the extension offer outlives the process (business/ExtensionAnswer.h).
-    static void RecordExtensionAccepted();
-    static void ForgetExtensionAnswer();
-    // Puts a kept answer back into the loaded run (after the clock's Init), as if the game had not quit.
-    static void RestoreExtensionAnswer();
 
     static constexpr int kOk = 0;
     static constexpr int kFailed = 1;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "business/BusinessActions.h"
+#include "business/ExtensionAnswer.h"
 #include "business/QuarterReportManager.h"
 #include "business/SettleManager.h"
 #include "core/Error.h"
@@ -141,7 +142,7 @@ public:
         } else if (windowClass == "UI_UISettlement") {
             const std::string text = SettlementText(arg(0));
             Keep(SettlementFile, text);
-            Cli::ForgetExtensionAnswer();
+            ExtensionAnswer::Forget();
             std::istringstream lines(text);
             for (std::string line; std::getline(lines, line);) Say(line);
             Cli::PendingDecision() = "这一世已结算：veltrane-cli advance --days 0 --area 地区 开始下一世";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "business/BusinessActions.h"
+#include "business/ExtensionAnswer.h"
 #include "business/CompanyManager.h"
 #include "business/ProjectManager.h"
 #include "business/QuarterReportManager.h"
@@ -210,13 +211,13 @@ int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
         for (const auto& step : {StartActions::PickBirthArea(wanted.value_or(AreaName::East)),
                                  StartActions::ConfirmBirthArea()})
             if (!step) return Cli::Refuse(step);
-        Cli::ForgetExtensionAnswer();
+        ExtensionAnswer::Forget();
         MarkUnshownTutorialsDone();
         if (!quiet) fmt::print("出生在{}，新的一世开始了\n", CliOut::AreaText(data.getArea()));
     } else {
         if (wanted) Log::Warn("出生地已选定，忽略 --area {}", areaText);
         clock.Init();
-        Cli::RestoreExtensionAnswer();
+        ExtensionAnswer::Restore();
     }
     UIEventCenter::Instance().Init();  // the main screen's pages link the popup queue last
     CliWindows::Take();                // what opening the run said is not the first day's news
