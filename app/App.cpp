@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "data/DataController.h"
+#include "data/SaveFormat.h"
 #include "platform/rules/Prefs.h"
 #include "app/AppScene.h"
 #include "app/Display.h"
@@ -69,6 +70,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     // Before any window: a store that another game holds, or that is full or read-only, stops the launch
     // with a message (main) and no window flashes up.
     Prefs::OpenDataFolder();
+    // A store saved by a newer game is refused here, with the same message box, before it is touched.
+    SaveFormat::Check();
 
     if (options_.headless) {
         auto clock = std::make_unique<ManualDeviceClock>(VirtualStart());

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   # the build
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   nlohmann-json3-dev libsqlite3-dev libfmt-dev libcli11-dev libpugixml-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
   # the game's Chinese text (found through fontconfig at run time)

@@ -12,6 +12,7 @@
 #include "business/BusinessActions.h"
 #include "business/ExtensionAnswer.h"
 #include "business/SettleManager.h"
+#include "data/SaveFormat.h"
 
 #include "core/Error.h"
 #include "core/Log.h"
@@ -131,6 +132,7 @@ void Cli::OpenGame(Store store) const {
         throw PlainError("“" + file.parent_path().string() + "”里没有存档（先运行 veltrane-cli new-game）");
     }
     Prefs::OpenDataFolder();
+    SaveFormat::Check();
     GameSetup::Install();
 }
 

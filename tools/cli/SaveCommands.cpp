@@ -16,6 +16,7 @@
 #include "data/InviteData.h"
 #include "data/ItemData.h"
 #include "data/PersonData.h"
+#include "data/SaveFormat.h"
 #include "platform/rules/Prefs.h"
 #include "data/ProjectData.h"
 #include "data/RecordCodec.h"
@@ -75,6 +76,10 @@ int Check(const Cli& cli) {
     for (const auto& key : PrefsStore::Current().Keys())
         if (key.find(".broken-") != std::string::npos)
             fmt::print("留下的副本：{}（{} 字节）\n", key, Prefs::GetText(key).size());
+    if (const int version = SaveFormat::StoredVersion(); version == SaveFormat::Current)
+        fmt::print("存档格式：第{}版\n", version);
+    else
+        fmt::print("存档格式：第{}版（开始游戏时升级到第{}版）\n", version, SaveFormat::Current);
     return broken ? 1 : 0;
 }
 
