@@ -35,13 +35,6 @@ void SettleManager::Init() {
     auto& data = DataController::inst();
     Achievement = data.GetAchievementData();
     LoadRun();
-    data.RegisterSaver(DataController::Saver::SettleManager, [] { SettleManager::Instance().SaveData(); });
-    if (!HasBlendTimeEvent) {
-        auto& clock = TimeController::Instance();
-        clock.SpendOneYear += [] { SettleManager::Instance().SettleNotice(); };
-        clock.OnTimeOver += [] { SettleManager::Instance().EndSettle(); };
-        HasBlendTimeEvent = true;
-    }
 }
 
 void SettleManager::LoadRun() {

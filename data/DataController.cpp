@@ -279,20 +279,14 @@ void DataController::OnApplicationQuit() {
     Prefs::Flush();
 }
 
-void DataController::RegisterSaver(Saver who, std::function<void()> save) {
-    savers_.at(static_cast<std::size_t>(who)) = std::move(save);
-}
-
 void DataController::SaveData() {
     PrefsWriteGroup group;
-    for (Saver who : SaveOrder) {
-        const auto& save = savers_.at(static_cast<std::size_t>(who));
-        if (!save) continue;
+    for (const SaveStep& step : SaveSteps) {
         try {
-            save();
+            step.Save();
         } catch (const std::exception& e) {
             // One manager's failure must not cost the others their saves.
-            Log::Error("saving: manager {} failed: {}", static_cast<int>(who), e.what());
+            Log::Error("saving: {} failed: {}", step.Name, e.what());
         }
     }
 }

@@ -49,12 +49,6 @@ void EventManager::Init() {
     CurrentEvent = std::move(saved.CurrentEvent);
     EffectiveEvent = std::move(saved.EffectiveEvent);
     NeverAgainEvent = std::move(saved.NeverAgainEvent);
-    if (!HasBlendTimeEvent) {
-        TimeController::Instance().SpendOneMonth += [] { EventManager::Instance().CheckEvent(); };
-        HasBlendTimeEvent = true;
-    }
-    DataController::inst().RegisterSaver(DataController::Saver::EventManager,
-                                         [] { EventManager::Instance().SaveData(); });
 }
 
 void EventManager::SaveData() const {

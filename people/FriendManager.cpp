@@ -90,12 +90,6 @@ void FriendManager::Init() {
     HasFindFriendList = saved.HasFindFriendList;
     HasNewFriend = saved.HasNewFriend;
     FreeFriend = saved.FreeFriend;
-    if (!HasBlendTimeEvent) {
-        TimeController::Instance().SpendOneMonth += [] { FriendManager::Instance().RecoveryPower(); };
-        HasBlendTimeEvent = true;
-    }
-    DataController::inst().RegisterSaver(DataController::Saver::FriendManager,
-                                         [] { FriendManager::Instance().SaveData(); });
 }
 
 void FriendManager::SaveData() const {

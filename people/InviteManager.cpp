@@ -65,11 +65,6 @@ void InviteManager::Init() {
     HasWatchAd = saved.HasWatchAd;
     AdInvitedLegendTimes = data.GetAdsData().InviteLegendPersonTimes;
     MaxInviteNum = saved.BaseInviteNum + BuffManager::Instance().GetBuffEffect(BuffType::Increase_InviteStaffNum);
-    if (!HasBlendTimeEvent) {
-        TimeController::Instance().SpendOneDay += [] { InviteManager::Instance().OnInvite(); };
-        HasBlendTimeEvent = true;
-    }
-    data.RegisterSaver(DataController::Saver::InviteManager, [] { InviteManager::Instance().SaveData(); });
 }
 
 void InviteManager::SaveData() const {

@@ -12,12 +12,6 @@
 void RumorManager::Init() {
     ReflashRumor();
     RumorData = DataController::inst().GetRumorData();
-    if (!HasBlendTimeEvent) {
-        auto& clock = TimeController::Instance();
-        clock.SpendOneDay += [] { RumorManager::Instance().ReduceDay(); };
-        clock.SpendOneYear += [] { RumorManager::Instance().ReflashRumor(); };
-        HasBlendTimeEvent = true;
-    }
 }
 
 void RumorManager::ReflashRumor() {

@@ -17,7 +17,6 @@ public:
     std::vector<RumorConfig> SuitableRumor;  // rumors that can be drawn now
     ::RumorData RumorData;
     std::vector<std::int32_t> HasHearRumor;  // declared; not used
-    bool HasBlendTimeEvent = false;
 
     void Init();
     void ReflashRumor();

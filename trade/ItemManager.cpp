@@ -28,9 +28,6 @@ void ItemManager::Init() {
         }
     }
     HasNewItem = saved.HasNewItem;
-    HasBlendTimeEvent = false;
-    DataController::inst().RegisterSaver(DataController::Saver::ItemManager,
-                                         [] { ItemManager::Instance().SaveData(); });
     BlendingTimeEvent();
 }
 

@@ -14,8 +14,6 @@ void ResearchManager::Init() {
     auto data = DataController::inst().GetResearchData();
     ResearchList = std::move(data.ResearchList);
     LockResearchDic = std::move(data.LockResearchDic);
-    DataController::inst().RegisterSaver(DataController::Saver::ResearchManager,
-                                         [] { ResearchManager::Instance().SaveData(); });
 }
 
 std::vector<std::int32_t>& ResearchManager::Researched() {

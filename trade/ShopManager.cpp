@@ -93,16 +93,6 @@ void ShopManager::Init() {
     } else {
         ReflashShopGoods();
     }
-    data.RegisterSaver(DataController::Saver::ShopManager, [] { ShopManager::Instance().SaveData(); });
-    if (!HasBlendTimeEvent) BlendingTimeEvent();
-}
-
-void ShopManager::BlendingTimeEvent() {
-    auto& clock = TimeController::Instance();
-    clock.SpendOneMonth += [] { ShopManager::Instance().ReflashShopGoods(); };
-    clock.SpendOneDay += [] { ShopManager::Instance().SellGoodsEveryDay(); };
-    TransportManager::Instance().ChangeArea += [] { ShopManager::Instance().OnAreaChange(); };
-    HasBlendTimeEvent = true;
 }
 
 void ShopManager::UseMarketOf(AreaName area) { CurrentShopGoods = AllAreaShopGoods->TryGet(area); }
