@@ -99,6 +99,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
 }
 
 App::~App() {
+    Log::Info("frames: {} run, {} presented", framesDrawn_, framesPresented_);
     Save();
     scene_.reset();
     if (PlatformHooks::Exists()) PlatformHooks::Instance().QuitApp = nullptr;
@@ -142,10 +143,15 @@ void App::Step(double seconds) {
 }
 
 void App::Draw(const std::filesystem::path* screenshot) {
-    Guarded("drawing", [this] { scene_->Draw(*display_); });
+    ++framesDrawn_;
+    const bool force = forceDraw_ || screenshot != nullptr;
+    forceDraw_ = false;
+    bool drew = force;
+    Guarded("drawing", [&] { drew = scene_->Draw(*display_, force); });
+    if (!drew) return;  // the same frame as on screen: presenting it again would only cost the GPU
     if (screenshot) display_->SavePng(*screenshot);  // a failed screenshot is the caller's failure
     display_->Present();
-    ++framesDrawn_;
+    ++framesPresented_;
 }
 
 void App::PressKey(int sdlKeycode) {
@@ -172,6 +178,7 @@ void App::HandleEvent(const SDL_Event& event) {
             Resume();
             return;
         case SDL_WINDOWEVENT:
+            forceDraw_ = true;
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
@@ -194,6 +201,7 @@ void App::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
                 display_->ToggleFullscreen();
+                forceDraw_ = true;
                 return;
             }
             // M mutes, unless the player is typing (then it is a letter).

@@ -60,7 +60,9 @@ public:
     void Resume();
     void RequestQuit();
     [[nodiscard]] bool QuitRequested() const { return quit_; }
+    // Frames the loop has run, and of them the frames that changed and were presented.
     [[nodiscard]] std::uint64_t FramesDrawn() const { return framesDrawn_; }
+    [[nodiscard]] std::uint64_t FramesPresented() const { return framesPresented_; }
 
     [[nodiscard]] AppScene& Scene() { return *scene_; }
     [[nodiscard]] Display& Screen() { return *display_; }
@@ -87,4 +89,7 @@ private:
     bool quit_ = false;
     bool saved_ = false;
     std::uint64_t framesDrawn_ = 0;
+    std::uint64_t framesPresented_ = 0;
+    // The window's contents may be lost (exposed, resized, full screen): present the next frame whatever.
+    bool forceDraw_ = true;
 };

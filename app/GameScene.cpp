@@ -19,6 +19,7 @@
 #include "screens/WindowRegistry.h"
 #include "ui/GComboBox.h"
 #include "ui/GList.h"
+#include "ui/FrameFingerprint.h"
 #include "ui/GRoot.h"
 #include "ui/GSlider.h"
 #include "ui/GTextInput.h"
@@ -157,12 +158,20 @@ public:
 
     void Update(double seconds) override { GRoot::inst().Update(static_cast<float>(seconds)); }
 
-    void Draw(Display&) override {
+    bool Draw(Display&, bool force) override {
         GRoot& root = GRoot::inst();
         root.LayoutPass();
+        // Drawing into the fingerprint costs a fraction of drawing for real, and most frames of a game
+        // that waits for the player are the same as the one before.
+        FrameFingerprint fingerprint(*renderer_);
+        fingerprint.BeginFrame(kLetterBox);
+        root.DrawFrame(fingerprint);
+        if (!force && lastFrame_ == fingerprint.Value()) return false;
+        lastFrame_ = fingerprint.Value();
         renderer_->BeginFrame(kLetterBox);
         root.DrawFrame(*renderer_);
         SDL_RenderFlush(renderer_->Native());
+        return true;
     }
 
     // ---- the script harness's hands --------------------------------------------------------------
@@ -355,6 +364,7 @@ private:
 
     App& app_;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::uint64_t lastFrame_ = 0;  // the fingerprint of the frame last drawn
     std::unique_ptr<FGUIManager> fgui_;
     std::unique_ptr<LoadingCanvasController> loading_;
     std::unique_ptr<AppEnterSceneController> entry_;
