@@ -189,6 +189,10 @@ public:
     static SettleData NewSettleData();        // every settlement row; StartTime = now
     static GuideData NewGuideData();          // the seven guides, unfinished
 
+    // Keeps the text of an unreadable stored value under "<key>.broken-N" (the first free N, or the one that
+    // already holds this very text) and returns that key.
+    static std::string KeepAside(std::string_view key, const std::string& text);
+
     // Unreadable or missing records replaced since the app started, in the order met.
     [[nodiscard]] const std::vector<RecordRepair>& Repairs() const { return repairs_; }
 
@@ -219,7 +223,6 @@ private:
     void ForEachRecord(Visit&& visit);
     template <class Wanted>
     std::vector<std::pair<std::string_view, std::string>> NewGameTexts(Wanted&& wanted);
-    std::string KeepAside(std::string_view key, const std::string& text);
 
     std::vector<RecordRepair> repairs_;
     int momentDepth_ = 0;  // SaveMoments open

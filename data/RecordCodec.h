@@ -484,4 +484,16 @@ public:
         }
         return record;
     }
+
+    // Why `text` does not read as an R, or an empty text when it does (or is empty: nothing stored).
+    template <class R>
+    static std::string Problem(std::string_view text) {
+        if (text.empty()) return {};
+        try {
+            (void)Decode<R>(text);
+            return {};
+        } catch (const PlainError& e) {
+            return e.what();
+        }
+    }
 };

@@ -14,8 +14,14 @@ namespace {
 // 0.1.0 wrote the same records as version 1; only the stamp is new.
 void StampOnly() {}
 
+// Version 2 keeps the journey under way under "Journey", written with the fare and cleared on arrival. An
+// older game kept no journey, and a store without one has none under way: nothing to rewrite. The version
+// is raised so that an older game refuses a store holding a journey instead of losing it.
+void JourneyKept() {}
+
 constexpr std::array kMigrations = {
     SaveFormat::Migration{0, "the store carries its format version", StampOnly},
+    SaveFormat::Migration{1, "the journey under way is kept in the store", JourneyKept},
 };
 static_assert(kMigrations.size() == SaveFormat::Current, "one migration per version below Current");
 

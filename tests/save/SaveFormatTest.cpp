@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -148,3 +149,39 @@ TEST(SaveFormat, ANewGameIsWrittenAtTheCurrentVersionAndAnOldOneOnceStarted) {
 }
 
 }  // namespace
+
+namespace {
+// Every key of the store with its value, the format stamp left out.
+std::map<std::string, std::string> ValuesOf(PrefsStore& store) {
+    std::map<std::string, std::string> values;
+    for (const auto& key : store.Keys())
+        if (key != Prefs::SaveFormatKey) values[key] = store.GetString(key, "int " + std::to_string(store.GetInt(key, 0)));
+    return values;
+}
+}  // namespace
+
+// Version 2 keeps the journey under way beside the records; a store of version 1 has none, which reads as
+// no journey: the step rewrites nothing, and the started game lands nobody.
+TEST(SaveFormat, AVersionOneStoreBecomesVersionTwoWithEveryValueAsItWas) {
+    TempFolder data;
+    TempFolder scratch;
+    CopyFixture("0.1.0-midrun", data.path());
+    const fs::path file = data.File(std::string(Prefs::StoreFileName));
+    std::map<std::string, std::string> before;
+    {
+        auto store = SqlitePrefsStore::OpenFile(file, SqlitePrefsStore::Durability::SyncEachWrite);
+        store->SetInt(Prefs::SaveFormatKey, 1);
+        store->Flush();
+        before = ValuesOf(*store);
+    }
+    PrefsStore::Use(SqlitePrefsStore::OpenFile(file, SqlitePrefsStore::Durability::SyncEachWrite));
+    SaveFormat::Upgrade();
+    EXPECT_EQ(Prefs::SaveFormat(), 2);
+    EXPECT_EQ(ValuesOf(PrefsStore::Current()), before);
+    EXPECT_FALSE(Prefs::HasKey("Journey"));
+    PrefsStore::Use(nullptr);
+
+    const CliProcess status = Cli(data.path(), "status --json", scratch);
+    EXPECT_EQ(status.code, 0) << status.err;
+    EXPECT_EQ(Cli(data.path(), "dump Journey", scratch).code, 1) << "a journey was made up";
+}
