@@ -124,7 +124,8 @@ void Cli::OpenGame(Store store) const {
     if (!common_.dataDir.empty()) Paths::SetDataFolder(std::filesystem::path(common_.dataDir));
     if (!common_.assets.empty()) Paths::SetAssetsFolder(std::filesystem::path(common_.assets));
     if (common_.seed) Random::Seed(*common_.seed);
-    const auto file = Paths::DataFolder() / Prefs::StoreFileName;
+    // A command that reads looks before anything is made: no folder, no store where there was none.
+    const auto file = Paths::DataFolderPath() / Prefs::StoreFileName;
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         CheckReadable(file);
