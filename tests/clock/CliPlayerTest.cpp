@@ -16,11 +16,12 @@ namespace {
 class CliPlayer : public ::testing::Test {
 protected:
     // The command with the trade tests' small configuration; `env` goes before it (e.g. "env -u HOME").
+    // The common options stand first, so that an option left without its value ends the line.
     CliProcess Run(const std::string& args, const std::string& env = "") const {
-        const std::string command = env + " '" + VELTRANE_CLI + "' " + args + " --assets '" + VELTRANE_TEST_DATA + "/trade'";
+        const std::string command = env + " '" + VELTRANE_CLI + "' --assets '" + VELTRANE_TEST_DATA + "/trade' " + args;
         return CliProcess::Run(command, dir.path() / "stderr.txt");
     }
-    CliProcess Cli(const std::string& args) const { return Run(args + " --data-dir '" + data().string() + "'"); }
+    CliProcess Cli(const std::string& args) const { return Run("--data-dir '" + data().string() + "' " + args); }
     std::filesystem::path data() const { return dir.path() / "data"; }
 
     TempDir dir;
@@ -55,7 +56,7 @@ constexpr const char* kReadingCommands[] = {"status",       "status --json", "ma
 TEST_F(CliPlayer, ReadingCommandsLeaveNoFolderBehind) {
     const auto missing = dir.path() / "no-game-here";
     for (const char* command : kReadingCommands) {
-        const auto run = Run(std::string(command) + " --data-dir '" + missing.string() + "'");
+        const auto run = Run("--data-dir '" + missing.string() + "' " + command);
         EXPECT_NE(run.code, 0) << command;
         EXPECT_NE(run.err.find("里没有存档"), std::string::npos) << command << ": " << run.err;
         EXPECT_FALSE(std::filesystem::exists(missing)) << command;
@@ -85,6 +86,50 @@ TEST_F(CliPlayer, ReadingCommandsLeaveNoFolderBehind) {
         Cli(command);
         EXPECT_EQ(Tree(data()), before) << command;
     }
+}
+
+TEST_F(CliPlayer, WrongUsagesAreToldInTheGamesWordsWithTheUsageExitCode) {
+    ASSERT_EQ(Cli("advance --days 0 --area South --seed 3").code, 0);
+    struct Case {
+        const char* args;
+        int code;
+        const char* message;  // the whole of what is wrong, in the line's order
+    };
+    const Case cases[] = {
+        {"buy", 64, "命令行有误：缺少 GOODS（veltrane-cli buy --help 查看用法）"},
+        {"buy 1 abc", 64, "NUM 应是不小于 0 的整数，“abc”不是"},
+        {"buy 1 -5", 64, "NUM 应是不小于 0 的整数，“-5”不是"},
+        {"share-sell 1 -5", 64, "NUM 应是不小于 0 的整数，“-5”不是"},
+        {"advance --days -1", 64, "--days 应是 0 到 100000 的整数，“-1”不是"},
+        {"advance --days", 64, "--days 后面缺少值"},
+        {"legend-train 1 x", 64, "KIND 应是不小于 1 的整数，“x”不是（veltrane-cli legend-train --help 查看用法）"},
+        {"project-collect 0", 64, "SLOT 应是不小于 1 的整数，“0”不是"},
+        {"visit 咖啡馆 --choose 3", 64, "--choose 应是 1 到 2 的整数，“3”不是"},
+        {"take-off-sale 1 2 3", 64, "多余的参数：2 3（"},
+        {"status extra", 64, "多余的参数：extra（veltrane-cli status --help"},
+        {"market --jsn", 64, "没有这个选项：--jsn"},
+        {"stauts", 64, "没有“stauts”这个命令，是不是 status？（veltrane-cli --help 查看用法）"},
+        {"cash", 64, "没有“cash”这个命令（"},
+        {"travel 华东 --transport 9", 64, "交通工具是 1 到 8 的编号，没有 9"},
+        {"travel 华东 --transport 0", 64, "交通工具是 1 到 8 的编号，没有 0"},
+        {"travel 华南", 2, "你已经在华南地区了"},
+        {"buy 1 0", 2, "请选择购买数量"},
+    };
+    for (const Case& c : cases) {
+        const auto run = Cli(c.args);
+        EXPECT_EQ(run.code, c.code) << c.args << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
+        for (const char* english : {"required", "expected", "convert", "range", "Value"})
+            EXPECT_EQ(run.err.find(english), std::string::npos) << c.args << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.args;
+    }
+    const auto assets = CliProcess::Run(std::string("'") + VELTRANE_CLI + "' --assets /no/such/folder status", dir.path() / "err");
+    EXPECT_EQ(assets.code, 64);
+    EXPECT_NE(assets.err.find("--assets “/no/such/folder”不是文件夹"), std::string::npos) << assets.err;
+    // Refused before the journey: still in the south, on the first day.
+    const auto status = nlohmann::json::parse(Cli("status --json").out);
+    EXPECT_EQ(status["areaId"], "South");
+    EXPECT_EQ(status["date"], "1997年1月1日");
 }
 
 }  // namespace

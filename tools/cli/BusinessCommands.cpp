@@ -203,9 +203,9 @@ struct DutyOptions {
 };
 
 void AddDutyOptions(CLI::App* command, DutyOptions& duty) {
-    command->add_option("--sell-slot", duty.sellSlot, "售卖槽位（从 1 起）")->check(CLI::PositiveNumber);
-    command->add_option("--project-slot", duty.projectSlot, "项目槽位（从 1 起）")->check(CLI::PositiveNumber);
-    command->add_option("--company", duty.company, "持有的公司的编号")->check(CLI::PositiveNumber);
+    command->add_option("--sell-slot", duty.sellSlot, "售卖槽位（从 1 起）")->check(Cli::Whole(1));
+    command->add_option("--project-slot", duty.projectSlot, "项目槽位（从 1 起）")->check(Cli::Whole(1));
+    command->add_option("--company", duty.company, "持有的公司的编号")->check(Cli::Whole(1));
 }
 
 // ---- staff growth ------------------------------------------------------------------------------------------
@@ -314,7 +314,7 @@ void Install(Cli& cli) {
         cli.StartRun(BusinessActions::NoRun);
         return Cli::Done(BusinessActions::CollectProject(slot - 1, doubled));
     });
-    collect->add_option("SLOT", slot, "项目槽位（从 1 起）")->required()->check(CLI::PositiveNumber);
+    collect->add_option("SLOT", slot, "项目槽位（从 1 起）")->required()->check(Cli::Whole(1));
     collect->add_flag("--double", doubled, "双倍收取（看完奖励广告后）");
     cli.AddCommand(G::Business, "project-unlock", "购买下一个项目槽位", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
@@ -335,13 +335,13 @@ void Install(Cli& cli) {
                                "买入 COMPANY 的股票：第一次买 10000 股，已持有时买 NUM 股",
                                [&cli] { return ShareBuy(cli, companyId, shares); });
     buy->add_option("COMPANY", companyId, "公司编号")->required();
-    buy->add_option("NUM", shares, "股数（已持有的公司）");
+    buy->add_option("NUM", shares, "股数（已持有的公司）")->check(Cli::Whole(0));
     auto* sell = cli.AddCommand(G::Business, "share-sell", "卖出 COMPANY 的 NUM 股", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
         return Cli::Done(BusinessActions::SellShares(companyId, shares));
     });
     sell->add_option("COMPANY", companyId, "公司编号")->required();
-    sell->add_option("NUM", shares, "股数")->required();
+    sell->add_option("NUM", shares, "股数")->required()->check(Cli::Whole(0));
 
     cli.AddJsonFlag(cli.AddCommand(G::Business, "staff-list", "员工、工资情况和应聘者", [&cli] { return StaffList(cli); }));
     static std::string channel;
@@ -355,7 +355,7 @@ void Install(Cli& cli) {
                                     return Cli::Done(BusinessActions::HireCandidate(kind, candidate - 1));
                                 });
     hire->add_option("CHANNEL", channel, "Net（网络）或 Ad（广告）")->required();
-    hire->add_option("INDEX", candidate, "应聘者序号（从 1 起）")->required()->check(CLI::PositiveNumber);
+    hire->add_option("INDEX", candidate, "应聘者序号（从 1 起）")->required()->check(Cli::Whole(1));
     static std::int32_t staffId;
     static DutyOptions duty;
     staffId = 0;
@@ -396,7 +396,7 @@ void Install(Cli& cli) {
         return Cli::Done(BusinessActions::TrainLegendPerson(personId, kind - 1));
     });
     train->add_option("PERSON", personId, "传奇人物编号")->required();
-    train->add_option("KIND", kind, "培养方式（从 1 起，见 legend-list）")->required()->check(CLI::PositiveNumber);
+    train->add_option("KIND", kind, "培养方式（从 1 起，见 legend-list）")->required()->check(Cli::Whole(1));
 
     cli.AddJsonFlag(cli.AddCommand(G::Run, "report", "上一份季度报告", [&cli] { return Report(cli); }));
     cli.AddJsonFlag(cli.AddCommand(G::Run, "settlement", "上一次结算和终身成就", [&cli] { return Settlement(cli); }));

@@ -8,6 +8,7 @@
 // is printed as "veltrane-cli: <message>").
 #include <CLI/CLI.hpp>
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,6 +38,10 @@ public:
     void AddSeedOption(CLI::App* command);
     // Adds --json to a reading command.
     void AddJsonFlag(CLI::App* command);
+
+    // A check of a whole-number argument from `min` to `max`, said in the game's words ("NUM 应是不小于 0
+    // 的整数，“-5”不是"); CLI11's own range checks print their bounds as floating-point numbers.
+    static CLI::Validator Whole(std::int64_t min, std::int64_t max = INT64_MAX);
 
     enum class Store { CreateWhenMissing, MustExist };
     // Applies the common options and opens the saved store in the data folder: what every command that

@@ -387,7 +387,7 @@ void Install(Cli& cli) {
         "让游戏过 N 天（还没有出生地时先选出生地），逐日讲述发生的事，像退出游戏时一样存档，最后打印新日期；"
         "遇到需要玩家决定的事就停下",
         [&cli] { return Advance(cli, days, area, quiet); });
-    advance->add_option("--days", days, "天数")->required()->check(CLI::Range(0, 100000));
+    advance->add_option("--days", days, "天数")->required()->check(Cli::Whole(0, 100000));
     advance->add_option("--area", area, "还没有出生地时的出生地：" + CliOut::AreaChoices() + "（默认华东）");
     advance->add_flag("-q,--quiet", quiet, "只打印新日期");
     cli.AddSeedOption(advance);

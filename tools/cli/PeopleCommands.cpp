@@ -437,7 +437,7 @@ void Install(Cli& cli) {
                                  "有两个选择时先显示，再用 --choose 选（不再花体力）",
                                  [&cli] { return Visit(cli, place, choice, accept, leave); });
     visit->add_option("PLACE", place, "咖啡馆 CoffeeHouse、写字楼 Office、人才市场 RecruitmentMarket、集市 Fair")->required();
-    visit->add_option("--choose", choice, "选择 1 或 2")->check(CLI::Range(1, 2));
+    visit->add_option("--choose", choice, "选择 1 或 2")->check(Cli::Whole(1, 2));
     visit->add_flag("--accept", accept, "投资选择带来的项目");
     visit->add_flag("--leave", leave, "不作选择，离开（这件事就过去了）");
     cli.AddSeedOption(visit);

@@ -202,13 +202,27 @@ int Transports(const Cli& cli) {
     return Cli::Finish();
 }
 
-int Travel(const Cli& cli, const std::string& areaText, int transport) {
+// A transport of the configuration by its id, or a usage error naming the ids there are. One that is
+// there but not yet usable is the rules' to refuse.
+void CheckTransportArg(std::int64_t id) {
+    const auto& all = ConfigManager::Instance().config.TransportConfigs;
+    if (std::ranges::any_of(all, [&](const auto& t) { return t.Id == id; })) return;
+    std::int32_t low = INT32_MAX, high = INT32_MIN;
+    for (const auto& t : all) low = std::min(low, t.Id), high = std::max(high, t.Id);
+    throw CliOut::UsageError(fmt::format("交通工具是 {} 到 {} 的编号，没有 {}（transports 列出可用的）", low, high, id));
+}
+
+int Travel(const Cli& cli, const std::string& areaText, std::optional<std::int64_t> transport) {
     const AreaName destination = CliOut::AreaArg(areaText);
     cli.StartRun();
     auto& travel = TransportManager::Instance();
     auto& clock = TimeController::Instance();
-    if (transport != 0)
-        if (const auto r = TradeActions::ChooseTransport(transport); !r) return Cli::Refuse(r);
+    if (destination == DataController::inst().getArea())
+        throw CliOut::Refusal(fmt::format("你已经在{}了", CliOut::AreaText(destination)));
+    if (transport) {
+        CheckTransportArg(*transport);
+        if (const auto r = TradeActions::ChooseTransport(static_cast<std::int32_t>(*transport)); !r) return Cli::Refuse(r);
+    }
     if (const auto r = TradeActions::ChooseDestination(destination); !r) return Cli::Refuse(r);
     const AreaName from = DataController::inst().getArea();
     const std::int32_t days = travel.GetTransCostDay();
@@ -311,7 +325,7 @@ void Install(Cli& cli) {
     auto* buy = cli.AddCommand(G::Market, "buy", "在本地市场买入 NUM 件 GOODS（编号或名称）",
                                [&cli] { return Buy(cli, buyGoods, buyNum); });
     buy->add_option("GOODS", buyGoods, "商品编号或名称")->required();
-    buy->add_option("NUM", buyNum, "件数")->required();
+    buy->add_option("NUM", buyNum, "件数")->required()->check(Cli::Whole(0));
 
     static std::string saleGoods;
     static bool doubled = false;
@@ -329,11 +343,13 @@ void Install(Cli& cli) {
                                    [&cli] { return Transports(cli); }));
 
     static std::string area;
-    static int transport = 0;
-    auto* travel = cli.AddCommand(G::Travel, "travel", "去 AREA，路上的日子照样售卖",
-                                  [&cli] { return Travel(cli, area, transport); });
+    static std::int64_t transport = 0;
+    static CLI::Option* transportGiven = nullptr;
+    auto* travel = cli.AddCommand(G::Travel, "travel", "去 AREA，路上的日子照样售卖", [&cli] {
+        return Travel(cli, area, transportGiven->count() ? std::optional(transport) : std::nullopt);
+    });
     travel->add_option("AREA", area, CliOut::AreaChoices())->required();
-    travel->add_option("--transport", transport, "交通工具编号（默认第一个可用的）");
+    transportGiven = travel->add_option("--transport", transport, "交通工具编号（默认第一个可用的）");
     cli.AddSeedOption(travel);
 
     cli.AddJsonFlag(cli.AddCommand(G::Travel, "items", "拥有的物品", [&cli] { return Items(cli); }));
