@@ -132,4 +132,37 @@ TEST_F(CliPlayer, WrongUsagesAreToldInTheGamesWordsWithTheUsageExitCode) {
     EXPECT_EQ(status["date"], "1997年1月1日");
 }
 
+TEST_F(CliPlayer, ReadsAnswerWhereTheyCanAndActionsSayWhatTheyDid) {
+    ASSERT_EQ(Cli("advance --days 0 --area South --seed 3").code, 0);
+    // Before the first issue the paper is empty, not refused.
+    const auto paper = Cli("newspaper");
+    EXPECT_EQ(paper.code, 0) << paper.err;
+    EXPECT_EQ(paper.out, "1997年1月1日\n还没有报纸（每月月初出一期）\n");
+    const auto paperJson = Cli("newspaper --json");
+    ASSERT_EQ(paperJson.code, 0) << paperJson.err;
+    const auto news = nlohmann::json::parse(paperJson.out);
+    EXPECT_EQ(news["dateIso"], "1997-01-01");
+    EXPECT_EQ(news["issued"], false);
+    EXPECT_TRUE(news["newspaper"].empty());
+
+    const auto search = Cli("project-search");
+    ASSERT_EQ(search.code, 0) << search.err;
+    EXPECT_EQ(search.out.rfind("重新寻找了项目：", 0), 0u) << search.out;
+    EXPECT_TRUE(search.out.ends_with("；体力 5 → 4\n")) << search.out;
+
+    // Between two runs the player's state and the research for the next run still answer.
+    ASSERT_EQ(Cli("run-end").code, 0);
+    const auto between = Cli("status --json");
+    ASSERT_EQ(between.code, 0) << between.err;
+    const auto status = nlohmann::json::parse(between.out);
+    EXPECT_EQ(status["inRun"], false);
+    EXPECT_TRUE(status["areaId"].is_null());
+    EXPECT_NE(status["decision"].get<std::string>().find("advance --days 0 --area"), std::string::npos);
+    EXPECT_EQ(Cli("status").code, 0);
+    const auto research = Cli("research --json");
+    ASSERT_EQ(research.code, 0) << research.err;
+    EXPECT_FALSE(nlohmann::json::parse(research.out)["available"].empty());
+    EXPECT_EQ(Cli("market").code, 2);  // the market is a run's
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,44 @@ namespace {
 using CliOut::Json;
 
 std::string Name(const std::optional<std::string>& name) { return name.value_or("?"); }
+
+// ---- what an action did ---------------------------------------------------------------------------------
+
+// The player's purse before an action, to tell afterwards what it cost or brought.
+struct Purse {
+    std::int64_t cash = 0;
+    std::int32_t timeSand = 0;
+    std::int32_t power = 0;
+
+    static Purse Now() {
+        const UserData user = DataController::inst().getUserData();
+        return {user.Cash, user.TimeSand, user.Power};
+    }
+    // "；现金 5000 → 4000" for each amount the action changed.
+    [[nodiscard]] std::string Changes() const {
+        const Purse now = Now();
+        std::string text;
+        if (now.cash != cash) text += fmt::format("；现金 {} → {}", cash, now.cash);
+        if (now.timeSand != timeSand) text += fmt::format("；时之砂 {} → {}", timeSand, now.timeSand);
+        if (now.power != power) text += fmt::format("；体力 {} → {}", power, now.power);
+        return text;
+    }
+};
+
+// An action's outcome as the command line tells it: on success the line `said` builds (after the action,
+// from what it changed) and the purse's changes; a refusal as every refusal.
+int Said(const ActionResult& result, const Purse& before, const std::function<std::string()>& said) {
+    if (!result) return Cli::Refuse(result);
+    fmt::print("{}{}\n", said(), before.Changes());
+    return Cli::Finish();
+}
+
+const Staff* FindStaff(std::int32_t id) {
+    if (const auto& staff = StaffManager::Instance().MyStaff)
+        for (const Staff& s : *staff)
+            if (s.Id == id) return &s;
+    return nullptr;
+}
 
 // ---- projects ------------------------------------------------------------------------------------------
 
@@ -119,14 +159,43 @@ int CompanyList(const Cli& cli) {
     return Cli::Finish();
 }
 
+std::string CompanyName(std::int32_t id) {
+    for (const auto& c : ConfigManager::Instance().config.CompanyConfigs)
+        if (c.Id == id) return c.Name;
+    return std::to_string(id);
+}
+
+// Shares held of a company; 0 when none.
+std::int64_t Held(std::int32_t id) {
+    if (const auto& mine = CompanyManager::Instance().MyCompanyList)
+        for (const auto& c : *mine)
+            if (c.Id == id) return c.Num;
+    return 0;
+}
+
 int ShareBuy(const Cli& cli, std::int32_t id, std::int64_t num) {
     cli.StartRun(BusinessActions::NoRun);
     if (!CompanyManager::Instance().IsCompanyInMyList(id)) {
         if (num != 0 && num != CompanyManager::FirstPurchase)
             return Cli::Refuse(ActionResult::Refuse(fmt::format("第一次购买必须买{}股", CompanyManager::FirstPurchase)));
-        return Cli::Done(BusinessActions::BuyFirstShares(id));
     }
-    return Cli::Done(BusinessActions::BuyShares(id, num));
+    const Purse before = Purse::Now();
+    const std::int64_t held = Held(id);
+    const ActionResult r = CompanyManager::Instance().IsCompanyInMyList(id) ? BusinessActions::BuyShares(id, num)
+                                                                             : BusinessActions::BuyFirstShares(id);
+    return Said(r, before, [&] {
+        return fmt::format("买入{} {}股，共持有 {}股", CompanyName(id), Held(id) - held, Held(id));
+    });
+}
+
+int ShareSell(const Cli& cli, std::int32_t id, std::int64_t num) {
+    cli.StartRun(BusinessActions::NoRun);
+    const Purse before = Purse::Now();
+    const std::int64_t held = Held(id);
+    const ActionResult r = BusinessActions::SellShares(id, num);
+    return Said(r, before, [&] {
+        return fmt::format("卖出{} {}股，还持有 {}股", CompanyName(id), held - Held(id), Held(id));
+    });
 }
 
 // ---- staff -----------------------------------------------------------------------------------------------
@@ -303,7 +372,14 @@ void Install(Cli& cli) {
     projectId = 0;
     auto* invest = cli.AddCommand(G::Business, "project-invest", "投资编号为 PROJECT 的项目", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Cli::Done(BusinessActions::InvestOffer(projectId));
+        const Purse before = Purse::Now();
+        return Said(BusinessActions::InvestOffer(projectId), before, [] {
+            for (const auto& [slot, project] : *ProjectManager::Instance().MyProject)
+                if (project && project->Id == projectId)
+                    return fmt::format("投资了{}，放进{}号项目槽位，{}天后完成", Name(project->Name), slot + 1,
+                                       project->RemainDay);
+            return fmt::format("投资了项目 {}", projectId);
+        });
     });
     invest->add_option("PROJECT", projectId, "可投资项目的编号")->required();
     static std::int32_t slot;
@@ -312,17 +388,32 @@ void Install(Cli& cli) {
     doubled = false;
     auto* collect = cli.AddCommand(G::Business, "project-collect", "收取 SLOT 号项目槽位里已完成的项目", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Cli::Done(BusinessActions::CollectProject(slot - 1, doubled));
+        const Purse before = Purse::Now();
+        const auto& mine = *ProjectManager::Instance().MyProject;
+        const std::string name = mine.ContainsKey(slot - 1) && mine.at(slot - 1) ? Name(mine.at(slot - 1)->Name) : "项目";
+        return Said(BusinessActions::CollectProject(slot - 1, doubled), before, [&] {
+            return fmt::format("收取了{}号项目槽位的{}{}", slot, name, doubled ? "（双倍）" : "");
+        });
     });
     collect->add_option("SLOT", slot, "项目槽位（从 1 起）")->required()->check(Cli::Whole(1));
     collect->add_flag("--double", doubled, "双倍收取（看完奖励广告后）");
     cli.AddCommand(G::Business, "project-unlock", "购买下一个项目槽位", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Cli::Done(BusinessActions::UnlockProjectSlot());
+        const Purse before = Purse::Now();
+        return Said(BusinessActions::UnlockProjectSlot(), before, [] {
+            return fmt::format("买下了第{}个项目槽位", ProjectManager::Instance().MyProject->size());
+        });
     });
     cli.AddCommand(G::Business, "project-search", "重新寻找两个项目（每15天免费一次，否则用1点体力）", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Cli::Done(BusinessActions::SearchProjects());
+        const Purse before = Purse::Now();
+        return Said(BusinessActions::SearchProjects(), before, [] {
+            auto& projects = ProjectManager::Instance();
+            std::string found;
+            for (const auto* offer : {&projects.FirstProject, &projects.SecondProject})
+                if (*offer) found += fmt::format("{}{} {}", found.empty() ? "" : "、", (*offer)->Id, Name((*offer)->Name));
+            return "重新寻找了项目：" + (found.empty() ? std::string("没有找到") : found) + "（project-list 查看）";
+        });
     });
 
     cli.AddJsonFlag(cli.AddCommand(G::Business, "company-list", "本地上市的公司和持有的股票",
@@ -336,10 +427,8 @@ void Install(Cli& cli) {
                                [&cli] { return ShareBuy(cli, companyId, shares); });
     buy->add_option("COMPANY", companyId, "公司编号")->required();
     buy->add_option("NUM", shares, "股数（已持有的公司）")->check(Cli::Whole(0));
-    auto* sell = cli.AddCommand(G::Business, "share-sell", "卖出 COMPANY 的 NUM 股", [&cli] {
-        cli.StartRun(BusinessActions::NoRun);
-        return Cli::Done(BusinessActions::SellShares(companyId, shares));
-    });
+    auto* sell = cli.AddCommand(G::Business, "share-sell", "卖出 COMPANY 的 NUM 股",
+                                [&cli] { return ShareSell(cli, companyId, shares); });
     sell->add_option("COMPANY", companyId, "公司编号")->required();
     sell->add_option("NUM", shares, "股数")->required()->check(Cli::Whole(0));
 
@@ -352,7 +441,15 @@ void Install(Cli& cli) {
                                 [&cli] {
                                     const InviteType kind = CliOut::ChannelArg(channel);
                                     cli.StartRun(BusinessActions::NoRun);
-                                    return Cli::Done(BusinessActions::HireCandidate(kind, candidate - 1));
+                                    const Purse before = Purse::Now();
+                                    const auto* found = InviteManager::Instance().GetInvitePerson(kind);
+                                    const std::string who = found && candidate >= 1 && static_cast<std::size_t>(candidate) <= found->size()
+                                                                ? Name((*found)[static_cast<std::size_t>(candidate - 1)].Name)
+                                                                : std::string("应聘者");
+                                    return Said(BusinessActions::HireCandidate(kind, candidate - 1), before, [&] {
+                                        const Staff& hired = StaffManager::Instance().MyStaff->back();
+                                        return fmt::format("雇用了{}，员工编号 {}，工资 {}", who, hired.Id, hired.Salary);
+                                    });
                                 });
     hire->add_option("CHANNEL", channel, "Net（网络）或 Ad（广告）")->required();
     hire->add_option("INDEX", candidate, "应聘者序号（从 1 起）")->required()->check(Cli::Whole(1));
@@ -364,7 +461,11 @@ void Install(Cli& cli) {
                                   [&cli] {
                                       const std::int32_t number = duty.Number();
                                       cli.StartRun(BusinessActions::NoRun);
-                                      return Cli::Done(BusinessActions::AssignManager(number, staffId));
+                                      const Purse before = Purse::Now();
+                                      return Said(BusinessActions::AssignManager(number, staffId), before, [&] {
+                                          const Staff* s = FindStaff(staffId);
+                                          return fmt::format("{}现在负责{}", s ? Name(s->Name) : std::to_string(staffId), Duty(number));
+                                      });
                                   });
     assign->add_option("STAFF", staffId, "员工编号")->required();
     AddDutyOptions(assign, duty);
@@ -372,17 +473,26 @@ void Install(Cli& cli) {
                                     [&cli] {
                                         const std::int32_t number = duty.Number();
                                         cli.StartRun(BusinessActions::NoRun);
-                                        return Cli::Done(BusinessActions::RemoveManager(number));
+                                        const Staff* s = StaffManager::Instance().GetManagerStaff(number);
+                                        const std::string who = s ? Name(s->Name) : std::string("员工");
+                                        const Purse before = Purse::Now();
+                                        return Said(BusinessActions::RemoveManager(number), before,
+                                                    [&] { return fmt::format("{}不再负责{}", who, Duty(number)); });
                                     });
     AddDutyOptions(unassign, duty);
     auto* dismiss = cli.AddCommand(G::Business, "staff-dismiss", "解雇员工 STAFF", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Cli::Done(BusinessActions::DismissStaff(staffId));
+        const Staff* s = FindStaff(staffId);
+        const std::string who = s ? Name(s->Name) : std::to_string(staffId);
+        const Purse before = Purse::Now();
+        return Said(BusinessActions::DismissStaff(staffId), before, [&] { return "解雇了" + who; });
     });
     dismiss->add_option("STAFF", staffId, "员工编号")->required();
     cli.AddCommand(G::Business, "staff-pay", "补发月底现金不足时拖欠的工资", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Cli::Done(BusinessActions::PayOwedWages());
+        const Purse before = Purse::Now();
+        const std::int32_t owed = StaffManager::Instance().GetContinueWages();
+        return Said(BusinessActions::PayOwedWages(), before, [&] { return fmt::format("补发了拖欠的工资 {}", owed); });
     });
 
     cli.AddJsonFlag(cli.AddCommand(G::People, "legend-list", "传奇人物的培养记录和下次培养所需的时之砂",
@@ -393,7 +503,24 @@ void Install(Cli& cli) {
     kind = 0;
     auto* train = cli.AddCommand(G::People, "legend-train", "用时之砂以方式 KIND 培养传奇人物 PERSON", [&cli] {
         StartGrowth(cli);
-        return Cli::Done(BusinessActions::TrainLegendPerson(personId, kind - 1));
+        const auto find = [] {
+            const auto& list = PersonStrengthenManager::Instance().LegendPersonList;
+            const auto at = list ? std::ranges::find(*list, personId, &StrengthenPerson::Id) : std::vector<StrengthenPerson>::iterator{};
+            return list && at != list->end() ? std::optional(*at) : std::nullopt;
+        };
+        const auto was = find();
+        const Purse before = Purse::Now();
+        return Said(BusinessActions::TrainLegendPerson(personId, kind - 1), before, [&] {
+            const auto now = find();
+            const LegendPersonConfig* config = ConfigManager::GetLegendPersonConfig(personId);
+            const auto& kinds = ConfigManager::Instance().config.PersonGrowUpConfigs;
+            std::string text = fmt::format("{}完成了{}", config ? config->Name : std::to_string(personId),
+                                           static_cast<std::size_t>(kind - 1) < kinds.size() ? kinds[static_cast<std::size_t>(kind - 1)].GrowUpName : "培养");
+            if (was && now)
+                text += fmt::format("：智力 {} → {}，意志 {} → {}，管理 {} → {}", was->Mind, now->Mind, was->WillPower,
+                                    now->WillPower, was->Management, now->Management);
+            return text;
+        });
     });
     train->add_option("PERSON", personId, "传奇人物编号")->required();
     train->add_option("KIND", kind, "培养方式（从 1 起，见 legend-list）")->required()->check(Cli::Whole(1));

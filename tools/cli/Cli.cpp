@@ -249,18 +249,22 @@ void Cli::SignIn() const {
     if (common_.analytics) umengController::instance().umengLogin();
 }
 
-void Cli::StartRun(const char* noRunNotice) const {
+bool Cli::StartRunOrBetween() const {
     OpenGame(Store::MustExist);
-    auto& data = DataController::inst();
-    data.Start();
+    DataController::inst().Start();
     TimeController::Instance().Start();
     SignIn();
-    if (data.getArea() == AreaName::None)
-        throw CliOut::Refusal(fmt::format("{}：还没有开始这一世（veltrane-cli advance --days 0 --area 华东）",
-                                     noRunNotice ? noRunNotice : NoticeText::SelectArea));
+    if (DataController::inst().getArea() == AreaName::None) return false;
     TimeController::Instance().Init();
     ExtensionAnswer::Restore();
     UIEventCenter::Instance().Init();
+    return true;
+}
+
+void Cli::StartRun(const char* noRunNotice) const {
+    if (!StartRunOrBetween())
+        throw CliOut::Refusal(fmt::format("{}：还没有开始这一世（veltrane-cli advance --days 0 --area 华东）",
+                                     noRunNotice ? noRunNotice : NoticeText::SelectArea));
 }
 
 void Cli::FlushGame() { Prefs::Flush(); }

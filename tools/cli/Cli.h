@@ -55,6 +55,9 @@ public:
     // clock's start-up, the sign-in, the managers of the saved run. Throws with `noRunNotice` when no birth
     // area is chosen yet.
     void StartRun(const char* noRunNotice = nullptr) const;
+    // StartRun for a reading command that also answers between two runs (after a settlement, before the
+    // next birth area is chosen): false then, and no run's managers are loaded.
+    [[nodiscard]] bool StartRunOrBetween() const;
     // Makes everything written so far durable (the app does this once a frame and on quit).
     static void FlushGame();
 

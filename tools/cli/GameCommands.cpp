@@ -277,6 +277,8 @@ int StartRun(const Cli& cli) {
 
 // ---- where the player stands -----------------------------------------------------------------------------------
 
+constexpr const char* kBetweenRuns = "这一世已结算：advance --days 0 --area 地区 开始下一世";
+
 // Game days left before the run's end: to 1 January of the year whose start ends it.
 std::int32_t DaysLeft() {
     Time end = Time::EndTime();
@@ -285,11 +287,13 @@ std::int32_t DaysLeft() {
 }
 
 int Status(const Cli& cli) {
-    cli.StartRun();
+    // Between two runs (settled, the next birth area not chosen) there is no run to tell, but the player's
+    // time sand, prestige and name still are: research for the next run is bought then.
+    const bool inRun = cli.StartRunOrBetween();
     const UserData user = DataController::inst().getUserData();
     const std::int64_t assets = QuarterReportManager::Instance().GetTotalAssets();
-    const std::int32_t left = DaysLeft();
-    std::string waiting = Cli::WaitingDecision();
+    const std::int32_t left = inRun ? DaysLeft() : 0;
+    std::string waiting = inRun ? Cli::WaitingDecision() : std::string(kBetweenRuns);
     std::vector<std::string> notes;
     if (StaffManager::Instance().Unpaid)
         notes.push_back(fmt::format("拖欠工资 {}（staff-pay）", StaffManager::Instance().GetContinueWages()));
@@ -304,8 +308,10 @@ int Status(const Cli& cli) {
         Json notesJson = Json::array();
         for (const auto& n : notes) notesJson.push_back(n);
         CliOut::PrintJson(Json{{"date", user.CurrentTime.ToString()},
-                               {"area", CliOut::AreaText(user.CurrentArea)},
-                               {"areaId", EnumName(user.CurrentArea)},
+                               {"dateIso", CliOut::IsoDate(user.CurrentTime)},
+                               {"inRun", inRun},
+                               {"area", inRun ? Json(CliOut::AreaText(user.CurrentArea)) : Json()},
+                               {"areaId", inRun ? Json(EnumName(user.CurrentArea)) : Json()},
                                {"name", user.Name.value_or("")},
                                {"portrait", user.HeadProtarit.value_or("")},
                                {"age", user.Age},
@@ -324,7 +330,7 @@ int Status(const Cli& cli) {
     CliOut::Table table({"", ""});
     table.Row({"姓名", user.Name.value_or("（未起名）")})
         .Row({"日期", user.CurrentTime.ToString()})
-        .Row({"地区", CliOut::AreaText(user.CurrentArea)})
+        .Row({"地区", inRun ? CliOut::AreaText(user.CurrentArea) : std::string("（下一世还没选出生地）")})
         .Row({"年龄", fmt::format("{}岁", user.Age)})
         .Row({"现金", std::to_string(user.Cash)})
         .Row({"总资产", std::to_string(assets)})
@@ -333,7 +339,7 @@ int Status(const Cli& cli) {
         .Row({"时之砂", std::to_string(user.TimeSand)})
         .Row({"体力", std::to_string(user.Power)})
         .Row({"剩余", waiting.empty() ? fmt::format("{}天（到{}年1月1日）", left, TimeController::Instance().EndYear)
-                                      : std::string("已到期")})
+                                      : std::string(inRun ? "已到期" : "—")})
         .Row({"待决定", waiting.empty() ? std::string("无") : waiting});
     for (const auto& note : notes) table.Row({"留意", note});
     // the header row of two empty cells is left out

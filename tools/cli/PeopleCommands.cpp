@@ -399,18 +399,23 @@ int Claim(const Cli& cli, const std::string& reward, const std::string& arg) {
 
 // ---- news and rumors -------------------------------------------------------------------------------------------
 
+// Before the first issue (the first month's end) the paper is empty: nothing to read is no refusal.
 int Newspaper(const Cli& cli) {
     cli.StartRun();
-    if (auto r = PeopleActions::ReadNewspaper(); !r) return Refused(r);
+    const auto r = PeopleActions::ReadNewspaper();
+    if (!r && r.notice != PeopleActions::NoNewsYet) return Refused(r);
     const Time date = User().CurrentTime;
+    std::vector<std::string> said = CliWindows::Take();
     if (cli.common().json) {
         Json lines = Json::array();
-        for (auto& line : CliWindows::Take()) lines.push_back(std::move(line));
-        CliOut::PrintJson(Json{{"date", date.ToString()}, {"newspaper", lines}});
+        for (auto& line : said) lines.push_back(std::move(line));
+        CliOut::PrintJson(Json{{"date", date.ToString()}, {"dateIso", CliOut::IsoDate(date)}, {"issued", bool(r)},
+                               {"newspaper", lines}});
         return EndRun();
     }
     fmt::print("{}\n", date.ToString());
-    CliWindows::PrintSaid();  // the newspaper window's text
+    if (!r) fmt::print("{}（每月月初出一期）\n", r.notice);
+    for (const auto& line : said) fmt::print("{}\n", line);  // the newspaper window's text
     return EndRun();
 }
 

@@ -273,8 +273,9 @@ int SellItem(const Cli& cli, const std::string& itemText) {
     return Cli::Finish();
 }
 
+// Research is bought on the start screen too, between two runs: no run is needed.
 int ListResearch(const Cli& cli) {
-    cli.StartRun();
+    (void)cli.StartRunOrBetween();
     auto& research = ResearchManager::Instance();
     CliOut::Table open({"编号", "研究", "时之砂", ""}, {true, false, true, false});
     Json openJson = Json::array(), doneJson = Json::array();
@@ -304,7 +305,7 @@ int ListResearch(const Cli& cli) {
 }
 
 int DoResearch(const Cli& cli, const std::string& researchText) {
-    cli.StartRun();
+    (void)cli.StartRunOrBetween();
     const std::int32_t id = ResearchArg(researchText);
     const std::int32_t before = DataController::inst().getUserData().TimeSand;
     const auto result = TradeActions::Research(id);
