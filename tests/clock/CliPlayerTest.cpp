@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -163,6 +165,89 @@ TEST_F(CliPlayer, ReadsAnswerWhereTheyCanAndActionsSayWhatTheyDid) {
     ASSERT_EQ(research.code, 0) << research.err;
     EXPECT_FALSE(nlohmann::json::parse(research.out)["available"].empty());
     EXPECT_EQ(Cli("market").code, 2);  // the market is a run's
+}
+
+// Each date a document holds has its ISO form beside it, and each area its id.
+void ExpectIsoDatesAndAreaIds(const nlohmann::json& doc, const std::string& where) {
+    if (doc.is_array())
+        for (const auto& item : doc) ExpectIsoDatesAndAreaIds(item, where);
+    if (!doc.is_object()) return;
+    if (doc.contains("date")) EXPECT_TRUE(doc.contains("dateIso")) << where << ": " << doc.dump();
+    if (doc.contains("area") && doc["area"].is_string()) EXPECT_TRUE(doc.contains("areaId")) << where << ": " << doc.dump();
+    for (const auto& [key, value] : doc.items()) ExpectIsoDatesAndAreaIds(value, where + "/" + key);
+}
+
+TEST_F(CliPlayer, EveryPrintingCommandAnswersWithJson) {
+    const auto born = Cli("advance --days 0 --area South --seed 3 --json");
+    ASSERT_EQ(born.code, 0) << born.err;
+    EXPECT_EQ(nlohmann::json::parse(born.out)["areaId"], "South");
+    const auto days = nlohmann::json::parse(Cli("advance --days 100 --seed 3 --json").out);
+    EXPECT_EQ(days["dateIso"], "1997-04-11");
+    EXPECT_EQ(days["played"], 100);
+    ASSERT_FALSE(days["days"].empty());
+    EXPECT_EQ(days["days"][0]["dateIso"], "1997-02-01");
+
+    const auto trip = nlohmann::json::parse(Cli("travel 华东 --json").out);
+    EXPECT_EQ(trip["fromId"], "South");
+    EXPECT_EQ(trip["toId"], "East");
+    EXPECT_EQ(trip["cash"].get<std::int64_t>(), trip["cashBefore"].get<std::int64_t>() - trip["fare"].get<std::int64_t>());
+
+    const auto report = nlohmann::json::parse(Cli("report --json").out);
+    EXPECT_EQ(report["quarter"], "1997年第一季度");
+    EXPECT_EQ(report["year"], 1997);
+    EXPECT_EQ(report["number"], 1);
+    EXPECT_TRUE(report["totalAssets"].is_number());
+
+    // An action's lines, with where the player stands after it; a refusal keeps its exit code.
+    const auto goods = nlohmann::json::parse(Cli("market --json").out)["market"][0]["id"].get<int>();
+    const auto bought = Cli("buy " + std::to_string(goods) + " 1 --json");
+    ASSERT_EQ(bought.code, 0) << bought.err;
+    const auto action = nlohmann::json::parse(bought.out);
+    EXPECT_EQ(action["command"], "buy");
+    EXPECT_EQ(action["exitCode"], 0);
+    ASSERT_EQ(action["lines"].size(), 1u);
+    EXPECT_EQ(action["lines"][0].get<std::string>().rfind("买入 ", 0), 0u);
+    EXPECT_EQ(action["player"]["areaId"], "East");
+    const auto refused = Cli("project-collect 1 --json");
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(nlohmann::json::parse(refused.out)["exitCode"], 2);
+
+    for (const std::string sale : {"put-on-sale ", "take-off-sale "}) {
+        const auto run = Cli(sale + std::to_string(goods) + " --json");
+        EXPECT_EQ(run.code, 0) << sale << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["lines"].size(), 1u) << run.out;
+    }
+    for (const char* command : {"status", "market", "transports", "items", "research", "project-list", "company-list",
+                                "staff-list", "legend-list", "friends", "newspaper", "rumor", "report", "settlement",
+                                "player", "visit 咖啡馆", "project-search", "run-end",
+                                "settlement"}) {
+        const auto run = Cli(std::string(command) + " --json");
+        EXPECT_TRUE(nlohmann::json::accept(run.out)) << command << ": " << run.out << run.err;
+        if (nlohmann::json::accept(run.out)) ExpectIsoDatesAndAreaIds(nlohmann::json::parse(run.out), command);
+    }
+    const auto settled = nlohmann::json::parse(Cli("settlement --json").out);
+    EXPECT_EQ(settled["settledOnIso"], "1997-04-16");
+    EXPECT_TRUE(settled["totalAssets"].is_number());
+    EXPECT_TRUE(settled["timeSandReward"].is_number());
+    EXPECT_TRUE(settled["prestige"].is_string());
+}
+
+// Cut off (Ctrl-C, or here a plain kill: a shell script's background job ignores SIGINT), the days told
+// through a pipe or into a file are whole days: each day is written out as soon as it is told.
+TEST_F(CliPlayer, DaysToldIntoAPipeAreWrittenOutDayByDay) {
+    ASSERT_EQ(Cli("advance --days 0 --area South --seed 3").code, 0);
+    const auto out = dir.path() / "days.txt";
+    const std::string script = "'" + std::string(VELTRANE_CLI) + "' --assets '" + VELTRANE_TEST_DATA + "/trade' --data-dir '" +
+                               data().string() + "' advance --days 1800 > '" + out.string() +
+                               "' & pid=$!; while [ ! -s '" + out.string() + "' ] && kill -0 $pid 2>/dev/null; do sleep 0.001; done; "
+                               "kill -TERM $pid; wait $pid; [ $? -eq 143 ]";
+    // the first days were there while the days still ran, and the run was cut off then
+    ASSERT_EQ(std::system(script.c_str()), 0) << "nothing was written before the end";
+    std::ifstream in(out);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n') << text;
+    EXPECT_EQ(text.rfind("1997年", 0), 0u) << text;
 }
 
 }  // namespace

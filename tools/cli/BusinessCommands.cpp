@@ -5,6 +5,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string_view>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +18,7 @@
 #include "business/BusinessActions.h"
 #include "business/ExtensionAnswer.h"
 #include "business/CompanyManager.h"
+#include "business/QuarterHistory.h"
 #include "business/PersonStrengthenManager.h"
 #include "business/ProjectManager.h"
 #include "business/StaffManager.h"
@@ -322,11 +328,69 @@ int LegendList(const Cli& cli) {
 
 // ---- reports and the end of a run --------------------------------------------------------------------------
 
+// A kept report or settlement text read back as fields: its heading, its indented lines, and the
+// "名称 数目" lines after them; `text` keeps the whole. Null when nothing is kept.
+struct KeptText {
+    std::string heading;
+    std::vector<std::string> lines;
+    std::vector<std::pair<std::string, std::string>> totals;  // in order, each "name value..." split at the first space
+};
+
+KeptText ReadKept(const std::string& text) {
+    KeptText kept;
+    std::istringstream in(text);
+    std::getline(in, kept.heading);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("  ")) kept.lines.push_back(line.substr(2));
+        else if (const auto space = line.find(' '); space != std::string::npos)
+            kept.totals.emplace_back(line.substr(0, space), line.substr(space + 1));
+    }
+    return kept;
+}
+
+std::string Total(const KeptText& kept, std::string_view name) {
+    for (const auto& [n, value] : kept.totals)
+        if (n == name) return value;
+    return {};
+}
+
+Json Number(const std::string& text) {
+    std::int64_t n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    return ec == std::errc() ? Json(n) : Json();
+}
+
+// "2002年1月1日" as "2002-01-01".
+std::optional<std::string> IsoFromChinese(const std::string& date) {
+    int y = 0, m = 0, d = 0;
+    if (std::sscanf(date.c_str(), "%d年%d月%d日", &y, &m, &d) != 3) return std::nullopt;
+    return fmt::format("{:04}-{:02}-{:02}", y, m, d);
+}
+
 int Report(const Cli& cli) {
     cli.OpenGame(Cli::Store::MustExist);
     const std::string text = CliWindows::Kept(CliWindows::ReportFile);
     if (cli.common().json) {
-        CliOut::PrintJson(Json{{"report", text}});
+        if (text.empty()) {
+            CliOut::PrintJson(Json{{"report", nullptr}});
+            return 0;
+        }
+        const KeptText kept = ReadKept(text);
+        // "总资产 12000 (上季度 9000, 变化 3000)"
+        long long total = 0, last = 0, change = 0;
+        const bool figures = std::sscanf(Total(kept, "总资产").c_str(), "%lld (上季度 %lld, 变化 %lld)", &total, &last, &change) == 3;
+        const std::int32_t year = std::atoi(kept.heading.c_str());
+        std::int32_t quarter = 0;
+        for (std::int32_t q = 1; q <= 4; ++q)
+            if (kept.heading == QuarterHistory::Label({year, q})) quarter = q;
+        CliOut::PrintJson(Json{{"quarter", kept.heading},
+                               {"year", quarter ? Json(year) : Json()},
+                               {"number", quarter ? Json(quarter) : Json()},
+                               {"lines", kept.lines},
+                               {"totalAssets", figures ? Json(total) : Json()},
+                               {"lastTotalAssets", figures ? Json(last) : Json()},
+                               {"change", figures ? Json(change) : Json()},
+                               {"report", text}});
         return 0;
     }
     fmt::print("{}", text.empty() ? std::string("还没有季度报告（每个季度结束时生成）\n") : text);
@@ -342,7 +406,16 @@ int Settlement(const Cli& cli) {
                                                                        : std::string("无");
     const std::int64_t average = a.Times ? a.TotalAssets / a.Times : 0;
     if (cli.common().json) {
-        CliOut::PrintJson(Json{{"settlement", text},
+        const KeptText kept = ReadKept(text);
+        const std::string on = kept.heading.starts_with("结算 ") ? kept.heading.substr(std::string_view("结算 ").size()) : "";
+        const auto iso = IsoFromChinese(on);
+        CliOut::PrintJson(Json{{"settledOn", text.empty() ? Json() : Json(on)},
+                               {"settledOnIso", iso ? Json(*iso) : Json()},
+                               {"lines", kept.lines},
+                               {"totalAssets", Number(Total(kept, "总资产"))},
+                               {"timeSandReward", Number(Total(kept, "时之砂奖励"))},
+                               {"prestige", text.empty() ? Json() : Json(Total(kept, "声望"))},
+                               {"settlement", text},
                                {"times", a.Times},
                                {"highestAssets", a.HigestAssets},
                                {"averageAssets", average},

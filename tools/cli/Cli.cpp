@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <charconv>
 #include <exception>
 #include <optional>
@@ -28,6 +30,7 @@
 #include "data/DataController.h"
 #include "game/GameSetup.h"
 #include "platform/rules/Prefs.h"
+#include "platform/rules/PrefsStore.h"
 #include "platform/rules/StoreProblem.h"
 #include "platform/rules/umengController.h"
 #include "tools/cli/CliOutput.h"
@@ -161,6 +164,69 @@ std::string HelpHint(const CLI::App& app) {
     return "veltrane-cli --help 查看用法";
 }
 
+// Standard output taken into a file while a command runs, and read back: a command without its own JSON
+// document prints its lines as usual, and --json gives them as one document. The file descriptor itself is
+// taken, so whatever prints to it (fmt, stdio) is caught.
+class CapturedStdout {
+public:
+    CapturedStdout() : file_(std::tmpfile()) {
+        std::fflush(stdout);
+        saved_ = file_ ? ::dup(STDOUT_FILENO) : -1;
+        if (saved_ >= 0) ::dup2(::fileno(file_), STDOUT_FILENO);
+    }
+    ~CapturedStdout() {
+        Restore();
+        if (file_) std::fclose(file_);
+    }
+    CapturedStdout(const CapturedStdout&) = delete;
+    CapturedStdout& operator=(const CapturedStdout&) = delete;
+
+    // Everything printed since the capture began, as lines; standard output is the terminal's again.
+    std::vector<std::string> Lines() {
+        Restore();
+        std::vector<std::string> lines;
+        if (!file_) return lines;
+        std::rewind(file_);
+        std::string line;
+        for (int c; (c = std::fgetc(file_)) != EOF;) {
+            if (c != '\n') {
+                line += static_cast<char>(c);
+                continue;
+            }
+            lines.push_back(std::exchange(line, {}));
+        }
+        if (!line.empty()) lines.push_back(line);
+        return lines;
+    }
+
+private:
+    void Restore() {
+        if (saved_ < 0) return;
+        std::fflush(stdout);
+        ::dup2(saved_, STDOUT_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    std::FILE* file_;
+    int saved_ = -1;
+};
+
+// Where the player stands after a command, for the JSON of a command that prints lines: none before a
+// game exists.
+CliOut::Json PlayerState() {
+    if (!PrefsStore::HasCurrent() || !Prefs::HasKey(Prefs::UserDataKey)) return nullptr;
+    const UserData user = DataController::inst().getUserData();
+    const bool inRun = user.CurrentArea != AreaName::None;
+    return CliOut::Json{{"date", user.CurrentTime.ToString()},
+                        {"dateIso", CliOut::IsoDate(user.CurrentTime)},
+                        {"area", inRun ? CliOut::Json(CliOut::AreaText(user.CurrentArea)) : CliOut::Json()},
+                        {"areaId", inRun ? CliOut::Json(EnumName(user.CurrentArea)) : CliOut::Json()},
+                        {"cash", user.Cash},
+                        {"timeSand", user.TimeSand},
+                        {"power", user.Power},
+                        {"fame", user.Fame}};
+}
+
 // Every domain's commands, in the order --help lists them within a domain. An explicit table: a static registration
 // object in a library's file would be dropped by the linker when nothing else refers to that file.
 constexpr Cli::Installer kInstallers[] = {CliCommands::Game,   CliCommands::Trade, CliCommands::Business,
@@ -204,7 +270,11 @@ CLI::App* Cli::AddCommand(Group group, const std::string& name, const std::strin
     command->footer(
         "通用选项（可写在命令前后）：--data-dir D 存档文件夹，--assets DIR 资源文件夹，--seed S 随机数种子，"
         "--analytics 记录统计事件。");
-    command->callback([this, run = std::move(run)] { chosen_ = run; });
+    command->add_flag("--json", common_.json, "以 JSON 输出");
+    command->callback([this, command, run = std::move(run)] {
+        chosen_ = run;
+        chosenCommand_ = command;
+    });
     return command;
 }
 
@@ -212,9 +282,7 @@ void Cli::AddSeedOption(CLI::App* command) {
     command->add_option("--seed", common_.seed, "随机数种子（默认：每次不同）");
 }
 
-void Cli::AddJsonFlag(CLI::App* command) {
-    command->add_flag("--json", common_.json, "以 JSON 输出");
-}
+void Cli::AddJsonFlag(CLI::App* command) { ownJson_.push_back(command); }
 
 CLI::Validator Cli::Whole(std::int64_t min, std::int64_t max) {
     const std::string range = max >= INT32_MAX ? fmt::format("不小于 {} 的整数", min) : fmt::format(" {} 到 {} 的整数", min, max);
@@ -302,9 +370,12 @@ int Cli::Main(int argc, char** argv) {
         return kUsage;
     }
     int code = 1;
+    const bool wrapped = cli.common_.json && std::ranges::find(cli.ownJson_, cli.chosenCommand_) == cli.ownJson_.end();
+    std::optional<CapturedStdout> captured;
+    if (wrapped) captured.emplace();
     try {
         code = cli.chosen_();
-        if (!cli.common_.json) CliWindows::PrintSaid();  // what a window opened by the command said
+        if (!cli.common_.json || wrapped) CliWindows::PrintSaid();  // what a window opened by the command said
         FlushGame();
     } catch (const std::exception& e) {
         const auto* usage = dynamic_cast<const CliOut::UsageError*>(&e);
@@ -323,6 +394,16 @@ int Cli::Main(int argc, char** argv) {
         std::fprintf(stderr, "veltrane-cli: 游戏未能保存：%s（%s）\n",
                      std::string(StoreProblemText::Reason(status.problem)).c_str(), status.detail.c_str());
         if (code == 0) code = kNotSaved;
+    }
+    if (captured) {
+        CliOut::Json lines = CliOut::Json::array();
+        for (auto& line : captured->Lines()) lines.push_back(std::move(line));
+        CliOut::Json player;
+        try {
+            player = PlayerState();
+        } catch (const std::exception&) {
+        }
+        CliOut::PrintJson({{"command", cli.chosenCommand_->get_name()}, {"exitCode", code}, {"lines", lines}, {"player", player}});
     }
     return code;
 }

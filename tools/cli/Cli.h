@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ActionResult.h"
 
@@ -36,7 +37,8 @@ public:
     [[nodiscard]] const Common& common() const { return common_; }
     // Adds --seed to a command as well, for commands whose help should mention it.
     void AddSeedOption(CLI::App* command);
-    // Adds --json to a reading command.
+    // Every command takes --json. A command marked here writes its own JSON document; any other one's
+    // printed lines are given as one document (CliJson::Wrapped) with the player's state after it.
     void AddJsonFlag(CLI::App* command);
 
     // A check of a whole-number argument from `min` to `max`, said in the game's words ("NUM 应是不小于 0
@@ -91,6 +93,8 @@ private:
     CLI::App app_;
     Common common_;
     Run chosen_;
+    const CLI::App* chosenCommand_ = nullptr;
+    std::vector<const CLI::App*> ownJson_;
 };
 
 // Each domain's commands (one file each under tools/cli/).

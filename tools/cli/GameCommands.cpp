@@ -199,6 +199,8 @@ private:
 
 // advance --days N: what the app does from launch, then N game days, then what it does on quit.
 int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
+    const bool json = cli.common().json;
+    Json told = Json::array();  // with --json: the days that brought something
     const std::optional<AreaName> wanted = areaText.empty() ? std::nullopt : std::optional(CliOut::AreaArg(areaText));
     cli.OpenGame();
     auto& data = DataController::inst();
@@ -213,7 +215,7 @@ int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
             if (!step) return Cli::Refuse(step);
         ExtensionAnswer::Forget();
         MarkUnshownTutorialsDone();
-        if (!quiet) fmt::print("出生在{}，新的一世开始了\n", CliOut::AreaText(data.getArea()));
+        if (!quiet && !json) fmt::print("出生在{}，新的一世开始了\n", CliOut::AreaText(data.getArea()));
     } else {
         if (wanted) Log::Warn("出生地已选定，忽略 --area {}", areaText);
         clock.Init();
@@ -225,7 +227,7 @@ int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
     // The days stop where the window would ask the player something, and do not start while a question
     // of an earlier command waits for its answer: playing on would run past the run's end.
     if (const std::string waiting = Cli::WaitingDecision(); !waiting.empty() && days > 0) {
-        fmt::print("{}\n", clock.CurrentTime.ToString());
+        if (!json) fmt::print("{}\n", clock.CurrentTime.ToString());
         return Cli::Refuse(ActionResult::Refuse("等待决定：" + waiting));
     }
 
@@ -247,13 +249,32 @@ int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
         for (auto& line : CliWindows::Take()) today.push_back(std::move(line));
         const std::int64_t cash = data.getUserData().Cash;
         if (quiet || (today.empty() && cash == watch.CashBefore())) continue;
+        if (json) {
+            told.push_back({{"date", clock.CurrentTime.ToString()}, {"dateIso", CliOut::IsoDate(clock.CurrentTime)},
+                            {"cashBefore", watch.CashBefore()}, {"cash", cash}, {"lines", today}});
+            continue;
+        }
         if (cash == watch.CashBefore()) fmt::print("{}\n", clock.CurrentTime.ToString());
         else fmt::print("{}  现金 {} → {}\n", clock.CurrentTime.ToString(), watch.CashBefore(), cash);
         for (const auto& line : today) fmt::print("  {}\n", line);
+        std::fflush(stdout);  // a day told is a day shown, also through a pipe that is cut off later
     }
     clock.SpendOneDay.Remove(handler);
     data.OnApplicationQuit();
-    fmt::print("{}\n", clock.CurrentTime.ToString());
+    if (json) {
+        const UserData user = data.getUserData();
+        CliOut::PrintJson(Json{{"date", clock.CurrentTime.ToString()},
+                               {"dateIso", CliOut::IsoDate(clock.CurrentTime)},
+                               {"area", CliOut::AreaText(user.CurrentArea)},
+                               {"areaId", EnumName(user.CurrentArea)},
+                               {"cash", user.Cash},
+                               {"played", played},
+                               {"asked", days},
+                               {"stoppedFor", Cli::PendingDecision()},
+                               {"days", told}});
+    } else {
+        fmt::print("{}\n", clock.CurrentTime.ToString());
+    }
     if (!Cli::PendingDecision().empty())
         fmt::print(stderr, "veltrane-cli: 过了 {} 天（共 {} 天）后停下：{}\n", played, days, Cli::PendingDecision());
     if (failed) {
@@ -397,6 +418,7 @@ void Install(Cli& cli) {
     advance->add_option("--area", area, "还没有出生地时的出生地：" + CliOut::AreaChoices() + "（默认华东）");
     advance->add_flag("-q,--quiet", quiet, "只打印新日期");
     cli.AddSeedOption(advance);
+    cli.AddJsonFlag(advance);
 
     auto* status = cli.AddCommand(G::Run, "status", "现在的情况：日期、地区、年龄、现金、总资产、名声、声望、时之砂、体力、剩余时间、待决定的事",
                                   [&cli] { return Status(cli); });

@@ -107,7 +107,8 @@ int Market(const Cli& cli) {
     }
     if (cli.common().json) {
         const UserData user = DataController::inst().getUserData();
-        CliOut::PrintJson(Json{{"area", CliOut::AreaText(user.CurrentArea)}, {"date", user.CurrentTime.ToString()},
+        CliOut::PrintJson(Json{{"area", CliOut::AreaText(user.CurrentArea)}, {"areaId", EnumName(user.CurrentArea)},
+                               {"date", user.CurrentTime.ToString()}, {"dateIso", CliOut::IsoDate(user.CurrentTime)},
                                {"cash", user.Cash}, {"market", offerJson}, {"storeroom", storeJson},
                                {"slots", slotsJson}, {"soldOut", shop.SellNums}});
         return Cli::Finish();
@@ -186,14 +187,15 @@ int Transports(const Cli& cli) {
             if (area == here) continue;
             travel.Destination = area;
             row.push_back(fmt::format("{}天/{}", travel.GetTransCostDay(), travel.GetTransCostCash()));
-            to[CliOut::AreaText(area)] = {{"days", travel.GetTransCostDay()}, {"fare", travel.GetTransCostCash()}};
+            to[CliOut::AreaText(area)] = {{"areaId", EnumName(area)}, {"days", travel.GetTransCostDay()},
+                                          {"fare", travel.GetTransCostCash()}};
         }
         table.Row(row);
         list.push_back({{"id", t->Id}, {"name", t->Name}, {"to", to}});
     }
     travel.Destination = AreaName::None;
     if (cli.common().json) {
-        CliOut::PrintJson(Json{{"here", CliOut::AreaText(here)}, {"transports", list}});
+        CliOut::PrintJson(Json{{"here", CliOut::AreaText(here)}, {"hereId", EnumName(here)}, {"transports", list}});
         return Cli::Finish();
     }
     PrintHeader();
@@ -235,6 +237,20 @@ int Travel(const Cli& cli, const std::string& areaText, std::optional<std::int64
     for (std::int32_t day = 0; day < days; ++day) clock.Update(1.0f / clock.SpeedUpFold);
     if (const auto r = TradeActions::FinishJourney(); !r) return Cli::Refuse(r);
     if (const auto r = TradeActions::CloseJourney(); !r) return Cli::Refuse(r);
+    if (cli.common().json) {
+        CliOut::PrintJson(Json{{"transport", by},
+                               {"from", CliOut::AreaText(from)},
+                               {"fromId", EnumName(from)},
+                               {"to", CliOut::AreaText(destination)},
+                               {"toId", EnumName(destination)},
+                               {"days", days},
+                               {"fare", fare},
+                               {"cashBefore", before},
+                               {"cash", Cash()},
+                               {"date", clock.CurrentTime.ToString()},
+                               {"dateIso", CliOut::IsoDate(clock.CurrentTime)}});
+        return Cli::Finish();
+    }
     fmt::print("乘{}从{}到{}，用了{}天，路费 {}；现金 {} → {}（含路上的销售）；现在是{}\n", by, CliOut::AreaText(from),
                CliOut::AreaText(destination), days, fare, before, Cash(), clock.CurrentTime.ToString());
     return Cli::Finish();
@@ -352,6 +368,7 @@ void Install(Cli& cli) {
     travel->add_option("AREA", area, CliOut::AreaChoices())->required();
     transportGiven = travel->add_option("--transport", transport, "交通工具编号（默认第一个可用的）");
     cli.AddSeedOption(travel);
+    cli.AddJsonFlag(travel);
 
     cli.AddJsonFlag(cli.AddCommand(G::Travel, "items", "拥有的物品", [&cli] { return Items(cli); }));
     static std::string item;
