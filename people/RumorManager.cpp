@@ -37,6 +37,7 @@ void RumorManager::ReflashRumor() {
 void RumorManager::ReduceDay() {
     if (RumorData.RemainTime <= 0) return;
     if (--RumorData.RemainTime == 0) GetRumor();
+    Keep();
 }
 
 void RumorManager::GetRumor() {
@@ -46,9 +47,20 @@ void RumorManager::GetRumor() {
     }
     RumorData.Index = 0;
     RumorData.RemainTime = RumorDays;
+    Keep();
 }
 
-void RumorManager::GetNewRumor() { RumorData.Index = RevealedLine; }
+void RumorManager::GetNewRumor() {
+    RumorData.Index = RevealedLine;
+    Keep();
+}
+
+void RumorManager::Settle() {
+    RumorData = {};
+    Keep();
+}
+
+void RumorManager::Keep() const { DataController::inst().SetRumorData(RumorData); }
 
 bool RumorManager::InSuitableRumor(std::int32_t id) const {
     return std::ranges::any_of(SuitableRumor, [&](const RumorConfig& r) { return r.RumorID == id; });
