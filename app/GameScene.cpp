@@ -1,5 +1,7 @@
 #include "app/GameScene.h"
 
+#include "ui/GTextField.h"
+
 #include <SDL.h>
 
 #include <fmt/format.h>
@@ -22,6 +24,7 @@
 #include "ui/FrameFingerprint.h"
 #include "ui/GRoot.h"
 #include "ui/GSlider.h"
+#include "ui/GTextField.h"
 #include "ui/GTextInput.h"
 #include "ui/SdlRenderer.h"
 #include "ui/TextLayout.h"
@@ -253,6 +256,12 @@ public:
         if (!obj) return StepOutcome::Fail(why);
         const std::string shown = obj->Text();
         if (shown == text) return StepOutcome::Ok();
+        // A text with variables ({Asset=0}) is also matched as shown, its variables filled in.
+        if (auto* field = dynamic_cast<GTextField*>(obj); field && shown.find('{') != std::string::npos) {
+            const std::string filled = field->DisplayText();
+            if (filled == text) return StepOutcome::Ok();
+            return StepOutcome::Fail(fmt::format("text \"{}\", shown as \"{}\"", shown, filled));
+        }
         return StepOutcome::Fail(fmt::format("text \"{}\"", shown));
     }
 

@@ -119,6 +119,11 @@ void SettleManager::EndSettle() {
     DoSettle(!data.GetGuideData().FinishEndStory);
 }
 
+std::int32_t SettleManager::SettleReward() {
+    const std::int64_t A = QuarterReportManager::Instance().GetTotalAssets();
+    return ConfigManager::CheckSettle(A) + 10 * (CurrentGameDate().Year - FirstYear);
+}
+
 void SettleManager::DoSettle(bool ShowEndStory) {
     const SaveMoment moment;  // the time sand, the achievements and the new run's records land together
     auto& data = DataController::inst();
@@ -130,7 +135,7 @@ void SettleManager::DoSettle(bool ShowEndStory) {
     analytics.UmengEvent("Legend_number", {{"Settlement_year", "days"}}, StaffManager::Instance().GetLegendStaffNum());
     analytics.UmengEvent("Settlement_coin", {{"Settlement_coin", std::to_string(A)}}, 1);
 
-    const std::int32_t R = ConfigManager::CheckSettle(A) + 10 * years;
+    const std::int32_t R = SettleReward();
     AddSettleText(SettleType::TimeSand, R, 0);
     data.setTimeSand(data.getUserData().TimeSand + R);
     UIEventCenter::Instance().OpenWindow("UI_UISettlement", {R});

@@ -30,6 +30,8 @@ public:
     void SettleNotice();
     void EndSettle();
     void DoSettle(bool ShowEndStory);
+    // The time sand a settlement would give now: by the total assets and the game years played.
+    [[nodiscard]] static std::int32_t SettleReward();
     void ResetData();
     void SaveData() const;
 

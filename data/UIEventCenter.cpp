@@ -100,7 +100,9 @@ void UIEventCenter::ShowWindow() {
         Scheduler::Instance().Cancel(pendingStep_);
         pendingStep_ = 0;
     }
-    if (OnShowingUI) {
+    // A window that holds the queue (a journey) holds back what would cover it, but not the guide page that
+    // leads the player through it: the shop guide's page on the arrival's close button.
+    if (OnShowingUI && !GuidePageNext()) {
         PollLater();
         return;
     }
@@ -152,6 +154,12 @@ void UIEventCenter::HoldClockFor(UIWindowType type) {
         clock.TempPause = false;
         heldInShopGuide_ = false;
     }
+}
+
+bool UIEventCenter::GuidePageNext() const {
+    for (const auto& [type, windows] : WindowDic)
+        if (!windows.empty()) return type == UIWindowType::GuideUI;
+    return false;
 }
 
 bool UIEventCenter::GuideRunning(GuideType Type) const { return IsOnGuiding && IsOnGuiding(Type); }

@@ -106,6 +106,8 @@ private:
     // Sets or releases the clock's pause for a queued window of this type about to be on screen.
     void HoldClockFor(UIWindowType type);
     [[nodiscard]] bool GuideRunning(GuideType Type) const;
+    // The first window the queue would show is a guide page.
+    [[nodiscard]] bool GuidePageNext() const;
 
     std::shared_ptr<UIWindowFactory> factory_;
     std::shared_ptr<UIWindow> onScreen_;  // the queued window currently shown, so it is not shown twice

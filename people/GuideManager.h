@@ -9,12 +9,20 @@
 
 #include "core/Singleton.h"
 #include "core/UIWindowFactory.h"
+#include "data/ConfigEnums.h"
 #include "data/GuideData.h"
 #include "data/GuideType.h"
 
 class GuideManager : public Singleton<GuideManager> {
 public:
     static constexpr const char* PageSwitch = "c1";
+    // The shop guide's own trade: born in the east, whose speciality (clothes) is cheapest there, the
+    // player carries it to the north, where clothes sell dear, puts it on sale on arrival and only then
+    // lets the days run. While the guide runs, markets price their goods in the middle band, so that the
+    // lesson holds whatever the draws (tests/trade checks it over the shipped configuration).
+    static constexpr AreaName ShopGuideBirthArea = AreaName::East;
+    static constexpr AreaName ShopGuideDestination = AreaName::North;
+    static constexpr int ShopGuidePriceBand = 2;
 
     std::optional<GuideData> Data;  // the saved guide record, written back after every change
     GuideType OnGuideType = GuideType::Shop;  // the guide shown last

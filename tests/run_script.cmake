@@ -1,8 +1,10 @@
+cmake_policy(SET CMP0012 NEW)
 # Runs one headless script on a fresh data folder (cmake -P): -DGAME -DSCRIPT -DWORK [-DARGS] [-DCLI] [-DFIXTURE].
 # Lines "# cli: ARGS" of the script run `veltrane-cli --data-dir DATA ARGS` first, so a script can start
 # from a run in progress (for example "# cli: advance --days 0 --area Middle"). Lines "# fixture: ARGS" run
 # the test-only store fixture (`veltrane-script-fixture DATA ARGS`, e.g. "# fixture: set-record UserData
 # /Cash 400000") for a state no command reaches. Both kinds run in the order they stand in the script.
+# A line "# relaunch" quits the game and launches it again on the same store.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(STRINGS "${SCRIPT}" setup_lines ENCODING UTF-8 REGEX "^# (cli|fixture):")
@@ -27,9 +29,34 @@ foreach(line IN LISTS setup_lines)
     message(FATAL_ERROR "script ${SCRIPT}: ${what} ${line} failed (exit status ${tool_status})")
   endif()
 endforeach()
+# A line "# relaunch" ends one launch of the game and starts the next on the same store: each part runs as
+# its own process, which quits (and saves) as the game does when its script ends.
 separate_arguments(extra UNIX_COMMAND "${ARGS}")
-execute_process(COMMAND "${GAME}" --headless --script "${SCRIPT}" --data-dir "${WORK}/data" --screenshots "${WORK}" ${extra}
-                WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "script ${SCRIPT} failed (exit status ${status})")
-endif()
+file(READ "${SCRIPT}" rest)
+set(marker "\n# relaunch\n")
+set(part 0)
+while(TRUE)
+  string(FIND "${rest}" "${marker}" at)
+  if(at EQUAL -1)
+    set(steps "${rest}")
+  else()
+    string(SUBSTRING "${rest}" 0 ${at} steps)
+    string(LENGTH "${marker}" marker_length)
+    math(EXPR after "${at} + ${marker_length}")
+    string(SUBSTRING "${rest}" ${after} -1 rest)
+  endif()
+  set(part_script "${SCRIPT}")
+  if(part GREATER 0 OR NOT at EQUAL -1)
+    set(part_script "${WORK}/launch-${part}.txt")
+    file(WRITE "${part_script}" "${steps}\n")
+  endif()
+  execute_process(COMMAND "${GAME}" --headless --script "${part_script}" --data-dir "${WORK}/data" --screenshots "${WORK}" ${extra}
+                  WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "script ${SCRIPT} failed in launch ${part} (exit status ${status})")
+  endif()
+  if(at EQUAL -1)
+    break()
+  endif()
+  math(EXPR part "${part} + 1")
+endwhile()

@@ -13,6 +13,7 @@
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "people/EventManager.h"
+#include "people/GuideManager.h"
 #include "trade/BuffManager.h"
 #include "trade/TransportManager.h"
 
@@ -151,7 +152,10 @@ Goods ShopManager::CreateShopGoods(const GoodsConfig& config) {
     Goods goods;
     goods.Id = config.Id;
     const int r = Random::Range(0, 20);
-    const int band = r == 0 ? 0 : r <= 4 ? 1 : r <= 14 ? 2 : r <= 18 ? 3 : 4;
+    // The shop guide's trade must teach a true lesson: its markets keep to the middle band (the draw is
+    // still made, so the draws after it are the same).
+    const int band = GuideManager::Instance().IsOnGuiding(GuideType::Shop) ? GuideManager::ShopGuidePriceBand
+                   : r == 0 ? 0 : r <= 4 ? 1 : r <= 14 ? 2 : r <= 18 ? 3 : 4;
     const PriceFluctuationRate& rate = config.PriceFluctuationRates[static_cast<std::size_t>(band)];
     const int p = Random::Range(rate.Min, rate.MaX + 1);
     // Ties go to the even neighbour: 27.5 -> 28, 22.5 -> 22.

@@ -1,5 +1,6 @@
 #include "ui/GGraph.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Error.h"
@@ -40,6 +41,7 @@ void GGraph::Setup(const ChildDef& def, GComponent& owner) {
         if (auto* v = a.Find("lineSize")) lineSize = ParseFloat(*v);
         else if (a.Has("line")) lineSize = 2;
         if (auto* v = a.Find("radius")) radius = ParseFloat(*v);
+        if (auto* v = a.Find("outside")) outside = ParseColor(*v);
         if (auto* v = a.Find("corners")) {
             const std::string& c = *v;
             corners = c == "all" ? 0xF : c == "top" ? 0x3 : c == "bottom" ? 0xC : c == "left" ? 0x9 : c == "right" ? 0x6
@@ -73,6 +75,7 @@ void GGraph::DrawSelf(DrawContext& dc, const Rect& d) {
         const Rect sr{d.x + shadow->dx * s, d.y + shadow->dy * s, d.w, d.h};
         r.DrawShadow(sr, shape == Shape::Ellipse ? std::min(d.w, d.h) / 2 : rad, shadow->blur * s, tone(shadow->color));
     }
+    if (outside && outside->a > 0 && rad > 0) DrawOutsideCorners(r, d, rad, tone(*outside));
     if (fill.a > 0) {
         if (shape == Shape::Ellipse) r.FillEllipse(d, tone(fill));
         else if (fill2) r.FillRoundRectGradient(d, rad, tone(fill), tone(*fill2));
@@ -88,5 +91,22 @@ void GGraph::DrawSelf(DrawContext& dc, const Rect& d) {
     if (lineSize > 0 && line.a > 0) {
         if (shape == Shape::Ellipse) r.StrokeEllipse(d, lineSize * s, tone(line));
         else r.StrokeRoundRect(d, rad, lineSize * s, tone(line));
+    }
+}
+
+void GGraph::DrawOutsideCorners(Renderer& r, const Rect& d, float rad, Color c) const {
+    // Row by row, the part of each corner square that lies outside the quarter circle. Rows of whole
+    // device pixels do not overlap, so a translucent colour stays even.
+    const int rows = static_cast<int>(std::ceil(rad));
+    for (int j = 0; j < rows; ++j) {
+        const float dy = rad - (static_cast<float>(j) + 0.5f);
+        if (dy <= 0) continue;
+        const float w = rad - std::sqrt(std::max(0.f, rad * rad - dy * dy));
+        if (w <= 0) continue;
+        const float top = d.y + static_cast<float>(j), bottom = d.Bottom() - static_cast<float>(j) - 1;
+        r.FillRect({d.x, top, w, 1}, c);
+        r.FillRect({d.Right() - w, top, w, 1}, c);
+        r.FillRect({d.x, bottom, w, 1}, c);
+        r.FillRect({d.Right() - w, bottom, w, 1}, c);
     }
 }

@@ -24,6 +24,9 @@ public:
         Color color = Color::Transparent();
     };
     std::optional<Shadow> shadow;
+    // The colour laid outside a rounded shape up to its bounding box: with veils around the box, a dimmed
+    // screen with a hole that has the rounded shape of the control it shows.
+    std::optional<Color> outside;
 
     void DrawRect(float w, float h, float lineWidth, Color lineColor, Color fillColor);
     // A line through points (local coordinates), lineWidth wide: a chart's series.
@@ -37,5 +40,6 @@ protected:
     void DrawSelf(DrawContext& dc, const Rect& device) override;
 
 private:
+    void DrawOutsideCorners(Renderer& r, const Rect& d, float rad, Color c) const;
     std::vector<Vec2> points_;
 };

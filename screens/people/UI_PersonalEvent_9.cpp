@@ -61,6 +61,8 @@ void UI_PersonalEvent_9::Init() {
     diaryLength_ = CodepointCount(diary_);
     auto& center = UIEventCenter::Instance();
     listening_.On(center.ReflahsAsset, [this] { ReflashAsset(); });
+    // Cash is part of the total: a reward, a sale or a purchase shows in it at once, not at the next day.
+    listening_.On(center.ReflashUserResource, [this] { ReflashAsset(); });
     listening_.On(center.ReflashTime, [this] { ReflashNews(); });
     ReflashAsset();
     ReflashNews();

@@ -7,10 +7,18 @@
 #include "screens/start/GameEntry.h"
 #include "screens/start/UI_UIOpeningStory.h"
 #include "screens/start/UI_UIStart.h"
+#include "screens/start/UI_UIThroughTime.h"
 
 UI_UIStory01::Route UI_UIStory01::ChooseRoute() {
     auto& data = DataController::inst();
-    if (!data.GetGuideData().FinishOpeningStory) return Route::OpeningStory;
+    const GuideData guides = data.GetGuideData();
+    if (!guides.FinishOpeningStory) return Route::OpeningStory;
+    // A store that has never played a run, quit before the birth area was chosen (the date is still the
+    // first day), goes back to the first run's path: the birth map with the shop guide, not the start screen
+    // between runs, whose research guide would take the shop guide's place.
+    const auto shop = guides.GuideDicData.find(GuideType::Shop);
+    const bool shopGuideDone = shop != guides.GuideDicData.end() && shop->second.HasFinish;
+    if (!shopGuideDone && data.GetAchievementData().Times == 0) return Route::FirstRun;
     if (Time::SubDay(Time::StartTime(), data.getUserData().CurrentTime) <= 0) return Route::StartScreen;
     return Route::RunningGame;
 }
@@ -27,6 +35,13 @@ void UI_UIStory01::Init() {
                 opening->name = UI_UIOpeningStory::ScreenName;
                 opening->Init();
                 opening->ShowUI();
+                break;
+            }
+            case Route::FirstRun: {
+                auto* through = UI_UIThroughTime::CreateInstance();
+                through->name = UI_UIThroughTime::ScreenName;
+                through->Init();
+                through->ShowUI();
                 break;
             }
             case Route::StartScreen:

@@ -1,16 +1,28 @@
 #include "screens/start/UI_UISystemOptions.h"
 
 #include "business/BusinessActions.h"
+#include "business/SettleManager.h"
 #include "data/TimeController.h"
 #include "data/DataController.h"
 #include "screens/OpenScreen.h"
 #include "screens/UIHandle.h"
+#include "screens/main/NumberText.h"
 #include "screens/main/UI_UINotice.h"
 #include "screens/start/UI_UIEndQuickStory.h"
 
 void UI_UISystemOptions::Init() {
     TimeController::Instance().TempPause = true;
+    // Ending the run cannot be undone: the first tap asks again and says what the settlement gives now.
     m_n94->onClick.Add([h = UIHandle<UI_UISystemOptions>(this)](EventContext&) {
+        UI_UISystemOptions* options = h.get();
+        if (!options) return;
+        options->m_n101->SetVar("Sand", NumberText::Cash(SettleManager::SettleReward()));
+        options->m_c1->SetSelectedIndex(1);
+    });
+    m_n103->onClick.Add([h = UIHandle<UI_UISystemOptions>(this)](EventContext&) {
+        if (auto* options = h.get()) options->m_c1->SetSelectedIndex(0);
+    });
+    m_n102->onClick.Add([h = UIHandle<UI_UISystemOptions>(this)](EventContext&) {
         UI_UISystemOptions* options = h.get();
         if (!options) return;
         if (const ActionResult r = BusinessActions::EndRunEarly(); !r) {

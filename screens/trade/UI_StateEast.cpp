@@ -2,6 +2,7 @@
 
 #include "game/StartActions.h"
 #include "data/DataController.h"
+#include "people/GuideManager.h"
 #include "screens/trade/TradeKit.h"
 #include "trade/TradeActions.h"
 
@@ -12,11 +13,11 @@ void UI_StateEast::ConstructFromXML(const ComponentDef& xml) {
         if (mode_ == Mode::BornMap) {
             if (!StartActions::PickBirthArea(Area)) return;
             if (areaChanged_) areaChanged_();
-            if (Area == AreaName::Middle) TradeKit::GuideStep(GuideType::Shop);
+            if (Area == GuideManager::ShopGuideBirthArea) TradeKit::GuideStep(GuideType::Shop);
         } else if (mode_ == Mode::MoveMap) {
             if (Area == DataController::inst().getArea()) return;
             if (!TradeActions::ChooseDestination(Area)) return;  // the destination's refresh follows it
-            if (Area == AreaName::NorthWest) TradeKit::GuideStep(GuideType::Shop);
+            if (Area == GuideManager::ShopGuideDestination) TradeKit::GuideStep(GuideType::Shop);
         }
     });
 }

@@ -1,13 +1,18 @@
 #include "screens/trade/UI_UIExchangeBuy.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "data/ConfigManager.h"
+#include "data/DataController.h"
+#include "people/GuideManager.h"
 #include "screens/main/NumberText.h"
 #include "screens/trade/TradeKit.h"
 #include "trade/ShopManager.h"
 #include "trade/TradeActions.h"
+#include "trade/TransportManager.h"
 #include "ui/GButton.h"
 #include "ui/GLoader.h"
 #include "ui/GSlider.h"
@@ -22,7 +27,7 @@ void UI_UIExchangeBuy::Init(std::int32_t goodsId) {
     m_n57->SetMax(most);
     // It starts at the most that can be bought; with no whole unit to buy the grip rests at the left end,
     // where the quantity 0 it stands for is.
-    m_n57->SetValue(most < 1 ? 0 : most);
+    m_n57->SetValue(most < 1 ? 0 : std::min(most, static_cast<double>(GuideStartQuantity())));
     // The shop guide's page for this window is passed by the purchase; choosing the quantity is part of it.
     m_n57->onChanged.Add([this] { ShowTotal(); });
 
@@ -48,6 +53,19 @@ void UI_UIExchangeBuy::Init(std::int32_t goodsId) {
         Close();
         TradeKit::Release();
     });
+}
+
+std::int32_t UI_UIExchangeBuy::GuideStartQuantity() const {
+    constexpr std::int32_t kAll = std::numeric_limits<std::int32_t>::max();
+    auto& guides = GuideManager::Instance();
+    const auto& transport = TransportManager::Instance();
+    if (!guides.IsOnGuiding(GuideType::Shop) || UnitPrice <= 0 || transport.TransportList.empty()) return kAll;
+    // The guide's trade carries the goods away before selling them: the purchase leaves the fare of its
+    // trip by the cheapest means.
+    const std::int64_t fare = static_cast<std::int64_t>(transport.TransportList.front()->CostCash) *
+                              ConfigManager::GetAreaDis(DataController::inst().getArea(), GuideManager::ShopGuideDestination);
+    const std::int64_t left = DataController::inst().getUserData().Cash - fare;
+    return static_cast<std::int32_t>(std::max<std::int64_t>(0, left / UnitPrice));
 }
 
 std::int32_t UI_UIExchangeBuy::RoundHalfToEven(double value) {

@@ -10,6 +10,8 @@ public:
     void Init(std::int32_t GoodsId);
     // The quantity the slider stands for: its value rounded to the nearest whole number, ties to even.
     [[nodiscard]] std::int32_t Quantity() const;
+    // While the shop guide runs, the slider starts where the purchase leaves the fare of the guide's trip.
+    [[nodiscard]] std::int32_t GuideStartQuantity() const;
     static std::int32_t RoundHalfToEven(double value);
     // With less cash than one unit the slider only offers 0.1, which rounds to nothing.
     static double SliderMax(std::int32_t mostUnits) { return mostUnits < 1 ? 0.1 : mostUnits; }

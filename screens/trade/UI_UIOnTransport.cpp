@@ -26,6 +26,9 @@ void UI_UIOnTransport::Init(std::int32_t TransportId) {
     m_n71->SetValue(0);
     m_n71->TweenValue(100, TransportManager::JourneySeconds)->OnComplete([this] { Arrive(); });
     m_n93->onClick.Add([this](EventContext&) { Close(); });
+    // Setting off passes the shop guide's page that points at the departure; its next one points at the
+    // arrival's close button.
+    TradeKit::GuideStep(GuideType::Shop);
 }
 
 void UI_UIOnTransport::Arrive() {

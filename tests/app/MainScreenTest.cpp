@@ -357,7 +357,13 @@ TEST_F(MainScreenTest, TheEarlyEndSettlesWithoutTheEndStoryEvenWhenItWasNeverSee
     ASSERT_FALSE(data().GetGuideData().FinishEndStory);
     auto* options = OpenScreen<UI_UISystemOptions>(UI_UISystemOptions::ScreenName);
     EXPECT_TRUE(clock().TempPause);
+    Tap(options->m_n94);  // asks once more, and settles nothing yet
+    EXPECT_EQ(options->m_c1->SelectedIndex(), 1);
+    EXPECT_EQ(data().GetAchievementData().Times, 0);
+    Tap(options->m_n103);  // thinking again goes back
+    EXPECT_EQ(options->m_c1->SelectedIndex(), 0);
     Tap(options->m_n94);
+    Tap(options->m_n102);
     FlushDisposedObjects();
     EXPECT_EQ(Screen("m_UI_UISystemOptions"), nullptr);
     EXPECT_EQ(Screen("m_UI_UIEndStory"), nullptr);

@@ -96,7 +96,17 @@ TEST_F(ScreensTest, StoryRoutesByTheSavedState) {
     auto guide = data.GetGuideData();
     guide.FinishOpeningStory = true;
     data.SetGuideData(guide);
-    EXPECT_EQ(UI_UIStory01::ChooseRoute(), UI_UIStory01::Route::StartScreen);  // still 1 January 1997
+    // Quit on the birth map of the first launch: no run was ever played, so the first run's path again.
+    EXPECT_EQ(UI_UIStory01::ChooseRoute(), UI_UIStory01::Route::FirstRun);
+    auto achievement = data.GetAchievementData();
+    achievement.Times = 1;
+    data.SetAchievementData(achievement);
+    EXPECT_EQ(UI_UIStory01::ChooseRoute(), UI_UIStory01::Route::StartScreen);  // between runs: 1 January 1997
+    achievement.Times = 0;
+    data.SetAchievementData(achievement);
+    guide.GuideDicData[GuideType::Shop].HasFinish = true;
+    data.SetGuideData(guide);
+    EXPECT_EQ(UI_UIStory01::ChooseRoute(), UI_UIStory01::Route::StartScreen);
 
     auto user = data.getUserData();
     user.CurrentTime = Time(1997, 1, 2);

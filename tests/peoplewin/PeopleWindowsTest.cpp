@@ -502,14 +502,15 @@ TEST_F(Windows, TheShopGuideLetsTapsThroughUntilItsLastPage) {
     EXPECT_EQ(Find<UI_UIGuideShop>(), g);
     EXPECT_EQ(g->m_c1->SelectedIndex(), 1);
 
-    for (int page = 1; page < 14; ++page) {
+    const int last = g->m_c1->PageCount() - 1;
+    for (int page = 1; page < last; ++page) {
         guides().PassGuidePage(GuideType::Shop);
         FlushDisposedObjects();
         Advance(0.1);
     }
     g = Find<UI_UIGuideShop>();
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->m_c1->SelectedIndex(), 14);
+    EXPECT_EQ(g->m_c1->SelectedIndex(), last);
     GRoot::inst().LayoutPass();
     GRoot::inst().ClickAt({20, 20});
     EXPECT_TRUE(guides().HasFinish(GuideType::Shop));
