@@ -37,9 +37,10 @@ TEST(GameOrder, EachSignalIsAnsweredInThisOrder) {
     for (const auto& list : {GameSetup::StartUpSteps(), GameSetup::InitSteps()})
         for (const auto& step : list) steps.push_back(step.Name);
     for (const auto& [signal, managers] : answers)
-        for (const auto& manager : managers)
-            if (manager != "UIEventCenter")
-                EXPECT_NE(std::find(steps.begin(), steps.end(), manager), steps.end()) << manager;
+        for (const auto& manager : managers) {
+            if (manager == "UIEventCenter") continue;
+            EXPECT_NE(std::find(steps.begin(), steps.end(), manager), steps.end()) << manager;
+        }
 }
 
 TEST(GameOrder, TheSavePassWritesTheManagersBackInThisOrder) {
