@@ -8,6 +8,9 @@
 #include "app/AppEnterSceneController.h"
 #include "app/Display.h"
 #include "app/ScriptUi.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebPage.h"
+#endif
 #include "core/Paths.h"
 #include "data/UIEventCenter.h"
 #include "platform/rules/PlatformHooks.h"
@@ -283,6 +286,9 @@ private:
         if (app_.Screen().Headless()) return;
         if (!focused) {
             SDL_StopTextInput();
+#ifdef __EMSCRIPTEN__
+            WebPage::FollowTextField(false, SDL_Rect{});
+#endif
             return;
         }
         // The candidate window goes by the caret; SDL wants window points.
@@ -291,6 +297,9 @@ private:
                    static_cast<int>(caret.h / py) + 1};
         SDL_SetTextInputRect(&r);
         SDL_StartTextInput();
+#ifdef __EMSCRIPTEN__
+        WebPage::FollowTextField(true, r);
+#endif
     }
 
     static std::string Describe(const GObject* obj) { return obj->Path().empty() ? obj->name : obj->Path(); }
