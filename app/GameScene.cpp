@@ -177,6 +177,16 @@ public:
         return StepOutcome::Ok();
     }
 
+    StepOutcome Locate(const ScriptPath& path, float& x, float& y) override {
+        GObject* obj = nullptr;
+        if (auto why = Touchable(path, obj); !why.empty()) return StepOutcome::Fail(why);
+        const Rect r = obj->RootRect();
+        const Vec2 at = GRoot::inst().RootToWindow({r.x + r.w / 2, r.y + r.h / 2});
+        x = at.x;
+        y = at.y;
+        return StepOutcome::Ok();
+    }
+
     StepOutcome BeginPress(const ScriptPath& path) override {
         GObject* obj = nullptr;
         if (auto why = Touchable(path, obj); !why.empty()) return StepOutcome::Fail(why);
@@ -242,12 +252,18 @@ public:
     }
 
     StepOutcome ExpectText(const ScriptPath& path, const std::string& text) override {
+        std::string shown;
+        if (auto read = ReadText(path, shown); !read.ok) return read;
+        if (shown == text) return StepOutcome::Ok();
+        return StepOutcome::Fail(fmt::format("text \"{}\"", shown));
+    }
+
+    StepOutcome ReadText(const ScriptPath& path, std::string& text) override {
         std::string why;
         GObject* obj = Resolve(path, why);
         if (!obj) return StepOutcome::Fail(why);
-        const std::string shown = obj->Text();
-        if (shown == text) return StepOutcome::Ok();
-        return StepOutcome::Fail(fmt::format("text \"{}\"", shown));
+        text = obj->Text();
+        return StepOutcome::Ok();
     }
 
     StepOutcome ExpectPage(const ScriptPath& path, const std::string& pageSwitch, std::size_t index) override {

@@ -4,9 +4,15 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "app/App.h"
+#include "app/Display.h"
+#include "app/GameScene.h"
+#include "app/ScriptParser.h"
+#include "app/ScriptUi.h"
 #include "core/Log.h"
 #include "ui/SdlFontLibrary.h"
 
@@ -49,6 +55,16 @@ EM_JS(void, PageClosed, (), {
     if (Module["veltraneClosed"]) Module["veltraneClosed"]();
 });
 
+App* g_app = nullptr;  // the page's game, for the page's calls into it
+
+// How long each frame's work took, for the page to read (the last 600 frames), and when the first was drawn.
+EM_JS(void, RecordFrame, (double milliseconds, int drawn), {
+    const times = Module["veltraneFrameTimes"] || (Module["veltraneFrameTimes"] = []);
+    times.push(milliseconds);
+    if (times.length > 600) times.shift();
+    if (drawn && Module["veltraneFirstFrame"] === undefined) Module["veltraneFirstFrame"] = performance.now();
+});
+
 void Frame(void* arg) {
     auto* app = static_cast<App*>(arg);
     static double last = emscripten_get_now();
@@ -56,6 +72,7 @@ void Frame(void* arg) {
     app->Frame((now - last) / 1000.0);
     last = now;
     SyncSaveFolder();
+    RecordFrame(emscripten_get_now() - now, app->FramesDrawn() > 0);
     if (app->QuitRequested()) {
         emscripten_cancel_main_loop();
         SyncSaveFolder();
@@ -64,6 +81,31 @@ void Frame(void* arg) {
 }
 
 }  // namespace
+
+// Where on the canvas (in CSS pixels) a player would tap the control at this script path: the browser
+// test taps through the game with real touches. Answers false when the control is not there to tap.
+extern "C" EMSCRIPTEN_KEEPALIVE int veltrane_locate(const char* path, float* xy) {
+    if (!g_app) return 0;
+    const auto parsed = ParseScriptPath(path);
+    if (!parsed) return 0;
+    float x = 0, y = 0;
+    if (!ScriptControls(g_app->Scene()).Locate(*parsed, x, y).ok) return 0;
+    const auto [px, py] = g_app->Screen().PixelsPerPoint();
+    xy[0] = x / px;
+    xy[1] = y / py;
+    return 1;
+}
+
+// The text the control at this script path shows, in a buffer the caller frees; nullptr when not there.
+extern "C" EMSCRIPTEN_KEEPALIVE char* veltrane_read_text(const char* path) {
+    if (!g_app) return nullptr;
+    const auto parsed = ParseScriptPath(path);
+    std::string text;
+    if (!parsed || !ScriptControls(g_app->Scene()).ReadText(*parsed, text).ok) return nullptr;
+    char* out = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    return out;
+}
 
 // Text the page's hidden field received (a phone keyboard, an input method's commit): into SDL's queue as
 // text input events, cut at whole characters to fit them.
@@ -90,6 +132,7 @@ void WebPage::UseShippedFonts(const std::string& folder) {
 void WebPage::Run(const AppOptions& options) {
     // Never deleted: the frame callback uses it for as long as the page is open.
     auto* app = new App(options);
+    g_app = app;
     app->Launch();
     emscripten_set_main_loop_arg(Frame, app, 0, 1);
 }
