@@ -248,6 +248,16 @@ void App::Save() {
     Guarded("saving", [] { DataController::inst().OnApplicationQuit(); });
 }
 
+void App::Frame(double elapsed) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    if (paused_ || quit_) return;
+    Step(std::min(elapsed, kLongestFrame));
+    if (quit_) return;
+    Draw();
+    if (options_.frames && framesDrawn_ >= static_cast<std::uint64_t>(*options_.frames)) RequestQuit();
+}
+
 int App::RunWindowed() {
     using Clock = std::chrono::steady_clock;
     auto frame = [this] {
@@ -256,22 +266,18 @@ int App::RunWindowed() {
     auto last = Clock::now();
     auto next = last + frame();
     while (!quit_) {
-        SDL_Event event;
         if (paused_) {
+            SDL_Event event;
             // Nothing moves while paused: sleep until the window comes back.
             if (SDL_WaitEventTimeout(&event, 250)) HandleEvent(event);
             last = Clock::now();
             next = last + frame();
             continue;
         }
-        while (SDL_PollEvent(&event)) HandleEvent(event);
         const auto now = Clock::now();
         const double elapsed = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
         last = now;
-        Step(elapsed);
-        if (quit_) break;
-        Draw();
-        if (options_.frames && framesDrawn_ >= static_cast<std::uint64_t>(*options_.frames)) RequestQuit();
+        Frame(elapsed);
 
         const auto after = Clock::now();
         if (after < next) {

@@ -42,6 +42,9 @@ public:
 
     // The windowed game until it quits; returns the process exit status.
     int RunWindowed();
+    // One frame of the windowed game, `elapsed` seconds after the last: the waiting input, then (unless
+    // paused) game time and drawing. The desktop's loop calls it and sleeps; the browser calls it each frame.
+    void Frame(double elapsed);
     // The first scene: the logo and the launch sequence.
     void Launch();
 

@@ -10,6 +10,9 @@
 #include "app/AppEnterSceneController.h"
 #include "app/Display.h"
 #include "app/ScriptUi.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebPage.h"
+#endif
 #include "core/Paths.h"
 #include "data/UIEventCenter.h"
 #include "platform/rules/PlatformHooks.h"
@@ -186,6 +189,16 @@ public:
         return StepOutcome::Ok();
     }
 
+    StepOutcome Locate(const ScriptPath& path, float& x, float& y) override {
+        GObject* obj = nullptr;
+        if (auto why = Touchable(path, obj); !why.empty()) return StepOutcome::Fail(why);
+        const Rect r = obj->RootRect();
+        const Vec2 at = GRoot::inst().RootToWindow({r.x + r.w / 2, r.y + r.h / 2});
+        x = at.x;
+        y = at.y;
+        return StepOutcome::Ok();
+    }
+
     StepOutcome BeginPress(const ScriptPath& path) override {
         GObject* obj = nullptr;
         if (auto why = Touchable(path, obj); !why.empty()) return StepOutcome::Fail(why);
@@ -265,6 +278,14 @@ public:
         return StepOutcome::Fail(fmt::format("text \"{}\"", shown));
     }
 
+    StepOutcome ReadText(const ScriptPath& path, std::string& text) override {
+        std::string why;
+        GObject* obj = Resolve(path, why);
+        if (!obj) return StepOutcome::Fail(why);
+        text = obj->Text();
+        return StepOutcome::Ok();
+    }
+
     StepOutcome ExpectPage(const ScriptPath& path, const std::string& pageSwitch, std::size_t index) override {
         std::string why;
         auto* comp = dynamic_cast<GComponent*>(Resolve(path, why));
@@ -301,6 +322,9 @@ private:
         if (app_.Screen().Headless()) return;
         if (!focused) {
             SDL_StopTextInput();
+#ifdef __EMSCRIPTEN__
+            WebPage::FollowTextField(false, SDL_Rect{});
+#endif
             return;
         }
         // The candidate window goes by the caret; SDL wants window points.
@@ -309,6 +333,9 @@ private:
                    static_cast<int>(caret.h / py) + 1};
         SDL_SetTextInputRect(&r);
         SDL_StartTextInput();
+#ifdef __EMSCRIPTEN__
+        WebPage::FollowTextField(true, r);
+#endif
     }
 
     static std::string Describe(const GObject* obj) { return obj->Path().empty() ? obj->name : obj->Path(); }

@@ -15,6 +15,7 @@
 #include "data/DataController.h"
 #include "data/TriggerFacts.h"
 #include "data/WeightedWalk.h"
+#include "core/Algorithm.h"
 
 namespace {
 
@@ -539,8 +540,7 @@ bool ConditionHolds(const TriggerCondition& Condition, EventPlace Place, const U
 
 // The player record is read once per selection, not once per condition.
 bool AllConditionsHold(const TriggerEventConfig& event, EventPlace Place, const UserData& user) {
-    return std::ranges::all_of(event.Conditions,
-                               [&](const TriggerCondition& c) { return ConditionHolds(c, Place, user); });
+    return AllOf(event.Conditions, [&](const TriggerCondition& c) { return ConditionHolds(c, Place, user); });
 }
 
 // The person an event with a choice leads to, when its second choice is to befriend them.
@@ -623,7 +623,7 @@ std::vector<const TriggerEventConfig*> ConfigManager::GetSuitableTrigerEvent() {
     const std::int32_t year = DataController::inst().getUserData().CurrentTime.Year;
     return FindAll(Instance().config.TriggerEventConfigs, [&](const TriggerEventConfig& event) {
         if (!event.HasAction || !LegendPersonOf(event)) return false;
-        return std::ranges::all_of(event.Conditions, [&](const TriggerCondition& c) {
+        return AllOf(event.Conditions, [&](const TriggerCondition& c) {
             return c.Type != TriggerType::Time || TimeConditionHolds(c, year);
         });
     });

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/ParseReal.h"
 #include "core/ShortText.h"
 #include "core/Time.h"
 #include "data/ConfigEnums.h"
@@ -273,7 +274,7 @@ bool WholeNumber(std::string_view number, T& out) {
         return ec == std::errc() && ptr == end;
     }
     double real = 0;
-    const auto [ptr, ec] = std::from_chars(number.data(), end, real);
+    const auto [ptr, ec] = ParseReal(number.data(), end, real);
     if (ec != std::errc() || ptr != end || std::trunc(real) != real) return false;
     using Limits = std::numeric_limits<T>;
     // Both bounds are exact in a double: the lowest value and one past the highest (a power of two).

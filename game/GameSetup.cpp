@@ -29,6 +29,7 @@
 #include "trade/ResearchManager.h"
 #include "trade/ShopManager.h"
 #include "trade/TransportManager.h"
+#include "core/Algorithm.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void ConnectAnswers() {
 }
 
 std::vector<ClockStep> Without(std::vector<ClockStep> steps, const std::vector<std::string>& names) {
-    std::erase_if(steps, [&](const ClockStep& s) { return std::ranges::find(names, s.Name) != names.end(); });
+    std::erase_if(steps, [&](const ClockStep& s) { return Contains(names, s.Name); });
     return steps;
 }
 

@@ -24,6 +24,7 @@
 #include "trade/ItemManager.h"
 #include "trade/ResearchManager.h"
 #include "trade/ShopManager.h"
+#include "core/Algorithm.h"
 
 namespace PeopleActions {
 
@@ -410,7 +411,7 @@ ActionResult ClaimFreeFriend(std::int32_t* personId) {
     if (!friends.IsLoaded() || friends.FreeFriend) return ActionResult::Refuse(NoFreeFriend);
     const auto& legends = ConfigManager::Instance().config.LegendPersonConfigs;
     // Only persons not met yet are drawn; once everyone has been met there is nobody left to give.
-    const bool anyLeft = std::ranges::any_of(legends, [&](const LegendPersonConfig& p) { return !friends.HasMet(p.Id); });
+    const bool anyLeft = AnyOf(legends, [&](const LegendPersonConfig& p) { return !friends.HasMet(p.Id); });
     if (!anyLeft) return ActionResult::Refuse(NoFreeFriend);
     const LegendPersonConfig* drawn = nullptr;
     do {

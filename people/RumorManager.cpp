@@ -8,6 +8,7 @@
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "people/FriendManager.h"
+#include "core/Algorithm.h"
 
 void RumorManager::Init() {
     ReflashRumor();
@@ -24,7 +25,7 @@ void RumorManager::ReflashRumor() {
         // looking for nobody.
         if (friends.IsInFrendList(id) || friends.HasMet(id)) continue;
         const auto& rumors = ConfigManager::Instance().config.RumorConfigs;
-        const auto rumor = std::ranges::find(rumors, id, &RumorConfig::RumorID);
+        const auto rumor = FindBy(rumors, id, &RumorConfig::RumorID);
         if (rumor == rumors.end()) {
             // A hint missing from the configuration costs the player one rumor, not the run.
             Log::Warn("the configuration has no rumor with RumorID {} (trigger event {})", id, event->Id);
@@ -63,7 +64,7 @@ void RumorManager::Settle() {
 void RumorManager::Keep() const { DataController::inst().SetRumorData(RumorData); }
 
 bool RumorManager::InSuitableRumor(std::int32_t id) const {
-    return std::ranges::any_of(SuitableRumor, [&](const RumorConfig& r) { return r.RumorID == id; });
+    return AnyOf(SuitableRumor, [&](const RumorConfig& r) { return r.RumorID == id; });
 }
 
 const std::string* RumorManager::CurrentLine() const {

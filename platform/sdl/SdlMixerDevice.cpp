@@ -33,6 +33,17 @@ struct MixerLibrary {
     decltype(&Mix_PausedMusic) PausedMusic = nullptr;
 };
 
+#ifdef __EMSCRIPTEN__
+// The browser has no libraries to load: the page's program links SDL2_mixer in, with only the WAV and
+// Ogg Vorbis decoders.
+const MixerLibrary* Mixer() {
+    static const MixerLibrary mixer{&Mix_Init, &Mix_Quit, &Mix_OpenAudio, &Mix_CloseAudio, &Mix_AllocateChannels,
+                                    &Mix_LoadWAV_RW, &Mix_FreeChunk, &Mix_LoadMUS, &Mix_FreeMusic,
+                                    &Mix_PlayChannelTimed, &Mix_HaltChannel, &Mix_PlayMusic, &Mix_HaltMusic,
+                                    &Mix_PauseMusic, &Mix_ResumeMusic, &Mix_PlayingMusic, &Mix_PausedMusic};
+    return &mixer;
+}
+#else
 constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
 
 // The library's entry points, or nullptr when it (or one of them) is missing: said once, and the game
@@ -78,6 +89,7 @@ const MixerLibrary* Mixer() {
     }();
     return loaded;
 }
+#endif
 
 // Clips are decoded only once the device is open, so the library is loaded whenever a clip holds a sound.
 // A clip names its file until it is first played; then it holds the decoded sound (or nothing, said once).

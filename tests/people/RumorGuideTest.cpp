@@ -156,7 +156,8 @@ TEST_F(Guides, NoviceEventsAreSentOnTheFirstFinishOnlyAndNeverForResearch) {
     const auto sent = Analytics();
     EXPECT_EQ(AnalyticsCount("Novice_6"), 1);
     EXPECT_EQ(AnalyticsCount("Novice_1"), 1);
-    EXPECT_EQ(std::ranges::count_if(sent, [](const std::string& e) { return e.rfind("Novice_", 0) == 0; }), 2);
+    const auto isNovice = [](const std::string& e) { return e.rfind("Novice_", 0) == 0; };
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(), isNovice), 2);
 }
 
 TEST_F(Guides, AGuideInterruptedByQuittingStartsAgainFromItsFirstPage) {

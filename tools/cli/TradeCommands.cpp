@@ -21,6 +21,7 @@
 #include "trade/ShopManager.h"
 #include "trade/TradeActions.h"
 #include "trade/TransportManager.h"
+#include "core/Algorithm.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ template <class Row>
 std::int32_t FindRow(const std::vector<Row>& rows, const std::string& text, const char* what) {
     if (CliOut::IsNumber(text)) {
         const auto id = static_cast<std::int32_t>(std::stol(text));
-        if (std::ranges::any_of(rows, [&](const Row& r) { return r.Id == id; })) return id;
+        if (AnyOf(rows, [&](const Row& r) { return r.Id == id; })) return id;
     } else {
         for (const Row& r : rows)
             if (r.Name == text) return r.Id;
@@ -96,7 +97,7 @@ int Market(const Cli& cli) {
             slotsJson.push_back({{"slot", i + 1}, {"empty", true}});
             continue;
         }
-        const bool doubled = std::ranges::find(*shop.DoublePriceGoods, slot->Id) != shop.DoublePriceGoods->end();
+        const bool doubled = Contains(*shop.DoublePriceGoods, slot->Id);
         const auto price = shop.GetFinalPrice(slot->Id, static_cast<std::int32_t>(i) + 1);
         const auto heat = shop.GetGoodsReddegree(slot->Id);
         slots.Row({std::to_string(i + 1), std::to_string(slot->Id), GoodsName(slot->Id), std::to_string(slot->Num),

@@ -16,6 +16,7 @@
 #include "trade/ShopManager.h"
 #include "trade/TradeActions.h"
 #include "trade/TransportManager.h"
+#include "core/Algorithm.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ protected:
     void Remember(SimWorld& world) {
         const auto& held = *ShopManager::Instance().StoreRoomGoods;
         std::erase_if(heldSince_, [&](const auto& entry) {
-            return std::ranges::none_of(held, [&](const Goods& g) { return g.Id == entry.first; });
+            return !AnyOf(held, [&](const Goods& g) { return g.Id == entry.first; });
         });
         for (const Goods& g : held) heldSince_.try_emplace(g.Id, world.Day());
     }
@@ -95,7 +96,8 @@ protected:
             const bool stale = world.Day() - heldSince_[g.Id] >= kGiveUpDays;
             if (local >= cost * kSellMargin || stale) candidates.push_back({g.Id, local / cost});
         }
-        std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) { return a.gain > b.gain; });
+        std::sort(candidates.begin(), candidates.end(),
+                  [](const Candidate& a, const Candidate& b) { return a.gain > b.gain; });
         for (const Candidate& c : candidates) {
             if (!shop.HasSlot()) break;
             world.Act(TradeActions::PutOnSale(c.id));
@@ -227,7 +229,7 @@ private:
         if (!pick) return;
         const std::int32_t id = pick->Id;
         const std::int64_t price = pick->Price;
-        const bool held = std::ranges::any_of(*companies.MyCompanyList, [id](const Company& c) { return c.Id == id; });
+        const bool held = AnyOf(*companies.MyCompanyList, [id](const Company& c) { return c.Id == id; });
         const std::int64_t spare = Spare() / 2;
         if (!held) {
             if (price * 10000 <= spare) world.Act(BusinessActions::BuyFirstShares(id));

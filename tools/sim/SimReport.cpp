@@ -108,7 +108,7 @@ std::vector<std::pair<std::string, std::int64_t>> Routes(const std::vector<SimRu
         for (const auto& [route, times] : r.journeys)
             counts[fmt::format("{}->{}", EnumName(route.first), EnumName(route.second))] += times;
     std::vector<std::pair<std::string, std::int64_t>> out(counts.begin(), counts.end());
-    std::ranges::stable_sort(out, [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     return out;
 }
 
@@ -123,7 +123,7 @@ SimDistribution SimDistribution::Of(std::vector<double> values) {
     SimDistribution d;
     d.count = values.size();
     if (values.empty()) return d;
-    std::ranges::sort(values);
+    std::sort(values.begin(), values.end());
     auto at = [&](double p) {
         const double pos = p * static_cast<double>(values.size() - 1);
         const auto lo = static_cast<std::size_t>(pos);

@@ -26,6 +26,7 @@
 #include "trade/ShopManager.h"
 #include "trade/TradeActions.h"
 #include "trade/TransportManager.h"
+#include "core/Algorithm.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ private:
     // A breach is counted when it begins; the same one found again at the next steps is not new.
     void Breach(const char* step, std::string what, const std::string& kind) {
         current_.push_back(kind);
-        if (std::ranges::find(previous_, kind) != previous_.end()) return;
+        if (Contains(previous_, kind)) return;
         ++result_.breachCount;
         if (result_.breaches.size() < kKeptBreaches)
             result_.breaches.push_back(
