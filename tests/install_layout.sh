@@ -77,6 +77,7 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy
 status=$?
 [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "without a display the game should stop with an error (status $status): $out"
 grep -q "no display" <<< "$out" || fail "without a display the game should say so: $out"
+[ "$(grep -c . <<< "$out")" -eq 1 ] || fail "without a display the game should say only that: $out"
 [ ! -e "$work/nodisplay/preferences.db" ] || fail "without a display the game opened the saved game"
 
 # The developers' tools install only on request, outside bin/, and find the same assets from there.

@@ -128,6 +128,12 @@ TEST_F(CliPlayer, WrongUsagesAreToldInTheGamesWordsWithTheUsageExitCode) {
     const auto assets = CliProcess::Run(std::string("'") + VELTRANE_CLI + "' --assets /no/such/folder status", dir.path() / "err");
     EXPECT_EQ(assets.code, 64);
     EXPECT_NE(assets.err.find("--assets “/no/such/folder”不是文件夹"), std::string::npos) << assets.err;
+    // The game program's own command line: the same usage exit code.
+    for (const char* args : {"--bogus", "--seed x", "--windowed abc", "--headless"}) {
+        const auto game = CliProcess::Run(std::string("'") + VELTRANE_GAME + "' --data-dir '" + data().string() + "' " + args,
+                                          dir.path() / "err");
+        EXPECT_EQ(game.code, 64) << args << ": " << game.err;
+    }
     // Refused before the journey: still in the south, on the first day.
     const auto status = nlohmann::json::parse(Cli("status --json").out);
     EXPECT_EQ(status["areaId"], "South");
