@@ -255,7 +255,8 @@ Cli::Cli() : app_("veltrane-cli：在命令行里玩 Veltrane，规则与存档�
             std::error_code ec;
             return std::filesystem::is_directory(dir, ec) ? std::string() : "“" + dir + "”不是文件夹";
         },
-        "DIR"));
+        ""))
+        ->type_name("DIR");
     app_.add_option("--seed", common_.seed, "随机数种子（默认：每次不同）");
     app_.add_flag("--analytics", common_.analytics, "像登录后的游戏一样把统计事件写入 analytics.log");
     app_.footer(
@@ -293,7 +294,7 @@ CLI::Validator Cli::Whole(std::int64_t min, std::int64_t max) {
             if (ec == std::errc() && end == text.data() + text.size() && n >= min && n <= max) return {};
             return fmt::format("应是{}，“{}”不是", range, text);
         },
-        range);
+        "");  // the help shows the option's own words; the range is told when it is missed
 }
 
 void Cli::OpenGame(Store store) const {
