@@ -34,8 +34,16 @@ install(FILES "${CMAKE_BINARY_DIR}/man/veltrane.6.gz" "${CMAKE_BINARY_DIR}/man/v
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 install(FILES "${CMAKE_BINARY_DIR}/man/changelog.gz" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/veltrane")
 
-# `cmake --install --strip` (and so the package) strips as Debian's packaging does, the .comment section too.
-set(CMAKE_STRIP "${CMAKE_CURRENT_LIST_DIR}/strip.sh")
+# `cmake --install --strip` (and so the package) strips the programs as Debian's packaging does: after the
+# plain strip of their install rules, the .comment and .note sections too.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program IN ITEMS veltrane veltrane-cli)
+      execute_process(COMMAND \"${CMAKE_CURRENT_LIST_DIR}/strip.sh\"
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VELTRANE_GAMES_INSTALL_DIR}/\${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
 
 # What the installation holds, to build before `cmake --install` (scripts/play.sh builds it).
 add_custom_target(player DEPENDS veltrane veltrane-cli veltrane_man_pages)

@@ -14,5 +14,5 @@ cpack -G DEB > cpack.log || { cat cpack.log; exit 1; }
 deb=$(ls veltrane_*.deb)
 echo "build/release/$deb"
 dpkg-deb --field "$deb" Package Version Depends
-# --no-tag-display-limit: every instance of a tag; info tags are shown but only errors and warnings fail
-lintian --no-tag-display-limit --fail-on error,warning "$deb"
+# every instance of a tag; only errors and warnings fail (info tags are not shown)
+lintian --tag-display-limit 0 --fail-on error,warning "$deb"
