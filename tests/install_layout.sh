@@ -89,6 +89,15 @@ grep -q "no display" <<< "$out" || fail "without a display the game should say s
 [ "$(grep -c . <<< "$out")" -eq 1 ] || fail "without a display the game should say only that: $out"
 [ ! -e "$work/nodisplay/preferences.db" ] || fail "without a display the game opened the saved game"
 
+# The installed bash completion completes commands, and areas from the installed program's own help.
+completion=$(PATH="$usr/games:$PATH" bash -c '
+  source "$1"
+  complete_line() { COMP_WORDS=($2 "$3"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _veltrane_cli; echo "${COMPREPLY[*]}"; }
+  complete_line x "veltrane-cli" sta
+  complete_line x "veltrane-cli travel" 华' _ "$usr/share/bash-completion/completions/veltrane-cli" 2>&1)
+grep -q "^start-run status staff-list" <<< "$completion" || fail "bash completion of commands: $completion"
+grep -q "华东 华南" <<< "$completion" || fail "bash completion of areas: $completion"
+
 # The developers' tools install only on request, outside games/, and find the same assets from there.
 if ! DESTDIR="$root" cmake --install "$build" --prefix /usr --component tools --strip > "$work/install-tools.log" 2>&1; then
   fail "cmake --install --component tools: $(cat "$work/install-tools.log")"
