@@ -137,8 +137,8 @@ std::string UsageMessage(const CLI::App& app, const CLI::Error& e) {
         return (extras.size() == 1 && extras.front().starts_with('-') ? "没有这个选项：" : "多余的参数：") + joined;
     }
     if (dynamic_cast<const CLI::RequiredError*>(&e)) {
-        if (const auto what = m.ends_with(" is required") ? std::optional(m.substr(0, m.size() - 12)) : std::nullopt)
-            return "缺少 " + *what;
+        constexpr std::string_view kRequired = " is required";
+        if (m.ends_with(kRequired)) return "缺少 " + m.substr(0, m.size() - kRequired.size());
     }
     if (dynamic_cast<const CLI::ConversionError*>(&e)) {
         if (const auto rest = After(m, "Could not convert: "); rest && rest->find(" = ") != std::string::npos) {
