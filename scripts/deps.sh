@@ -11,10 +11,9 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
   # the game's Chinese text (found through fontconfig at run time)
   fonts-noto-cjk
-  # the man pages, written from the programs' --help
-  help2man
-  # the Debian package (scripts/package.sh): cpack reads the programs' libraries with file and dpkg-shlibdeps
-  file
+  # the Debian package (scripts/package.sh): cpack reads the programs' libraries with file and dpkg-shlibdeps;
+  # lintian checks the package against Debian's policy
+  file lintian
   # the tests and benchmarks: unit tests, the real window under Xvfb, the installed desktop files' checks,
   # the picture generators and the second SVG renderer
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool desktop-file-utils appstream python3 librsvg2-bin

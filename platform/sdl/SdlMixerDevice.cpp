@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "core/Log.h"
+#include "core/QuietStderr.h"
 
 namespace {
 
@@ -134,12 +135,18 @@ bool SdlMixerDevice::Ready() {
     state_ = State::Silent;
     const MixerLibrary* mix = Mixer();
     if (!mix) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    // ALSA prints its search for a sound card (eight lines without one); the line below says what matters.
+    const auto opened = [&] {
+        const QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return -1;
+        mix->Init(MIX_INIT_OGG);
+        return mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0 ? 1 : 0;
+    }();
+    if (opened < 0) {
         Log::Info("no audio ({}); the game runs silent", SDL_GetError());
         return false;
     }
-    mix->Init(MIX_INIT_OGG);
-    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (opened > 0) {
         // The audio subsystem stays up until the game quits (SDL_Quit): shutting it down now would wait
         // on its device-watching thread, a tenth of a second, in the middle of the game.
         Log::Info("no audio device ({}); the game runs silent", Mix_GetError());

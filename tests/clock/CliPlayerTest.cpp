@@ -128,6 +128,12 @@ TEST_F(CliPlayer, WrongUsagesAreToldInTheGamesWordsWithTheUsageExitCode) {
     const auto assets = CliProcess::Run(std::string("'") + VELTRANE_CLI + "' --assets /no/such/folder status", dir.path() / "err");
     EXPECT_EQ(assets.code, 64);
     EXPECT_NE(assets.err.find("--assets “/no/such/folder”不是文件夹"), std::string::npos) << assets.err;
+    // The game program's own command line: the same usage exit code.
+    for (const char* args : {"--bogus", "--seed x", "--windowed abc", "--headless"}) {
+        const auto game = CliProcess::Run(std::string("'") + VELTRANE_GAME + "' --data-dir '" + data().string() + "' " + args,
+                                          dir.path() / "err");
+        EXPECT_EQ(game.code, 64) << args << ": " << game.err;
+    }
     // Refused before the journey: still in the south, on the first day.
     const auto status = nlohmann::json::parse(Cli("status --json").out);
     EXPECT_EQ(status["areaId"], "South");
@@ -165,6 +171,29 @@ TEST_F(CliPlayer, ReadsAnswerWhereTheyCanAndActionsSayWhatTheyDid) {
     ASSERT_EQ(research.code, 0) << research.err;
     EXPECT_FALSE(nlohmann::json::parse(research.out)["available"].empty());
     EXPECT_EQ(Cli("market").code, 2);  // the market is a run's
+}
+
+// Training needs only a legend person met: the shipped configuration's first one, put in the growth
+// record directly (no command reaches a legend friend quickly).
+TEST_F(CliPlayer, TrainingALegendPersonSaysWhatGrew) {
+    std::ifstream config(std::string(VELTRANE_SOURCE_DIR) + "/assets/config/Config.json");
+    const auto id = nlohmann::json::parse(config)["LegendPersonConfigs"][0]["Id"].get<int>();
+    const std::string cli = std::string("'") + VELTRANE_CLI + "' --data-dir '" + data().string() + "' ";
+    ASSERT_EQ(CliProcess::Run(cli + "advance --days 0 --area South --seed 3", dir.path() / "err").code, 0);
+    const std::string fixture = std::string("'") + VELTRANE_SCRIPT_FIXTURE + "' '" + data().string() + "' set-record ";
+    const std::string person = "[{\"Id\":" + std::to_string(id) + R"(,"Mind":10,"WillPower":10,"Management":10,"StrengthenTimes":0}])";
+    ASSERT_EQ(std::system((fixture + "PersonData /PersonList '" + person + "'").c_str()), 0);
+    ASSERT_EQ(std::system((fixture + "UserData /TimeSand 1000").c_str()), 0);
+    const auto listed = nlohmann::json::parse(CliProcess::Run(cli + "legend-list --json", dir.path() / "err").out);
+    const auto& first = listed["persons"][0];
+    const auto& kind = first["training"][0];
+
+    const auto trained = CliProcess::Run(cli + "legend-train " + std::to_string(id) + " 1", dir.path() / "err");
+    ASSERT_EQ(trained.code, 0) << trained.err;
+    EXPECT_EQ(trained.out.rfind(first["name"].get<std::string>() + "完成了" + kind["name"].get<std::string>() + "：智力 10 → ", 0),
+              0u)
+        << trained.out;
+    EXPECT_TRUE(trained.out.ends_with("；时之砂 1000 → " + std::to_string(1000 - kind["cost"].get<int>()) + "\n")) << trained.out;
 }
 
 // Each date a document holds has its ISO form beside it, and each area its id.

@@ -137,8 +137,8 @@ std::string UsageMessage(const CLI::App& app, const CLI::Error& e) {
         return (extras.size() == 1 && extras.front().starts_with('-') ? "没有这个选项：" : "多余的参数：") + joined;
     }
     if (dynamic_cast<const CLI::RequiredError*>(&e)) {
-        if (const auto what = m.ends_with(" is required") ? std::optional(m.substr(0, m.size() - 12)) : std::nullopt)
-            return "缺少 " + *what;
+        constexpr std::string_view kRequired = " is required";
+        if (m.ends_with(kRequired)) return "缺少 " + m.substr(0, m.size() - kRequired.size());
     }
     if (dynamic_cast<const CLI::ConversionError*>(&e)) {
         if (const auto rest = After(m, "Could not convert: "); rest && rest->find(" = ") != std::string::npos) {
@@ -255,7 +255,8 @@ Cli::Cli() : app_("veltrane-cli：在命令行里玩 Veltrane，规则与存档�
             std::error_code ec;
             return std::filesystem::is_directory(dir, ec) ? std::string() : "“" + dir + "”不是文件夹";
         },
-        "DIR"));
+        ""))
+        ->type_name("DIR");
     app_.add_option("--seed", common_.seed, "随机数种子（默认：每次不同）");
     app_.add_flag("--analytics", common_.analytics, "像登录后的游戏一样把统计事件写入 analytics.log");
     app_.footer(
@@ -293,7 +294,7 @@ CLI::Validator Cli::Whole(std::int64_t min, std::int64_t max) {
             if (ec == std::errc() && end == text.data() + text.size() && n >= min && n <= max) return {};
             return fmt::format("应是{}，“{}”不是", range, text);
         },
-        range);
+        "");  // the help shows the option's own words; the range is told when it is missed
 }
 
 void Cli::OpenGame(Store store) const {

@@ -227,7 +227,11 @@ int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
     // The days stop where the window would ask the player something, and do not start while a question
     // of an earlier command waits for its answer: playing on would run past the run's end.
     if (const std::string waiting = Cli::WaitingDecision(); !waiting.empty() && days > 0) {
-        if (!json) fmt::print("{}\n", clock.CurrentTime.ToString());
+        if (json)
+            CliOut::PrintJson(Json{{"date", clock.CurrentTime.ToString()}, {"dateIso", CliOut::IsoDate(clock.CurrentTime)},
+                                   {"played", 0}, {"asked", days}, {"stoppedFor", waiting}, {"days", Json::array()}});
+        else
+            fmt::print("{}\n", clock.CurrentTime.ToString());
         return Cli::Refuse(ActionResult::Refuse("等待决定：" + waiting));
     }
 
