@@ -201,8 +201,12 @@ void ExpectIsoDatesAndAreaIds(const nlohmann::json& doc, const std::string& wher
     if (doc.is_array())
         for (const auto& item : doc) ExpectIsoDatesAndAreaIds(item, where);
     if (!doc.is_object()) return;
-    if (doc.contains("date")) EXPECT_TRUE(doc.contains("dateIso")) << where << ": " << doc.dump();
-    if (doc.contains("area") && doc["area"].is_string()) EXPECT_TRUE(doc.contains("areaId")) << where << ": " << doc.dump();
+    if (doc.contains("date")) {
+        EXPECT_TRUE(doc.contains("dateIso")) << where << ": " << doc.dump();
+    }
+    if (doc.contains("area") && doc["area"].is_string()) {
+        EXPECT_TRUE(doc.contains("areaId")) << where << ": " << doc.dump();
+    }
     for (const auto& [key, value] : doc.items()) ExpectIsoDatesAndAreaIds(value, where + "/" + key);
 }
 
