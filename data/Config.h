@@ -106,6 +106,8 @@ struct CompanyConfig {
     std::int32_t Dividend = 0;
     std::int32_t Max = 0;
     std::string SpritePath;
+    // The first year its shares can be offered; 0 (absent): from the start of a run.
+    std::int32_t ListYear = 0;
 
     template <class Self, class V>
     static void VisitFields(Self& s, V&& v) {
@@ -119,6 +121,7 @@ struct CompanyConfig {
         v("Dividend", s.Dividend);
         v("Max", s.Max);
         v("SpritePath", s.SpritePath);
+        v("ListYear", s.ListYear);
     }
 };
 

@@ -35,6 +35,9 @@ constexpr int kShownSaleSlots = 3;
 constexpr int kGrowUpRows = 7;
 constexpr int kShownRumorLines = 3;
 constexpr int kBusinessLevelOfPlaceProjects = 3;
+// A run starts in this year; an extended one reaches the last.
+constexpr int kFirstYear = 1997;
+constexpr int kLastListYear = 2006;
 
 constexpr std::array<std::string_view, 8> kAreaNames = {"East", "South", "North", "Middle", "NorthWest",
                                                          "NorthEast", "SouthWest", "None"};
@@ -347,6 +350,32 @@ private:
                                       N(kMostListedCompanies) +
                                       " can be listed at once (6 in the birth area, 4 in each other one) and each "
                                       "area's draws repeat until they find one not listed yet");
+            ListedByYear(i, types);
+        }
+        for (std::size_t i = 0; i < c_.CompanyConfigs.size(); ++i) {
+            const int year = c_.CompanyConfigs[i].ListYear;
+            if (year != 0 && (year < kFirstYear || year > kLastListYear))
+                Add(At("CompanyConfigs", i, c_.CompanyConfigs[i].Id),
+                    "ListYear " + N(year) + " is not a year of a run (" + N(kFirstYear) + " to " + N(kLastListYear) +
+                        "; 0 lists it from the start)");
+        }
+    }
+
+    // Each area lists 2 companies in a run's first years and one more every third year (at most 6 in the birth
+    // area, 4 elsewhere): in every year, the companies already listed by then must be enough for all areas.
+    void ListedByYear(std::size_t area, const std::vector<int>& types) {
+        for (int year = kFirstYear; year <= kLastListYear; ++year) {
+            const int each = 2 + (year - kFirstYear) / 3;
+            const int wanted = std::min(each, 6) + (kAreas - 1) * std::min(each, 4);
+            const auto listed = std::count_if(c_.CompanyConfigs.begin(), c_.CompanyConfigs.end(), [&](const auto& co) {
+                return co.ListYear <= year && std::find(types.begin(), types.end(), V(co.Type)) != types.end();
+            });
+            if (listed < wanted) {
+                Add(AreaWhere(area), "in " + N(year) + " only " + N(static_cast<int>(listed)) +
+                                         " companies of the types this area draws are listed, but " + N(wanted) +
+                                         " can be offered across the areas");
+                return;
+            }
         }
     }
 
@@ -867,6 +896,8 @@ private:
                 break;
             case ResultType::FreeGoods:
                 if (r.ResultNum <= 0) Add(where, "FreeGoods needs a number of units above 0");
+                if (id < 0 || id > kGoodsTypes)
+                    Add(where, "ResultId " + N(id) + " is not a goods category (0 to 8) for the goods it gives");
                 break;
             case ResultType::LossGoods:
                 if (r.ResultNum >= 0) Add(where, "LossGoods takes a negative percentage");
@@ -951,6 +982,8 @@ private:
             case RewardType::Item: Exists(where, "RewardId (item)", w.RewardId, items_, "ItemConfigs"); break;
             case RewardType::Goods:
                 if (w.RewardId <= 0) Add(where, "RewardId (units of a random goods) must be above 0");
+                if (w.RewardNum < 0 || w.RewardNum > kGoodsTypes)
+                    Add(where, "RewardNum " + N(w.RewardNum) + " is not a goods category (0 to 8) for the goods it gives");
                 break;
             case RewardType::GoodWill:
                 if (id != kFriendRedrawnTriggerId)
@@ -1091,7 +1124,7 @@ private:
             Text(where, "Describe", it.Describe, kNone);
             Text(where, "BuffDescribe", it.BuffDescribe, kNone);
             Text(where, "BuffEffectDescribe", it.BuffEffectDescribe, kNone);
-            BonusWording(where, it.buffType, {&it.Describe, &it.BuffDescribe, &it.BuffEffectDescribe});
+            BonusWording(where, it.buffType, it.BuffEffect, {&it.Describe, &it.BuffDescribe, &it.BuffEffectDescribe});
             EffectSign(where, it.buffType, "BuffEffectDescribe", it.BuffEffectDescribe);
             Picture(where, "SpritePath", it.SpritePath);
         }
@@ -1115,7 +1148,7 @@ private:
             byKind[V(r.buffType)].push_back(i);
             Named(where, "Name", r.Name);
             Text(where, "Describe", r.Describe, kNone);
-            BonusWording(where, r.buffType, {&r.Describe});
+            BonusWording(where, r.buffType, r.BuffResult, {&r.Describe});
             EffectSign(where, r.buffType, "Describe", r.Describe);
         }
         for (auto& [kind, rows] : byKind) {
@@ -1128,7 +1161,9 @@ private:
                 if (r.Id != lower.Id + 1)
                     Add(where, "the grades of bonus kind " + N(kind) + " must have consecutive ids; the grade below is " +
                                    N(lower.Id) + ", and the research window names id - 1 as the grade to research first");
-                if (r.BuffResult <= lower.BuffResult)
+                // a kind worked the other way (a negative size) grows in size below zero
+                const bool stronger = lower.BuffResult < 0 ? r.BuffResult < lower.BuffResult : r.BuffResult > lower.BuffResult;
+                if (!stronger)
                     Add(where, "BuffResult " + N(r.BuffResult) + " is not above the lower grade " + N(lower.Id) +
                                    " (" + N(lower.BuffResult) + "); a higher id is a higher grade");
             }
@@ -1136,9 +1171,9 @@ private:
     }
 
     // Reduce_NegativeProbality lowers the chance that a month's personal event is a good one; a text that
-    // promises fewer misfortunes says the opposite of what the bonus does.
-    void BonusWording(const std::string& where, BuffType kind, std::initializer_list<const std::string*> texts) {
-        if (kind != BuffType::Reduce_NegativeProbality) return;
+    // promises fewer misfortunes says the opposite of what the bonus does (a negative size raises the chance).
+    void BonusWording(const std::string& where, BuffType kind, int size, std::initializer_list<const std::string*> texts) {
+        if (kind != BuffType::Reduce_NegativeProbality || size < 0) return;
         static constexpr std::array<std::string_view, 5> kFewerMisfortunes = {"倒霉", "坏事", "霉运", "挡灾", "消灾"};
         for (const std::string* text : texts)
             for (std::string_view word : kFewerMisfortunes)
