@@ -326,6 +326,19 @@ struct PersonConfig {
     bool operator==(const PersonConfig&) const = default;
 };
 
+// The gender of an ordinary person, for the checker and the portraits (no rule reads it): kept beside the
+// persons rather than in PersonConfig, which the saved invitation record copies.
+struct PersonGenderConfig {
+    std::int32_t Id = 0;      // the person (PersonConfig.Id)
+    std::int32_t Gender = 0;  // 0 a man, 1 a woman: the person's picture is named man.. or woman..
+
+    template <class Self, class V>
+    static void VisitFields(Self& s, V&& v) {
+        v("Id", s.Id);
+        v("Gender", s.Gender);
+    }
+};
+
 // The separate random-name document.
 struct NameConfig {
     std::vector<std::string> NameList;
@@ -657,6 +670,7 @@ struct Config {
     std::vector<InviteConfig> InviteConfigs;  // rebuilt at every recruitment-channel lookup
     std::vector<PersonConfig> PersonConfigs;
     std::vector<std::string> NormalPersonIconConfigs;
+    std::vector<PersonGenderConfig> PersonGenderConfigs;  // beyond the 25 lists the game reads
     std::vector<InterActionConfig> InterActionConfigs;
     std::vector<LegendPersonConfig> LegendPersonConfigs;
     std::vector<RelationShipConfig> RelationShipConfigs;
@@ -685,6 +699,7 @@ struct Config {
         v("InviteConfigs", s.InviteConfigs);
         v("PersonConfigs", s.PersonConfigs);
         v("NormalPersonIconConfigs", s.NormalPersonIconConfigs);
+        v("PersonGenderConfigs", s.PersonGenderConfigs);
         v("InterActionConfigs", s.InterActionConfigs);
         v("LegendPersonConfigs", s.LegendPersonConfigs);
         v("RelationShipConfigs", s.RelationShipConfigs);

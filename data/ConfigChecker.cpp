@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <set>
@@ -103,6 +105,8 @@ public:
         Items();
         Research();
         Rumors();
+        GenderedFaces();
+        PicturesOfTheirOwn();
         return std::move(issues_);
     }
 
@@ -206,6 +210,70 @@ private:
             it->second = std::filesystem::is_regular_file(*o_.Assets / rel, ec);
         }
         if (!it->second) Add(where, std::string(field) + " \"" + path + "\" names a picture that does not exist");
+    }
+
+    // Every ordinary person has a gender, and a picture named for it (man.. or woman..).
+    void GenderedFaces() {
+        std::map<int, int> gender;
+        for (std::size_t i = 0; i < c_.PersonGenderConfigs.size(); ++i) {
+            const auto& g = c_.PersonGenderConfigs[i];
+            if (g.Gender != 0 && g.Gender != 1)
+                Add(At("PersonGenderConfigs", i), "Gender " + N(g.Gender) + " is neither 0 (a man) nor 1 (a woman)");
+            if (!persons_.contains(g.Id)) Add(At("PersonGenderConfigs", i), "Id " + N(g.Id) + " is not in PersonConfigs");
+            gender[g.Id] = g.Gender;
+        }
+        for (std::size_t i = 0; i < c_.PersonConfigs.size(); ++i) {
+            const auto& p = c_.PersonConfigs[i];
+            const std::string where = At("PersonConfigs", i, p.Id);
+            const auto g = gender.find(p.Id);
+            if (g == gender.end()) {
+                Add(where, "has no gender in PersonGenderConfigs");
+                continue;
+            }
+            const std::string file = std::filesystem::path(p.SpritePath).filename().string();
+            const bool woman = file.rfind("woman", 0) == 0, man = file.rfind("man", 0) == 0;
+            if ((g->second == 1 && !woman) || (g->second == 0 && !man))
+                Add(where, std::string(g->second == 1 ? "a woman" : "a man") + ", but the picture \"" + p.SpritePath +
+                               "\" is not named " + (g->second == 1 ? "woman.." : "man.."));
+        }
+    }
+
+    // No two people a player can meet in a run (persons, legend persons, the player's own portraits) share a
+    // picture, nor two items, nor two prestige levels: not by name, nor (with the assets) by the same drawing
+    // under two names.
+    void PicturesOfTheirOwn() {
+        std::vector<std::pair<std::string, std::string>> faces, items, badges;  // (where, picture)
+        for (std::size_t i = 0; i < c_.PersonConfigs.size(); ++i)
+            faces.emplace_back(At("PersonConfigs", i, c_.PersonConfigs[i].Id), c_.PersonConfigs[i].SpritePath);
+        for (std::size_t i = 0; i < c_.LegendPersonConfigs.size(); ++i)
+            faces.emplace_back(At("LegendPersonConfigs", i, c_.LegendPersonConfigs[i].Id), c_.LegendPersonConfigs[i].SpritePath);
+        for (std::size_t i = 0; i < c_.HeadPortraitConfigs.size(); ++i)
+            faces.emplace_back(At("HeadPortraitConfigs", i), c_.HeadPortraitConfigs[i].Path);
+        for (std::size_t i = 0; i < c_.ItemConfigs.size(); ++i)
+            items.emplace_back(At("ItemConfigs", i, c_.ItemConfigs[i].Id), c_.ItemConfigs[i].SpritePath);
+        for (std::size_t i = 0; i < c_.PrestigeConfigs.size(); ++i)
+            badges.emplace_back(At("PrestigeConfigs", i), c_.PrestigeConfigs[i].SpritePath);
+        for (const auto* family : {&faces, &items, &badges}) {
+            std::map<std::string, std::string> byPath, byDrawing;
+            for (const auto& [where, picture] : *family) {
+                if (picture.empty()) continue;
+                if (auto [it, fresh] = byPath.emplace(picture, where); !fresh) {
+                    Add(where, "shares the picture \"" + picture + "\" with " + it->second);
+                    continue;
+                }
+                const std::string drawing = Drawing(picture);
+                if (drawing.empty()) continue;
+                if (auto [it, fresh] = byDrawing.emplace(drawing, where); !fresh)
+                    Add(where, "the picture \"" + picture + "\" is the same drawing as " + it->second + "'s");
+            }
+        }
+    }
+
+    // The bytes of a picture of the assets folder; empty without one, or when it cannot be read.
+    std::string Drawing(const std::string& path) const {
+        if (!o_.Assets || path.rfind("images/", 0) != 0 || path.find("..") != std::string::npos) return {};
+        std::ifstream in(*o_.Assets / path, std::ios::binary);
+        return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
     }
 
     void Exists(const std::string& where, std::string_view what, int id, const std::set<int>& ids, std::string_view list) {

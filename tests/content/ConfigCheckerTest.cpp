@@ -566,6 +566,41 @@ TEST(ConfigCheckerTest, PicturesMustExistUnderImages) {
     EXPECT_THAT(lines, HasSubstr("HeadPortraitConfigs[0]: Path names no picture"));
 }
 
+TEST(ConfigCheckerTest, FacesFollowTheGenderAndNoTwoShareAPicture) {
+    Config config = Shipped();
+    config.PersonConfigs[1].SpritePath = "images/people/man01.svg";          // a woman given a man's face
+    config.PersonConfigs[2].SpritePath = config.PersonConfigs[0].SpritePath;  // two men, one face
+    config.PersonGenderConfigs.erase(config.PersonGenderConfigs.begin() + 3);
+    config.ItemConfigs[1].SpritePath = config.ItemConfigs[0].SpritePath;
+    config.HeadPortraitConfigs[0].Path = "images/people/staff01.svg";  // a saved game's old staff face, as a player's
+    config.HeadPortraitConfigs[1].Path = "images/people/staff02.svg";
+    config.PrestigeConfigs[1].SpritePath = "images/prestige/level01.svg";
+    ConfigChecker::Options options;
+    options.Assets = kAssets;
+    const std::string lines = Lines(ConfigChecker::Check(config, options));
+    EXPECT_THAT(lines, HasSubstr("PersonConfigs[1] (Id 2): a woman, but the picture \"images/people/man01.svg\" is not "
+                                 "named woman.."));
+    EXPECT_THAT(lines, HasSubstr("PersonConfigs[3] (Id 4): has no gender in PersonGenderConfigs"));
+    EXPECT_THAT(lines, HasSubstr("PersonConfigs[2] (Id 3): shares the picture \"images/people/man01.svg\" with "
+                                 "PersonConfigs[0] (Id 1)"));
+    EXPECT_THAT(lines, HasSubstr("ItemConfigs[1] (Id 402): shares the picture"));
+    EXPECT_THAT(lines, HasSubstr("PrestigeConfigs[1]: shares the picture"));
+    EXPECT_THAT(lines, Not(HasSubstr("HeadPortraitConfigs[1]: the picture")));  // two different drawings
+
+    // the same drawing under two names
+    const auto dir = std::filesystem::temp_directory_path() / ("veltrane-faces-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "images" / "portraits");
+    std::filesystem::copy(kAssets / "images", dir / "images", std::filesystem::copy_options::recursive |
+                                                                  std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(kAssets / "images/people/man01.svg", dir / "images/portraits/player02.svg",
+                               std::filesystem::copy_options::overwrite_existing);
+    options.Assets = dir;
+    const std::string copied = Lines(ConfigChecker::Check(Shipped(), options));
+    EXPECT_THAT(copied, HasSubstr("HeadPortraitConfigs[1]: the picture \"images/portraits/player02.svg\" is the same "
+                                  "drawing as PersonConfigs[0] (Id 1)'s"));
+    std::filesystem::remove_all(dir);
+}
+
 TEST(ConfigCheckerTest, AnUnreadableDocumentReportsTheLoaderAndStops) {
     const auto dir = std::filesystem::temp_directory_path() / ("veltrane-checker-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

@@ -22,7 +22,12 @@ POSITIONS = [
     ("项目总监", 11000, (20, 36), (36, 60), (24, 42)),
 ]
 
-STAFF_PORTRAITS = 12
+# Each person has a face of their own, drawn by tools/art from these: the gender (its picture's name
+# starts with it) and the generation their name belongs to (y: born in the seventies, m: the fifties and
+# sixties, o: before).
+GENDERS = ["man", "woman"]
+PERSON_GENDER = [0, 1] * 30
+PERSON_AGE = "oyommymomy" "mmymooommy" "ooyymomyym" "yymmommomo" "yymyomymmm" "ymyymoomyy"
 
 # Ids 1 to 60; the first candidate every new player is offered has id 53.
 PERSON_NAMES = [
@@ -40,16 +45,28 @@ def person_configs():
     for i, name in enumerate(PERSON_NAMES):
         # senior posts are rarer: the position cycles with a bias towards the first, cheaper ones
         pos, salary, mind, will, mgmt = POSITIONS[(i * 7) % len(POSITIONS)]
-        rows.append({"Id": i + 1, "Name": name,
-                     "SpritePath": f"images/people/staff{(i % STAFF_PORTRAITS) + 1:02d}.svg",
+        assert pos == person_position(i)
+        rows.append({"Id": i + 1, "Name": name, "SpritePath": person_picture(i),
                      "MinMind": mind[0], "MaxMind": mind[1], "MinWillPower": will[0], "MaxWillPower": will[1],
                      "MinManagement": mgmt[0], "MaxManagement": mgmt[1], "Position": pos,
                      "Salary": salary + (i % 5) * 100})
     return rows
 
 
+def person_picture(i):
+    return f"images/people/{GENDERS[PERSON_GENDER[i]]}{i + 1:02d}.svg"
+
+
+def person_position(i):
+    return POSITIONS[(i * 7) % len(POSITIONS)][0]
+
+
+def person_gender_configs():
+    return [{"Id": i + 1, "Gender": PERSON_GENDER[i]} for i in range(len(PERSON_NAMES))]
+
+
 def normal_person_icons():
-    return [f"images/people/staff{k:02d}.svg" for k in range(1, STAFF_PORTRAITS + 1)]
+    return [person_picture(i) for i in range(len(PERSON_NAMES))]
 
 
 # ---- legend persons ---------------------------------------------------------------------------------------
