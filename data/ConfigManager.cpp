@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -401,16 +402,30 @@ const GoodsConfig& ConfigManager::GetTypeGoodsConfig(GoodsType Type) {
 
 const GoodsConfig& ConfigManager::GetRandomGoodsConfig() { return GetTypeGoodsConfig(GetRandomGoodsType()); }
 
+const GoodsConfig& ConfigManager::GetFreeGoodsConfig(std::int32_t Category) {
+    if (Category < 0 || Category >= EnumValue(GoodsType::None)) return GetRandomGoodsConfig();
+    return GetTypeGoodsConfig(static_cast<GoodsType>(Category));
+}
+
 ProjectType ConfigManager::GetProjectTypeBaseOnArea() {
     const AreaConfig& area = GetAreaConfig(CurrentArea());
     return ProjectTypeAt(Random::Range(0, 100), area);
 }
 
 const CompanyConfig& ConfigManager::GetRandomCompany() {
-    const ProjectType type = GetProjectTypeBaseOnArea();
-    return UniformPick(
-        FindAll(Instance().config.CompanyConfigs, [&](const CompanyConfig& c) { return c.Type == type; }),
-        [&] { return fmt::format("company of Type {}", EnumName(type)); });
+    // A line of business none of whose companies is listed yet this year (no web portal in 1997) is drawn
+    // again, as a project level with no project is.
+    const std::int32_t year = DataController::inst().getUserData().CurrentTime.Year;
+    constexpr int kTypeDraws = 64;
+    for (int draw = 1;; ++draw) {
+        const ProjectType type = GetProjectTypeBaseOnArea();
+        const auto ofType = FindAll(Instance().config.CompanyConfigs, [&](const CompanyConfig& c) { return c.Type == type; });
+        std::vector<const CompanyConfig*> listed;
+        std::ranges::copy_if(ofType, std::back_inserter(listed), [&](const CompanyConfig* c) { return c->ListYear <= year; });
+        if (!listed.empty() || ofType.empty() || draw >= kTypeDraws)
+            return UniformPick(ofType.empty() ? ofType : listed,
+                               [&] { return fmt::format("company of Type {} listed by {}", EnumName(type), year); });
+    }
 }
 
 std::int32_t ConfigManager::GetProjectLevelProbability() {

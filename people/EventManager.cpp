@@ -146,7 +146,8 @@ void EventManager::ApplyResult(const EventConfig& event, const Result& result) {
         case ResultType::TimeSand:  // a news event pays no time sand
             break;
         case ResultType::FreeGoods: {
-            const GoodsConfig& goods = ConfigManager::GetRandomGoodsConfig();
+            // ResultId names the category the newspaper's words promise ("家乡特产": food)
+            const GoodsConfig& goods = ConfigManager::GetFreeGoodsConfig(result.ResultId);
             ShopManager::Instance().AddGoodsFree(goods.Id, result.ResultNum);
             FreeGetGoods = Goods{goods.Id, 0, result.ResultNum, 0};
             center.ReflashShopGoods.Raise();

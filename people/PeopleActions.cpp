@@ -122,7 +122,8 @@ void GetFillEventReward(PeoplePages::Visit& visit) {
                 center.OpenWindow("UI_UIReappearItemOrResearch", {n, 1});
             break;
         case RewardType::Goods: {
-            const GoodsConfig& goods = ConfigManager::GetRandomGoodsConfig();
+            // A filler keeps its units in RewardId; RewardNum names the category its text promises.
+            const GoodsConfig& goods = ConfigManager::GetFreeGoodsConfig(reward.RewardNum);
             ShopManager::Instance().AddGoodsFree(goods.Id, n);
             visit.RewardPicture = goods.SpritePath;
             center.ReflashShopGoods.Raise();

@@ -51,6 +51,35 @@ TEST(SimRun, ASeedReplaysTheSameGame) {
     EXPECT_EQ(a.fame, b.fame);
 }
 
+// A sale slot more from research used to leave the trader's storeroom empty (every purchase went on sale
+// where it was bought) and the trader at home: it still travels and grows, and research is paid for with
+// earlier runs' sand, not this one's.
+TEST(SimRun, ATraderWithASaleSlotMoreStillTravels) {
+    SimRunOptions options;
+    options.bot = "trader";
+    options.years = 1;
+    options.seed = 3;
+    options.area = AreaName::North;
+    const SimRunResult plain = RunSimulation(Shipped(), options);
+    options.research = {7004};
+    const SimRunResult slot = RunSimulation(Shipped(), options);
+    ASSERT_FALSE(slot.failed) << slot.failure;
+    std::int32_t journeys = 0;
+    for (const auto& [route, times] : slot.journeys) journeys += times;
+    EXPECT_GE(journeys, 10);
+    EXPECT_GT(slot.year1.assets, plain.year1.assets / 2);
+}
+
+TEST(SimRun, TheVisitorKeepsUpWithTheLegendsItMeets) {
+    const SimRunResult r = Play("visitor", 1, 3, AreaName::North);
+    ASSERT_FALSE(r.failed) << r.failure;
+    EXPECT_GT(r.counts.at("legends met"), 0);
+    EXPECT_GT(r.counts.at("legends befriended"), 0);
+    const auto count = [&](const char* what) { return r.counts.contains(what) ? r.counts.at(what) : 0; };
+    EXPECT_GT(count("talks") + count("dinners") + count("gifts given"), 0);
+    EXPECT_LE(r.counts.at("legend staff at the end"), r.counts.at("staff at the end"));
+}
+
 TEST(SimRun, AFullRunEndsInItsSettlement) {
     const SimRunResult r = Play("idle", 5, 8);
     ASSERT_FALSE(r.failed) << r.failure;

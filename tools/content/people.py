@@ -22,7 +22,12 @@ POSITIONS = [
     ("项目总监", 11000, (20, 36), (36, 60), (24, 42)),
 ]
 
-STAFF_PORTRAITS = 12
+# Each person has a face of their own, drawn by tools/art from these: the gender (its picture's name
+# starts with it) and the generation their name belongs to (y: born in the seventies, m: the fifties and
+# sixties, o: before).
+GENDERS = ["man", "woman"]
+PERSON_GENDER = [0, 1] * 30
+PERSON_AGE = "oyommymomy" "mmymooommy" "ooyymomyym" "yymmommomo" "yymyomymmm" "ymyymoomyy"
 
 # Ids 1 to 60; the first candidate every new player is offered has id 53.
 PERSON_NAMES = [
@@ -40,16 +45,28 @@ def person_configs():
     for i, name in enumerate(PERSON_NAMES):
         # senior posts are rarer: the position cycles with a bias towards the first, cheaper ones
         pos, salary, mind, will, mgmt = POSITIONS[(i * 7) % len(POSITIONS)]
-        rows.append({"Id": i + 1, "Name": name,
-                     "SpritePath": f"images/people/staff{(i % STAFF_PORTRAITS) + 1:02d}.svg",
+        assert pos == person_position(i)
+        rows.append({"Id": i + 1, "Name": name, "SpritePath": person_picture(i),
                      "MinMind": mind[0], "MaxMind": mind[1], "MinWillPower": will[0], "MaxWillPower": will[1],
                      "MinManagement": mgmt[0], "MaxManagement": mgmt[1], "Position": pos,
                      "Salary": salary + (i % 5) * 100})
     return rows
 
 
+def person_picture(i):
+    return f"images/people/{GENDERS[PERSON_GENDER[i]]}{i + 1:02d}.svg"
+
+
+def person_position(i):
+    return POSITIONS[(i * 7) % len(POSITIONS)][0]
+
+
+def person_gender_configs():
+    return [{"Id": i + 1, "Gender": PERSON_GENDER[i]} for i in range(len(PERSON_NAMES))]
+
+
 def normal_person_icons():
-    return [f"images/people/staff{k:02d}.svg" for k in range(1, STAFF_PORTRAITS + 1)]
+    return [person_picture(i) for i in range(len(PERSON_NAMES))]
 
 
 # ---- legend persons ---------------------------------------------------------------------------------------
@@ -57,60 +74,62 @@ def normal_person_icons():
 # id, name, picture, mind, will power, management, position, salary, raise %, trigger event, favourite
 # item, project type, biography; then what they can give: special project, research, dinner item, and a
 # talking point used in their chat lines.
+# A legend's wage is what a stall it runs earns back: Mind / 4 percent on the stall's sales, so a wage of
+# a tenth of a good month's stall takings (Mind 80: +20 %) pays for itself, and their projects and shares on top.
 LEGENDS = [
-    dict(id=201, name="钟岳川", pic="zhongyuechuan", mind=72, will=55, mgmt=80, pos="家电大王", salary=30000,
+    dict(id=201, name="钟岳川", pic="zhongyuechuan", mind=72, will=55, mgmt=80, pos="家电大王", salary=12000,
          inc=10, trig=101, fav=415, ptype=5, special=2008, research=7021, item=405,
          topic="家电价格战",
          bio="早年在华南的电子厂当学徒，九十年代初带着三台旧机器起家，把一间小作坊做成了全国闻名的家电厂。为人豪爽，最爱在饭桌上谈生意。"),
-    dict(id=202, name="林晚秋", pic="linwanqiu", mind=80, will=50, mgmt=62, pos="服装女王", salary=26000,
+    dict(id=202, name="林晚秋", pic="linwanqiu", mind=80, will=50, mgmt=62, pos="服装女王", salary=10500,
          inc=10, trig=102, fav=406, ptype=1, special=2007, research=7027, item=416,
          topic="今年流行的款式",
          bio="华东布厂的女工出身，下岗后在夜市摆地摊卖衣服，凭着一双识货的眼睛，摊子前总是围满了人。她想开一百家自己的服装店。"),
-    dict(id=203, name="韩铁衣", pic="hantieyi", mind=45, will=85, mgmt=70, pos="老厂长", salary=22000,
+    dict(id=203, name="韩铁衣", pic="hantieyi", mind=45, will=85, mgmt=70, pos="老厂长", salary=9000,
          inc=8, trig=103, fav=423, ptype=2, special=2004, research=7011, item=430,
          topic="老厂里的机床",
          bio="东北老工业基地的厂长，在车间里干了三十年，工人们都叫他韩师傅。厂子要改制了，他四处奔走，一心想让三千工人保住饭碗。"),
-    dict(id=204, name="苏砚白", pic="suyanbai", mind=88, will=40, mgmt=45, pos="收藏家", salary=18000,
-         inc=6, trig=104, fav=407, ptype=3, special=2010, research=7034, item=417,
+    dict(id=204, name="苏砚白", pic="suyanbai", mind=88, will=40, mgmt=45, pos="收藏家", salary=7000,
+         inc=6, trig=104, fav=452, ptype=3, special=2010, research=7034, item=417,
          topic="一件古瓷的来历",
          bio="西北古城里的老教书先生，一辈子与古玩为伍，一眼能辨真伪。据说他家里的藏品能开一座博物馆。"),
-    dict(id=205, name="程一帆", pic="chengyifan", mind=85, will=70, mgmt=50, pos="网络创业者", salary=35000,
+    dict(id=205, name="程一帆", pic="chengyifan", mind=85, will=70, mgmt=50, pos="网络创业者", salary=14000,
          inc=15, trig=105, fav=425, ptype=4, special=2003, research=7025, item=438,
          topic="互联网的未来",
          bio="名校计算机系毕业，放弃了出国的机会，在华东一间民房里写下了第一行网站代码。他相信有一天每个人都会上网。"),
-    dict(id=206, name="闻笛", pic="wendi", mind=78, will=62, mgmt=58, pos="金牌制片人", salary=28000,
+    dict(id=206, name="闻笛", pic="wendi", mind=78, will=62, mgmt=58, pos="金牌制片人", salary=11000,
          inc=10, trig=106, fav=437, ptype=3, special=2005, research=7013, item=424,
          topic="新戏的剧本",
          bio="北方剧团的舞台监督出身，后来转做影视制片，接连拍出几部万人空巷的电视剧。她的片场从不拖期。"),
-    dict(id=207, name="叶知味", pic="yezhiwei", mind=60, will=58, mgmt=75, pos="餐饮大亨", salary=20000,
+    dict(id=207, name="叶知味", pic="yezhiwei", mind=60, will=58, mgmt=75, pos="餐饮大亨", salary=8000,
          inc=8, trig=107, fav=421, ptype=0, special=2012, research=7036, item=420,
          topic="一道家乡菜的做法",
          bio="西南山城的厨子，从一口麻辣火锅起步，开出了一家又一家分店。他说做生意和做菜一样，火候最要紧。"),
-    dict(id=208, name="贺长庚", pic="hechanggeng", mind=50, will=78, mgmt=72, pos="运输大王", salary=21000,
+    dict(id=208, name="贺长庚", pic="hechanggeng", mind=50, will=78, mgmt=72, pos="运输大王", salary=8500,
          inc=8, trig=108, fav=408, ptype=1, special=2013, research=7015, item=444,
          topic="跑长途的见闻",
          bio="华中码头上扛过包，后来攒钱买了第一辆货车，如今车队跑遍大半个中国。哪条路好走，哪里有货，他都门儿清。"),
-    dict(id=209, name="秦望舒", pic="qinwangshu", mind=90, will=45, mgmt=55, pos="股市操盘手", salary=32000,
+    dict(id=209, name="秦望舒", pic="qinwangshu", mind=90, will=45, mgmt=55, pos="股市操盘手", salary=13000,
          inc=12, trig=109, fav=441, ptype=1, special=2001, research=7019, item=442,
          topic="最近的股市行情",
          bio="华东证券营业部里的传奇人物，大户室里人人都想听她一句话。她从不预测行情，只说“看准了再下手”。"),
-    dict(id=210, name="方寸心", pic="fangcunxin", mind=86, will=80, mgmt=40, pos="芯片工程师", salary=38000,
+    dict(id=210, name="方寸心", pic="fangcunxin", mind=86, will=80, mgmt=40, pos="芯片工程师", salary=15000,
          inc=15, trig=110, fav=433, ptype=5, special=2014, research=7031, item=439,
          topic="芯片的设计",
          bio="留学归来的工程师，带着一个小团队在华北的实验室里日夜攻关，梦想是做出中国人自己的芯片。"),
-    dict(id=211, name="唐小满", pic="tangxiaoman", mind=66, will=60, mgmt=82, pos="超市连锁创始人", salary=25000,
+    dict(id=211, name="唐小满", pic="tangxiaoman", mind=66, will=60, mgmt=82, pos="超市连锁创始人", salary=10000,
          inc=10, trig=111, fav=422, ptype=1, special=2002, research=7029, item=411,
          topic="开超市的门道",
          bio="华中小县城里开杂货铺的姑娘，第一个把自选超市开进了县城。她记得每一样货的进价，想把超市开遍全省。"),
-    dict(id=212, name="欧阳雪樵", pic="ouyangxueqiao", mind=75, will=65, mgmt=78, pos="地产商", salary=40000,
+    dict(id=212, name="欧阳雪樵", pic="ouyangxueqiao", mind=75, will=65, mgmt=78, pos="地产商", salary=16000,
          inc=12, trig=112, fav=410, ptype=2, special=2011, research=7023, item=419,
          topic="城里哪块地要涨",
          bio="华南最早一批做房地产的人，九十年代初在一片滩涂上盖起了第一栋商品楼。他说买房子就是买未来。"),
-    dict(id=213, name="陶清远", pic="taoqingyuan", mind=70, will=52, mgmt=60, pos="茶商", salary=16000,
+    dict(id=213, name="陶清远", pic="taoqingyuan", mind=70, will=52, mgmt=60, pos="茶商", salary=6500,
          inc=6, trig=113, fav=448, ptype=0, special=2006, research=7037, item=412,
          topic="今年的新茶",
          bio="西南茶山上长大的茶农之子，挑着担子走出大山卖茶，后来开起了茶庄。喝过他泡的茶，谈什么都顺利。"),
-    dict(id=214, name="陆听涛", pic="lutingtao", mind=74, will=68, mgmt=76, pos="外贸商人", salary=34000,
+    dict(id=214, name="陆听涛", pic="lutingtao", mind=74, will=68, mgmt=76, pos="外贸商人", salary=13500,
          inc=12, trig=114, fav=452, ptype=1, special=2009, research=7033, item=451,
          topic="海外的生意经",
          bio="华东港口城市的老海员，跑遍了南洋的港口，后来做起进出口生意。他的货船把国货送到了世界各地。"),
@@ -133,7 +152,7 @@ GOODWILL, RESEARCH, ITEM, SPECIAL, NORMAL, NOREWARD = 0, 1, 2, 3, 4, 6
 # The refusal lines read "xx" for whoever is asked: the first refusal row of an action type stands in for
 # every person when nothing else qualifies.
 # A refused talk gains only what the talk bonus adds, 0 without one, so its line shows no points.
-CHAT_REFUSE = "xx今天心事重重，没说几句就走了，关系没有什么进展。"
+CHAT_REFUSE = "xx今天心事重重，没说几句就走了。"
 GIFT_REFUSE = "xx婉拒了你送的yy：“心意我领了，东西你拿回去吧。”关系增加z。"
 DINNER_FAIL = "饭吃到一半，xx接了个电话匆匆离席，关系几乎没有进展（+z）。"
 PROJECT_REFUSE = "xx摆摆手：“最近没什么好项目，改天再说吧。”"

@@ -67,6 +67,18 @@ std::vector<Metric> Metrics(const std::vector<SimRunResult>& runs) {
                      for (const auto& [route, times] : r.journeys) n += times;
                      return std::optional<double>(n);
                  })});
+    // what the bots did besides trading, by name, in the order of the names
+    std::map<std::string, bool> counted;
+    for (const SimRunResult& r : runs)
+        for (const auto& [what, n] : r.counts) counted[what] = true;
+    for (const auto& [what, _] : counted) {
+        std::string key = what;
+        std::ranges::replace(key, ' ', '_');
+        m.push_back({key, what, Over(runs, [what](const SimRunResult& r) {
+                         const auto it = r.counts.find(what);
+                         return std::optional<double>(it == r.counts.end() ? 0.0 : static_cast<double>(it->second));
+                     })});
+    }
     m.push_back({"actions", "actions done per run",
                  Over(runs, [](const SimRunResult& r) { return std::optional<double>(static_cast<double>(r.actions)); })});
     m.push_back({"refusals", "actions refused per run",

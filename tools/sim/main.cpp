@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     std::string areaText = "East";
     std::string assets;
     std::string configFile;
+    std::vector<std::int32_t> research;
     bool json = false;
     bool progress = false;
     app.set_version_flag("--version", std::string("veltrane-sim ") + VELTRANE_VERSION);
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "folder of the game's assets (config/ ...)")->check(CLI::ExistingDirectory);
     app.add_option("--config", configFile, "another configuration document instead of the shipped one")
         ->check(CLI::ExistingFile);
+    app.add_option("--research", research, "research done before each run (ids, as earlier runs would have bought it)")
+        ->delimiter(',');
     app.add_flag("--json", json, "print the report as JSON");
     app.add_flag("--progress", progress, "print a line per finished run on stderr");
     CLI11_PARSE(app, argc, argv);
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
             options.years = years;
             options.bot = bot;
             options.secondsPerDay = secondsPerDay;
+            options.research = research;
             if (randomArea) {
                 std::mt19937_64 pick(options.seed);  // apart from the game's own draws
                 options.area = static_cast<AreaName>(pick() % static_cast<std::uint64_t>(EnumValue(AreaName::None)));
