@@ -6,6 +6,7 @@
 
 #include "data/ConfigLoader.h"
 #include "tools/sim/SimBot.h"
+#include "tools/sim/SimJobs.h"
 #include "tools/sim/SimReport.h"
 #include "tools/sim/SimRun.h"
 
@@ -38,6 +39,32 @@ TEST(SimRun, EveryBotPlaysAYearWithoutAFault) {
         if (bot == "idle") EXPECT_EQ(r.actions, 0);
         else EXPECT_GT(r.actions, 0);
     }
+}
+
+// The same runs shared out between worker processes give the same results, in run order, as one process
+// playing them one after another (wall-clock times aside); the line a worker sends reads back whole.
+TEST(SimJobs, WorkersGiveTheResultsOfOneProcess) {
+    std::vector<SimRunOptions> runs;
+    for (std::uint64_t seed : {5u, 6u, 7u, 8u, 9u}) {
+        SimRunOptions options;
+        options.bot = seed % 2 ? "trader" : "visitor";
+        options.seed = seed;
+        options.area = AreaName::South;
+        runs.push_back(options);
+    }
+    const auto one = RunSimulations(Shipped(), runs, 1);
+    std::vector<std::size_t> order;
+    const auto three = RunSimulations(Shipped(), runs, 3, [&](std::size_t i, const SimRunResult&) { order.push_back(i); });
+    ASSERT_EQ(three.size(), one.size());
+    EXPECT_EQ(order.size(), runs.size());
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        SimRunResult a = one[i], b = three[i];
+        a.wallSeconds = b.wallSeconds = 0;
+        EXPECT_EQ(SimRunResultToJson(a), SimRunResultToJson(b)) << "run " << i;
+        EXPECT_EQ(SimRunResultToJson(SimRunResultFromJson(SimRunResultToJson(a))), SimRunResultToJson(a));
+    }
+    EXPECT_GT(one[1].actions, 0);
+    EXPECT_FALSE(one[1].journeys.empty()) << "the round trip covers the journeys too";
 }
 
 TEST(SimRun, ASeedReplaysTheSameGame) {
