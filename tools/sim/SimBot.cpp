@@ -175,7 +175,7 @@ private:
     // mind (the stall's ability) hired when they arrive.
     static void Recruit(SimWorld& world) {
         auto& invites = InviteManager::Instance();
-        if (!invites.IsLoaded()) return;
+        if (!invites.IsLoaded() || Cash() < kHireFrom) return;  // a wage is a monthly cost: not on a starting purse
         if (const auto* candidates = invites.GetInvitePerson(InviteType::Advitise); candidates && !candidates->empty()) {
             std::size_t best = 0;
             for (std::size_t i = 1; i < candidates->size(); ++i)
@@ -186,7 +186,7 @@ private:
         }
         const auto& staff = StaffManager::Instance();
         const auto& slots = ShopManager::Instance().OnSellGoods;
-        if (!staff.MyStaff || !slots || staff.Unpaid || invites.HasInvite() || Cash() < kHireFrom) return;
+        if (!staff.MyStaff || !slots || staff.Unpaid || invites.HasInvite()) return;
         if (static_cast<std::size_t>(staff.MyStaff->size()) >= slots->size()) return;
         if (world.Act(PeopleActions::StartRecruitment(InviteType::Advitise))) world.Count("recruitments", 1);
     }
