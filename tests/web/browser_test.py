@@ -12,12 +12,9 @@ refuses, and looks at the page at a desktop size (letter-boxed). Screenshots go 
 
 Uses the system's chromium (or $CHROMIUM) and Debian's python3-websocket; prints 'N passed, N failed'.
 """
-import functools
-import http.server
 import json
 import os
 import shutil
-import socketserver
 import subprocess
 import sys
 import tempfile
@@ -27,6 +24,9 @@ import base64
 import urllib.request
 
 import websocket  # python3-websocket
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app", "web"))
+import serve as serve_page  # noqa: E402  the page's own server, compressed files and all
 
 PHONE = (390, 844)
 CALENDAR = "m_UI_UIMain/m_UI_PersonalEvent_9/PersonalEvent_UICalendar"
@@ -39,20 +39,8 @@ class Failed(Exception):
     pass
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
-                      ".webmanifest": "application/manifest+json", ".js": "text/javascript"}
-
-    def log_message(self, *args):
-        pass
-
-
-class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
-    daemon_threads = True
-
-
 def serve(folder):
-    server = Server(("127.0.0.1", 0), functools.partial(QuietHandler, directory=folder))
+    server = serve_page.make_server(folder)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -130,8 +118,11 @@ class Tab:
     def wait_for(self, expression, seconds=20, what=None):
         deadline = time.time() + seconds
         while time.time() < deadline:
-            if self.eval(expression):
-                return
+            try:
+                if self.eval(expression):
+                    return
+            except Failed:
+                pass  # the page is still loading
             time.sleep(0.05)
         raise Failed(f"waited {seconds} s for {what or expression}")
 
@@ -223,6 +214,11 @@ def main():
         tab.wait_for("typeof Module !== 'undefined' && Module.veltraneFirstFrame !== undefined", 30, "the first frame")
         timings["first_frame_ms_after_navigation_start"] = round(tab.eval("Module.veltraneFirstFrame"), 1)
         timings["first_frame_wall_s"] = round(time.time() - start, 2)
+        sizes = tab.eval("""Object.fromEntries(performance.getEntriesByType('resource')
+            .filter(e => /veltrane\\.(wasm|data|js)$/.test(e.name))
+            .map(e => [e.name.split('/').pop(), e.encodedBodySize]))""")
+        timings["first_load_bytes"] = sizes
+        timings["first_load_total_mb"] = round(sum(sizes.values()) / 1e6, 2)
         tab.wait_located("m_UI_UILogo/m_btnCADPA")
         tab.screenshot(f"{shots}/01-logo.png")
         tab.tap("m_UI_UILogo/m_btnCADPA")
@@ -294,6 +290,19 @@ def main():
         if date != played.get("date"):
             raise Failed(f"the reloaded run is on {date}, the run was on {played.get('date')}")
 
+    def market_page():
+        tab.tap("m_UI_UIMain/m_n57/m_n3")  # 事业
+        tab.tap("m_UI_UIBusinesses/m_n48/m_n16")  # the market
+        tab.wait_located("m_UI_UIMain/m_UI_UsedItemMarket_2/m_n94/0", 10)
+        tab.tap(PLAY) if tab.locate(PLAY) else None
+        tab.eval("Module.veltraneFrameTimes = []")
+        time.sleep(3)
+        times = tab.eval("Module.veltraneFrameTimes")
+        timings["market_frames"] = len(times)
+        timings["market_frame_ms_p50"] = round(percentile(times, 50), 3)
+        timings["market_frame_ms_p95"] = round(percentile(times, 95), 3)
+        tab.screenshot(f"{shots}/10b-market.png")
+
     def second_tab_refused():
         other = browser.new_tab()
         other.size(*PHONE, True)
@@ -324,6 +333,7 @@ def main():
     check("an area chosen and confirmed", choose_area)
     check("a few days played", play_days)
     check("the run is there after a reload", reload_finds_run)
+    check("the market page", market_page)
     check("a second tab is refused", second_tab_refused)
     check("letter-boxed on a desktop, quiet when paused", desktop_letterboxed)
 

@@ -35,7 +35,7 @@ def pixel_count(path):
 
 
 def main():
-    source, game_js, desktop, work = sys.argv[1:5]
+    source, game_js, desktop, work = (os.path.abspath(a) for a in sys.argv[1:5])
     names = sys.argv[5:] or sorted(os.path.basename(p)[:-4] for p in glob.glob(f"{source}/tests/scripts/*.txt"))
     os.makedirs(work, exist_ok=True)
     wrapper = os.path.join(work, "veltrane-node")
