@@ -337,6 +337,23 @@ def main():
     check("a second tab is refused", second_tab_refused)
     check("letter-boxed on a desktop, quiet when paused", desktop_letterboxed)
 
+    def offline():
+        # once the service worker keeps the files, the page opens with no server at all
+        tab.eval("navigator.serviceWorker.ready.then(() => true)")
+        tab.wait_for("caches.open('veltrane-1').then(c => c.keys()).then(k => k.length >= 8)", 30,
+                     "the service worker to keep the game's files")
+        server.shutdown()
+        server.server_close()
+        tab.size(*PHONE, True)
+        tab.call("Page.reload", ignoreCache=False)
+        time.sleep(0.5)
+        tab.wait_for("typeof Module !== 'undefined' && Module.veltraneFirstFrame !== undefined", 30,
+                     "the first frame with no server")
+        tab.wait_located(PLAY, 20)
+        tab.screenshot(f"{shots}/13-offline.png")
+
+    check("plays offline once opened", offline)
+
     with open(f"{shots}/timings.json", "w") as f:
         json.dump(timings, f, indent=2)
     print(json.dumps(timings, indent=2))
@@ -344,7 +361,6 @@ def main():
     if failed:
         print("page log:\n  " + "\n  ".join(tab.logs[-40:]))
     browser.close()
-    server.shutdown()
     print(f"{len(results) - len(failed)} passed, {len(failed)} failed")
     return 1 if failed else 0
 
