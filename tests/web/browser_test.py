@@ -57,7 +57,7 @@ class Browser:
         self.profile = tempfile.mkdtemp(prefix="veltrane-chromium-")
         args = [chromium_path(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--user-data-dir=" + self.profile, "--remote-debugging-port=0", "--autoplay-policy=no-user-gesture-required",
+                "--user-data-dir=" + self.profile, "--remote-debugging-port=0",
                 "about:blank"]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium refuses to start as root otherwise
@@ -257,6 +257,10 @@ def main():
         timings["main_screen_frame_ms_p50"] = round(percentile(times, 50), 3)
         timings["main_screen_frame_ms_p95"] = round(percentile(times, 95), 3)
         tab.screenshot(f"{shots}/09-days-later.png")
+        # the browser lets sound start only after a tap: the taps so far must have started it
+        timings["audio"] = tab.eval("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'not opened'")
+        if timings["audio"] != "running":
+            raise Failed(f"the sound is {timings['audio']} after the player's taps")
         played["date"] = tab.text(DATE)
         if played["date"] == start_date:
             raise Failed(f"the date stayed at {start_date}")
