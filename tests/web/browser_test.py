@@ -208,6 +208,17 @@ def main():
     tab = browser.new_tab()
     tab.size(*PHONE, True)
 
+    # the game's own time for each frame (the page keeps the last 600), over some seconds of play
+    def frame_times(seconds):
+        tab.eval("Module.veltraneFrameTimes = []")
+        time.sleep(seconds)
+        return tab.eval("Module.veltraneFrameTimes")
+
+    def note_frames(what, times):
+        timings[f"{what}_frames"] = len(times)
+        timings[f"{what}_frame_ms_p50"] = round(percentile(times, 50), 3)
+        timings[f"{what}_frame_ms_p95"] = round(percentile(times, 95), 3)
+
     def first_launch():
         start = time.time()
         tab.call("Page.navigate", url=url)
@@ -250,12 +261,7 @@ def main():
         # the play button starts the clock: a few game days pass in real time; frame times are read meanwhile
         start_date = tab.text(DATE)
         tab.tap(PLAY)
-        tab.eval("Module.veltraneFrameTimes = []")
-        time.sleep(6)
-        times = tab.eval("Module.veltraneFrameTimes")
-        timings["main_screen_frames"] = len(times)
-        timings["main_screen_frame_ms_p50"] = round(percentile(times, 50), 3)
-        timings["main_screen_frame_ms_p95"] = round(percentile(times, 95), 3)
+        note_frames("main_screen", frame_times(6))
         tab.screenshot(f"{shots}/09-days-later.png")
         # the browser lets sound start only after a tap: the taps so far must have started it
         timings["audio"] = tab.eval("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'not opened'")
@@ -298,13 +304,9 @@ def main():
         tab.tap("m_UI_UIMain/m_n57/m_n3")  # 事业
         tab.tap("m_UI_UIBusinesses/m_n48/m_n16")  # the market
         tab.wait_located("m_UI_UIMain/m_UI_UsedItemMarket_2/m_n94/0", 10)
-        tab.tap(PLAY) if tab.locate(PLAY) else None
-        tab.eval("Module.veltraneFrameTimes = []")
-        time.sleep(3)
-        times = tab.eval("Module.veltraneFrameTimes")
-        timings["market_frames"] = len(times)
-        timings["market_frame_ms_p50"] = round(percentile(times, 50), 3)
-        timings["market_frame_ms_p95"] = round(percentile(times, 95), 3)
+        if tab.locate(PLAY):
+            tab.tap(PLAY)
+        note_frames("market", frame_times(3))
         tab.screenshot(f"{shots}/10b-market.png")
 
     def second_tab_refused():
@@ -326,9 +328,7 @@ def main():
         # idle: the game paused with Space, the page's share of a core over two seconds
         tab.call("Input.dispatchKeyEvent", type="keyDown", key=" ", code="Space", windowsVirtualKeyCode=32)
         tab.call("Input.dispatchKeyEvent", type="keyUp", key=" ", code="Space", windowsVirtualKeyCode=32)
-        tab.eval("Module.veltraneFrameTimes = []")
-        time.sleep(2)
-        times = tab.eval("Module.veltraneFrameTimes")
+        times = frame_times(2)
         timings["paused_frames_in_2s"] = len(times)
         timings["paused_frame_ms_p50"] = round(percentile(times, 50), 3) if times else 0
         timings["paused_cpu_share_of_2s"] = round(sum(times) / 2000.0, 4)
