@@ -40,6 +40,7 @@ void SdlFontLibrary::FindFaces() {
     if (const auto& shipped = Shipped()) {
         regular_.file = shipped->regular;
         bold_.file = shipped->bold;
+        boldMayLack_ = true;
         return;
     }
 #ifdef VELTRANE_FONTCONFIG
@@ -181,7 +182,7 @@ TTF_Font* SdlFontLibrary::Font(int px, bool bold) {
 }
 
 bool SdlFontLibrary::BoldHas(char32_t cp) {
-    if (boldIsRegular_ || cp < 0x80) return true;
+    if (!boldMayLack_ || boldIsRegular_ || cp < 0x80) return true;
     if (auto it = boldHas_.find(cp); it != boldHas_.end()) return it->second;
     TTF_Font* f = Font(bold_.size > 0 ? bold_.size : 16, true);
     const bool has = !f || TTF_GlyphIsProvided32(f, cp) != 0;
@@ -189,7 +190,7 @@ bool SdlFontLibrary::BoldHas(char32_t cp) {
 }
 
 bool SdlFontLibrary::BoldCovers(std::string_view utf8) {
-    if (boldIsRegular_) return true;
+    if (!boldMayLack_ || boldIsRegular_) return true;
     for (std::size_t i = 0; i < utf8.size();)
         if (!BoldHas(NextCodepoint(utf8, i))) return false;
     return true;

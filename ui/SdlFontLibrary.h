@@ -58,6 +58,7 @@ private:
 
     Face regular_, bold_;
     bool boldIsRegular_ = false;
+    bool boldMayLack_ = false;  // shipped faces: the bold one may hold fewer characters (the system's: all)
     int opened_ = 0;
     std::unordered_map<std::uint64_t, float> advances_;
     std::unordered_map<int, SizeMetrics> metrics_;  // key: size * 2 + bold
