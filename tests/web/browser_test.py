@@ -29,6 +29,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import serve as serve_page  # noqa: E402  the page's own server, compressed files and all
 
 PHONE = (390, 844)
+SCALE = float(os.environ.get("VELTRANE_TEST_SCALE", "1"))
 CALENDAR = "m_UI_UIMain/m_UI_PersonalEvent_9/PersonalEvent_UICalendar"
 PLAY = CALENDAR + "/m_n16"
 DATE = CALENDAR + "/m_n21"
@@ -112,7 +113,7 @@ class Tab:
         return result["result"].get("value")
 
     def size(self, width, height, mobile):
-        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=mobile)
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=SCALE, mobile=mobile)
         self.call("Emulation.setTouchEmulationEnabled", enabled=mobile, maxTouchPoints=5 if mobile else 1)
 
     def wait_for(self, expression, seconds=20, what=None):
