@@ -182,6 +182,14 @@ class Tab:
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 
 
+def next_day(date):
+    """'1997年1月7日' -> '1997年1月8日' (within a month: the test plays a few days of January)."""
+    if not date:
+        return None
+    head, day = date[:-1].rsplit("月", 1)
+    return f"{head}月{int(day) + 1}日"
+
+
 def percentile(values, p):
     values = sorted(values)
     return values[min(len(values) - 1, int(round(p / 100 * (len(values) - 1))))] if values else None
@@ -298,7 +306,8 @@ def main():
         else:
             raise Failed("the reloaded page never reached the main screen")
         tab.screenshot(f"{shots}/10-after-reload.png")
-        if date != played.get("date"):
+        # the clock goes on at a launch, so the first frame may already be a day on
+        if date not in (played.get("date"), next_day(played.get("date"))):
             raise Failed(f"the reloaded run is on {date}, the run was on {played.get('date')}")
 
     def market_page():
