@@ -119,6 +119,25 @@ TEST(Layers, NoIncludePointsUp) {
     EXPECT_TRUE(found.empty()) << found.size() << " includes point up:\n" << report;
 }
 
+// The code the browser build compiles too (every layer but the desktop tools) keeps to what both standard
+// libraries have: the browser's has no std::ranges algorithms yet (core/Algorithm.h has the common ones).
+TEST(Layers, TheSharedCodeCallsNoRangesAlgorithm) {
+    static const std::regex ranges(R"(std::ranges::\w+\s*\()");
+    std::string report;
+    for (const char* layer : {"core", "platform", "data", "trade", "business", "people", "game", "ui", "screens", "app"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(kSource / layer)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+            std::istringstream in(ReadAll(entry.path()));
+            int lineNo = 0;
+            for (std::string line; std::getline(in, line);)
+                if (++lineNo, std::regex_search(line, ranges))
+                    report += fs::relative(entry.path(), kSource).string() + ":" + std::to_string(lineNo) + ": " + line + "\n";
+        }
+    }
+    EXPECT_TRUE(report.empty()) << "std::ranges algorithms, which the browser build's library lacks:\n" << report;
+}
+
 TEST(Layers, TheCheckNamesFileAndLineOfAnUpwardInclude) {
     const std::set<std::string> generated{"VeltranePackage"};
     struct Case {
