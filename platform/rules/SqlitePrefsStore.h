@@ -61,6 +61,7 @@ public:
     SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
     [[nodiscard]] bool HasKey(std::string_view key) override;
+    [[nodiscard]] std::optional<RawValue> GetRaw(std::string_view key) override;
     [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) override;
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue) override;
     void SetInt(std::string_view key, std::int32_t value) override;

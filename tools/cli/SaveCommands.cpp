@@ -3,6 +3,8 @@
 // game mends it at its next launch, keeping the text aside).
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/Error.h"
@@ -34,30 +36,33 @@
 namespace {
 
 // The problem with the record stored under key, or an empty text when it reads.
-std::string Problem(std::string_view key) {
+template <class R>
+std::string ProblemOf(std::string_view key) {
     const std::string text = Prefs::GetText(key);
-    if (text.empty()) return "缺失";
-    try {
-        if (key == Prefs::UserDataKey) RecordCodec::Decode<UserData>(text);
-        else if (key == Prefs::GoodsDataKey) RecordCodec::Decode<GoodsData>(text);
-        else if (key == Prefs::ProjectDataKey) RecordCodec::Decode<ProjectData>(text);
-        else if (key == Prefs::CompanyDataKey) RecordCodec::Decode<CompanyData>(text);
-        else if (key == Prefs::StaffDataKey) RecordCodec::Decode<StaffData>(text);
-        else if (key == Prefs::FriendDataKey) RecordCodec::Decode<FriendData>(text);
-        else if (key == Prefs::InviteDataKey) RecordCodec::Decode<InviteData>(text);
-        else if (key == Prefs::ResearchDataKey) RecordCodec::Decode<ResearchData>(text);
-        else if (key == Prefs::ReportDataKey) RecordCodec::Decode<ReportData>(text);
-        else if (key == Prefs::ItemDataKey) RecordCodec::Decode<ItemData>(text);
-        else if (key == Prefs::EventDataKey) RecordCodec::Decode<EventData>(text);
-        else if (key == Prefs::PersonDataKey) RecordCodec::Decode<PersonData>(text);
-        else if (key == Prefs::SettleDataKey) RecordCodec::Decode<SettleData>(text);
-        else if (key == Prefs::RumorDataKey) RecordCodec::Decode<RumorData>(text);
-        else if (key == Prefs::AdsDataKey) RecordCodec::Decode<AdsData>(text);
-        else if (key == Prefs::GuideDataKey) RecordCodec::Decode<GuideData>(text);
-        else if (key == Prefs::AchievementDataKey) RecordCodec::Decode<AchievementData>(text);
-    } catch (const PlainError& e) {
-        return e.what();
-    }
+    if (!text.empty()) return RecordCodec::Problem<R>(text);
+    const std::optional<RawValue> raw = PrefsStore::Current().GetRaw(key);
+    if (!raw) return "缺失";
+    return fmt::format("存的不是 JSON 文本，而是 {}（{} 字节）", raw->kind, raw->bytes.size());
+}
+
+std::string Problem(std::string_view key) {
+    if (key == Prefs::UserDataKey) return ProblemOf<UserData>(key);
+    if (key == Prefs::GoodsDataKey) return ProblemOf<GoodsData>(key);
+    if (key == Prefs::ProjectDataKey) return ProblemOf<ProjectData>(key);
+    if (key == Prefs::CompanyDataKey) return ProblemOf<CompanyData>(key);
+    if (key == Prefs::StaffDataKey) return ProblemOf<StaffData>(key);
+    if (key == Prefs::FriendDataKey) return ProblemOf<FriendData>(key);
+    if (key == Prefs::InviteDataKey) return ProblemOf<InviteData>(key);
+    if (key == Prefs::ResearchDataKey) return ProblemOf<ResearchData>(key);
+    if (key == Prefs::ReportDataKey) return ProblemOf<ReportData>(key);
+    if (key == Prefs::ItemDataKey) return ProblemOf<ItemData>(key);
+    if (key == Prefs::EventDataKey) return ProblemOf<EventData>(key);
+    if (key == Prefs::PersonDataKey) return ProblemOf<PersonData>(key);
+    if (key == Prefs::SettleDataKey) return ProblemOf<SettleData>(key);
+    if (key == Prefs::RumorDataKey) return ProblemOf<RumorData>(key);
+    if (key == Prefs::AdsDataKey) return ProblemOf<AdsData>(key);
+    if (key == Prefs::GuideDataKey) return ProblemOf<GuideData>(key);
+    if (key == Prefs::AchievementDataKey) return ProblemOf<AchievementData>(key);
     return {};
 }
 
@@ -66,6 +71,13 @@ std::string Problem(std::string_view key) {
 int Check(const Cli& cli) {
     cli.OpenGame(Cli::Store::MustExist);
     int broken = 0;
+    // A flag other than 1 beside records: the next start keeps the records and sets it again.
+    if (!Prefs::InitState() && std::ranges::any_of(Prefs::RecordKeys, [](std::string_view k) { return Prefs::HasKey(k); })) {
+        ++broken;
+        const std::optional<RawValue> raw = PrefsStore::Current().GetRaw(Prefs::InitStateKey);
+        fmt::print("{:<12} {}（开始游戏时保留记录，改回 1）\n", Prefs::InitStateKey,
+                   raw ? fmt::format("是 {} “{}”，不是 1", raw->kind, raw->bytes.substr(0, 40)) : std::string("缺失"));
+    }
     for (std::string_view key : Prefs::RecordKeys) {
         const std::string problem = Problem(key);
         if (problem.empty()) {
