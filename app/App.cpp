@@ -5,9 +5,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <thread>
 
+#include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "data/SaveFormat.h"
 #include "platform/rules/Prefs.h"
@@ -95,7 +97,30 @@ App::App(AppOptions options) : options_(std::move(options)) {
     rating_ = std::make_unique<rateController>();
     PlatformHooks::Instance().QuitApp = [this] { RequestQuit(); };
 
-    scene_ = MakeGameScene(*this);
+    try {
+        scene_ = MakeGameScene(*this);  // registers the UI packages, which checks every file of them
+    } catch (const MissingFontError&) {
+        throw;
+    } catch (const PlainError& e) {
+        RefuseToStart(e);
+    }
+}
+
+std::string DamagedFilesError::PlayerText(const std::string& detail) {
+    return fmt::format("游戏文件已损坏，游戏无法开始。请重新安装游戏。\n\n{}", detail);
+}
+
+void App::RefuseToStart(const std::exception& fault) {
+    const std::string text = DamagedFilesError::PlayerText(fault.what());
+    Log::Error("a file of the game is damaged; the game does not start: {}", fault.what());
+    if (options_.headless || !display_ || !display_->Window()) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    } else if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, text.c_str(),
+                                        display_->Window()) != 0) {
+        Log::Warn("cannot show the message: {}", SDL_GetError());
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
+    throw DamagedFilesError(fault.what());
 }
 
 App::~App() {
@@ -121,6 +146,13 @@ void App::Guarded(const char* what, const std::function<void()>& part) {
 
 void App::Launch() {
     GameSetup::Install();
+    // A configuration that does not load would leave a dark window whose clock runs and saves: stop here,
+    // before the saved game is touched.
+    try {
+        (void)ConfigManager::Instance();
+    } catch (const std::exception& e) {
+        RefuseToStart(e);
+    }
     Guarded("the saved game", [] { DataController::inst().Start(); });
     Guarded("the game clock's start", [] { TimeController::Instance().Start(); });
     Guarded("the first scene", [this] { scene_->Launch(); });

@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, e.PlayerText().c_str(), nullptr) != 0)
             Log::Warn("cannot show the message: {}", SDL_GetError());
         return 1;
+    } catch (const DamagedFilesError&) {
+        return 1;  // the player has been told
     } catch (const MissingFontError& e) {
         Log::Error("{}", e.what());
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName,
