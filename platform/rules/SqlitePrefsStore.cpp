@@ -379,6 +379,12 @@ std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view d
         const auto* text = std::get_if<std::string>(value);
         return text ? *text : std::string(defaultValue);
     }
+    return StoredString(key, defaultValue);
+}
+
+std::string SqlitePrefsStore::CommittedString(std::string_view key) { return StoredString(key, ""); }
+
+std::string SqlitePrefsStore::StoredString(std::string_view key, std::string_view defaultValue) {
     ResetOnExit guard{select_->Get()};
     select_->BindText(1, key);
     const int rc = select_->Step();

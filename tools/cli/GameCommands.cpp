@@ -28,6 +28,8 @@
 #include "people/InviteManager.h"
 #include "platform/rules/Prefs.h"
 #include "platform/rules/PrefsStore.h"
+#include "data/RecordCodec.h"
+#include "platform/rules/SqlitePrefsStore.h"
 #include "tools/cli/Cli.h"
 #include "tools/cli/CliOutput.h"
 #include "tools/cli/CliWindows.h"
@@ -197,6 +199,19 @@ private:
     std::int32_t candidates_ = 0;
 };
 
+// The date the store holds: the clock's, unless commits failed (a full disk), when the file is behind it.
+Time SavedDate() {
+    const Time played = TimeController::Instance().CurrentTime;
+    if (Prefs::SaveState().Saved()) return played;
+    auto* store = dynamic_cast<SqlitePrefsStore*>(&PrefsStore::Current());
+    if (!store) return played;
+    try {
+        return RecordCodec::Decode<UserData>(store->CommittedString(Prefs::UserDataKey)).CurrentTime;
+    } catch (const PlainError&) {
+        return played;  // nothing readable saved: the clock's date is all there is to say
+    }
+}
+
 // advance --days N: what the app does from launch, then N game days, then what it does on quit.
 int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
     const std::optional<AreaName> wanted = areaText.empty() ? std::nullopt : std::optional(CliOut::AreaArg(areaText));
@@ -253,7 +268,7 @@ int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
     }
     clock.SpendOneDay.Remove(handler);
     data.OnApplicationQuit();
-    fmt::print("{}\n", clock.CurrentTime.ToString());
+    fmt::print("{}\n", SavedDate().ToString());
     if (!Cli::PendingDecision().empty())
         fmt::print(stderr, "veltrane-cli: 过了 {} 天（共 {} 天）后停下：{}\n", played, days, Cli::PendingDecision());
     if (failed) {
