@@ -363,11 +363,8 @@ int Player(const Cli& cli, const std::string& name, int portrait) {
     auto& data = DataController::inst();
     data.Start();
     cli.SignIn();
-    const auto first = name.find_first_not_of(" \t\r\n");
-    if (!name.empty()) {
-        if (first == std::string::npos) return Cli::Refuse(ActionResult::Refuse("请输入名字"));
-        data.setName(name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1));
-    }
+    if (!name.empty())
+        if (const auto r = StartActions::SetPlayerName(name); !r) return Cli::Refuse(r);
     const std::int32_t portraits = ConfigManager::GetHeadProtaritNum();
     if (portrait != 0) {
         if (portrait < 1 || portrait > portraits)
