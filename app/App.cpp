@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <fmt/format.h>
 
 #include <chrono>
@@ -46,6 +48,23 @@ DeviceTime VirtualStart() {
 
 // A long stall (a dragged window, a debugger) must not fast-forward the game by seconds.
 constexpr double kLongestFrame = 0.25;
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check runs after main returns, when SDL has unloaded the libraries it opened (the GL driver,
+// Mesa's swrast_dri, among them): what they leaked would be reported from "<unknown module>", which no
+// suppression can name. In the sanitizer build every loaded library is kept mapped to the end, so the
+// suppressions (tests/window_smoke.supp) can name the system library and the game's own leaks still show.
+void KeepLibrariesForTheLeakCheck() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0] == '/') (void)dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepLibrariesForTheLeakCheck() {}
+#endif
 
 }  // namespace
 
@@ -130,6 +149,7 @@ App::~App() {
     rating_.reset();
     signIn_.reset();
     ads_.reset();
+    KeepLibrariesForTheLeakCheck();
     sound_.reset();
     display_.reset();
     if (virtualClock_) DeviceClock::Use(nullptr);

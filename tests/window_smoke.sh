@@ -36,9 +36,8 @@ if [ ! -s "$work/display" ]; then
 fi
 export DISPLAY=":$(head -n1 "$work/display")"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-# Xvfb has no GPU: the GL driver would be a software one anyway, and it leaks at unload where the
-# sanitizer cannot name it. SDL's own software renderer and window surface draw the same frames.
-export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+# The renderer a player gets (OpenGL; on Xvfb Mesa's software driver): the sanitizer build keeps the
+# libraries loaded to the end, so what they leak is theirs to suppress and a clean quit is status 0.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/window_smoke.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 "$game" --data-dir "$work/data" --seed 7 > "$log" 2>&1 &
