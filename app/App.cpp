@@ -18,6 +18,7 @@
 #include "app/AppScene.h"
 #include "app/Display.h"
 #include "app/GameScene.h"
+#include "app/MessageWindow.h"
 #include "core/DeviceClock.h"
 #include "core/Error.h"
 #include "core/Log.h"
@@ -132,13 +133,8 @@ std::string DamagedFilesError::PlayerText(const std::string& detail) {
 void App::RefuseToStart(const std::exception& fault) {
     const std::string text = DamagedFilesError::PlayerText(fault.what());
     Log::Error("a file of the game is damaged; the game does not start: {}", fault.what());
-    if (options_.headless || !display_ || !display_->Window()) {
+    if (options_.headless || !MessageWindow::Show(BuildSettings::kDisplayName, text))
         std::fprintf(stderr, "%s\n", text.c_str());
-    } else if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, text.c_str(),
-                                        display_->Window()) != 0) {
-        Log::Warn("cannot show the message: {}", SDL_GetError());
-        std::fprintf(stderr, "%s\n", text.c_str());
-    }
     throw DamagedFilesError(fault.what());
 }
 
@@ -328,7 +324,7 @@ int App::RunWindowed() {
     if (const SaveStatus& status = Prefs::SaveState(); !status.Saved()) {
         // The quit save could not land either: the player must not believe the game was saved.
         const std::string text = fmt::format("退出前未能保存游戏：{}。", StoreProblemText::Reason(status.problem));
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, text.c_str(), nullptr);
+        MessageWindow::Show(BuildSettings::kDisplayName, text);
         return 1;
     }
     return 0;

@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "app/AppOptions.h"
+#include "app/MessageWindow.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "core/Log.h"
@@ -51,9 +52,7 @@ int main(int argc, char** argv) {
         // The saved game cannot be opened as it is (another game has it, the disk is full or read-only):
         // say so in the player's words; the file is left untouched.
         Log::Error("{}", e.what());
-        if (!parsed.options->headless && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 &&
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, e.PlayerText().c_str(), nullptr) != 0)
-            Log::Warn("cannot show the message: {}", SDL_GetError());
+        if (!parsed.options->headless) MessageWindow::Show(BuildSettings::kDisplayName, e.PlayerText());
         return 1;
     } catch (const DamagedFilesError&) {
         return 1;  // the player has been told
