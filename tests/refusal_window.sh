@@ -12,23 +12,14 @@ work=$3
 
 rm -rf "$work"
 mkdir -p "$work"
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
+. "$(dirname "$0")/xvfb_display.sh"
 cleanup() {
   [ -n "${first:-}" ] && kill -KILL "$first" 2>/dev/null
   [ -n "${second:-}" ] && kill -KILL "$second" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
+  stop_xvfb
 }
 trap cleanup EXIT
-for _ in $(seq 50); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" 720 1280
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/window_smoke.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 

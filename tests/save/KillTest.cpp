@@ -42,8 +42,8 @@ constexpr unsigned kSeed = 4242;
 constexpr int kDays = 300;
 constexpr int kKills = 6;
 
-pid_t Spawn(const fs::path& folder, std::vector<std::string> args) {
-    args.insert(args.begin(), {VELTRANE_CLI, "--data-dir", folder.string(), "--seed", std::to_string(kSeed)});
+// Starts the program args[0] with its output to /dev/null.
+pid_t SpawnProgram(std::vector<std::string> args) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         const int null = ::open("/dev/null", O_WRONLY);
@@ -56,6 +56,11 @@ pid_t Spawn(const fs::path& folder, std::vector<std::string> args) {
         ::_exit(127);
     }
     return pid;
+}
+
+pid_t Spawn(const fs::path& folder, std::vector<std::string> args) {
+    args.insert(args.begin(), {VELTRANE_CLI, "--data-dir", folder.string(), "--seed", std::to_string(kSeed)});
+    return SpawnProgram(std::move(args));
 }
 
 int RunCli(const fs::path& folder, std::vector<std::string> args) {
@@ -94,19 +99,25 @@ int SavedDay(const Records& records) {
     return static_cast<int>((date - sys_days{year{1997} / January / 1}).count());
 }
 
-// The day a running command has saved so far, read as another program would (-1 while none).
-int PeekDay(const fs::path& folder) {
+// The text stored under `key`, read as another program would while the game runs (empty while none).
+std::string Peek(const fs::path& folder, const char* key) {
     sqlite3* db = nullptr;
-    int day = -1;
+    std::string text;
     if (sqlite3_open_v2((folder / "preferences.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'UserData'", -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW)
-            day = SavedDay({{"UserData", reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))}});
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            if (const auto* value = sqlite3_column_text(stmt, 0)) text = reinterpret_cast<const char*>(value);
         sqlite3_finalize(stmt);
     }
     sqlite3_close(db);
-    return day;
+    return text;
+}
+
+// The day a running command has saved so far, read as another program would (-1 while none).
+int PeekDay(const fs::path& folder) {
+    const std::string user = Peek(folder, "UserData");
+    return user.empty() ? -1 : SavedDay({{"UserData", user}});
 }
 
 void CopyStore(const fs::path& from, const fs::path& to) {
@@ -241,20 +252,6 @@ TEST(KillTest, AKillRightAfterAPlayerActionKeepsTheWholeAction) {
 }
 
 namespace {
-// The text stored under `key`, read as another program would while the game runs (empty while none).
-std::string Peek(const fs::path& folder, const char* key) {
-    sqlite3* db = nullptr;
-    std::string text;
-    if (sqlite3_open_v2((folder / "preferences.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-            if (const auto* value = sqlite3_column_text(stmt, 0)) text = reinterpret_cast<const char*>(value);
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return text;
-}
 
 bool JourneyUnderWay(const fs::path& folder) {
     const std::string text = Peek(folder, "Journey");
@@ -262,20 +259,8 @@ bool JourneyUnderWay(const fs::path& folder) {
 }
 
 pid_t SpawnWindow(const fs::path& folder, const fs::path& script) {
-    std::vector<std::string> args = {VELTRANE_GAME, "--headless", "--script", script.string(), "--data-dir",
-                                     folder.string(), "--screenshots", folder.string(), "--seed", "7"};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 1);
-        ::dup2(null, 2);
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return pid;
+    return SpawnProgram({VELTRANE_GAME, "--headless", "--script", script.string(), "--data-dir", folder.string(),
+                         "--screenshots", folder.string(), "--seed", "7"});
 }
 
 int Wait(pid_t pid) {
