@@ -102,6 +102,8 @@ TEST(RecordFaults, ABadValueIsKeptAsideNamedAndTheRestOfTheSaveStaysByteForByte)
         {"a broken InitState", "InitState", "UPDATE prefs SET value = 'x' WHERE key = 'InitState'", std::nullopt, false, "InitState"},
         {"InitState 0", "InitState", "UPDATE prefs SET value = 0 WHERE key = 'InitState'", std::nullopt, false, "InitState"},
         {"InitState missing", "InitState", "DELETE FROM prefs WHERE key = 'InitState'", std::nullopt, false, "InitState"},
+        {"a broken journey", "Journey", "INSERT OR REPLACE INTO prefs VALUES ('Journey', ?1)",
+         std::string("{\"OnMoving\":tru"), false, "not valid JSON"},
         {"a truncated quarter history", "QuarterHistory", "UPDATE prefs SET value = substr(value, 1, 20) WHERE key = 'QuarterHistory'",
          std::nullopt, false, "重新开始", true},
     };
