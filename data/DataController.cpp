@@ -2,8 +2,6 @@
 
 #include <fmt/ranges.h>
 
-#include <algorithm>
-
 #include "core/Error.h"
 #include "core/Log.h"
 #include "data/UIEventCenter.h"
@@ -246,8 +244,7 @@ void DataController::Start() {
     SaveFormat::Check();
     // A configuration that cannot be loaded stops the start before the store is touched.
     (void)ConfigManager::Instance();
-    const bool hasRecords = std::ranges::any_of(Prefs::RecordKeys, [](std::string_view key) { return Prefs::HasKey(key); });
-    if ((Prefs::HasKey(Prefs::InitStateKey) && Prefs::InitState()) || hasRecords) {
+    if ((Prefs::HasKey(Prefs::InitStateKey) && Prefs::InitState()) || Prefs::HasAnyRecord()) {
         // A store that holds records is a game under way, whatever "InitState" says: a lost or broken
         // flag must not set a new game up over the player's records.
         if (!Prefs::InitState()) MendInitState();

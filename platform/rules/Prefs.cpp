@@ -23,6 +23,12 @@ std::uint64_t Prefs::Revision() { return revision; }
 
 bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 
+bool Prefs::HasAnyRecord() {
+    for (std::string_view key : RecordKeys)
+        if (HasKey(key)) return true;
+    return false;
+}
+
 bool Prefs::InitState() { return Store().GetInt(InitStateKey, 0) == 1; }
 void Prefs::SetInitState(bool value) {
     Store().SetInt(InitStateKey, value ? 1 : 0);

@@ -41,6 +41,8 @@ public:
         SettleDataKey, RumorDataKey,      AdsDataKey,     GuideDataKey,   AchievementDataKey};
 
     static bool HasKey(std::string_view key);
+    // Whether any of the record keys holds a value: a game exists, whatever "InitState" says.
+    static bool HasAnyRecord();
 
     // Booleans are stored as 1 or 0 and read as true only for 1.
     static bool InitState();

@@ -42,7 +42,8 @@ using CliOut::Json;
 // new-game: the first-launch set-up. Prints nothing when the records already exist.
 int NewGame(const Cli& cli) {
     cli.OpenGame();
-    const bool existed = Prefs::HasKey(Prefs::InitStateKey) && Prefs::InitState();
+    // A store with records is a game already, whatever its InitState says (Start keeps it).
+    const bool existed = (Prefs::HasKey(Prefs::InitStateKey) && Prefs::InitState()) || Prefs::HasAnyRecord();
     DataController::inst().Start();
     cli.SignIn();
     if (!existed) fmt::print("已在 {} 创建新游戏\n", Paths::DataFolder().string());

@@ -3,7 +3,6 @@
 // game mends it at its next launch, keeping the text aside).
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -72,7 +71,7 @@ int Check(const Cli& cli) {
     cli.OpenGame(Cli::Store::MustExist);
     int broken = 0;
     // A flag other than 1 beside records: the next start keeps the records and sets it again.
-    if (!Prefs::InitState() && std::ranges::any_of(Prefs::RecordKeys, [](std::string_view k) { return Prefs::HasKey(k); })) {
+    if (!Prefs::InitState() && Prefs::HasAnyRecord()) {
         ++broken;
         const std::optional<RawValue> raw = PrefsStore::Current().GetRaw(Prefs::InitStateKey);
         fmt::print("{:<12} {}（开始游戏时保留记录，改回 1）\n", Prefs::InitStateKey,
