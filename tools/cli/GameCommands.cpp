@@ -338,7 +338,8 @@ int Status(const Cli& cli) {
         return Cli::Finish();
     }
     CliOut::Table table({"", ""});
-    table.Row({"姓名", user.Name.value_or("（未起名）")})
+    // A name stored by an older game may hold control characters: never printed raw to a terminal.
+    table.Row({"姓名", user.Name ? StartActions::CleanName(*user.Name) : "（未起名）"})
         .Row({"日期", user.CurrentTime.ToString()})
         .Row({"地区", CliOut::AreaText(user.CurrentArea)})
         .Row({"年龄", fmt::format("{}岁", user.Age)})
@@ -379,7 +380,7 @@ int Player(const Cli& cli, const std::string& name, int portrait) {
     if (cli.common().json) {
         CliOut::PrintJson(Json{{"name", user.Name.value_or("")}, {"portrait", shown}, {"portraits", portraits}});
     } else {
-        fmt::print("姓名：{}\n", user.Name.value_or("（未起名）"));
+        fmt::print("姓名：{}\n", user.Name ? StartActions::CleanName(*user.Name) : "（未起名）");
         fmt::print("头像：{}\n", shown ? fmt::format("{}号（共{}个）", shown, portraits) : fmt::format("未选（共{}个）", portraits));
     }
     return Cli::Finish();
