@@ -1,19 +1,24 @@
 #include "app/App.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <fmt/format.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <thread>
 
+#include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "data/SaveFormat.h"
 #include "platform/rules/Prefs.h"
 #include "app/AppScene.h"
 #include "app/Display.h"
 #include "app/GameScene.h"
+#include "app/MessageWindow.h"
 #include "core/DeviceClock.h"
 #include "core/Error.h"
 #include "core/Log.h"
@@ -44,6 +49,23 @@ DeviceTime VirtualStart() {
 
 // A long stall (a dragged window, a debugger) must not fast-forward the game by seconds.
 constexpr double kLongestFrame = 0.25;
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check runs after main returns, when SDL has unloaded the libraries it opened (the GL driver,
+// Mesa's swrast_dri, among them): what they leaked would be reported from "<unknown module>", which no
+// suppression can name. In the sanitizer build every loaded library is kept mapped to the end, so the
+// suppressions (tests/window_smoke.supp) can name the system library and the game's own leaks still show.
+void KeepLibrariesForTheLeakCheck() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0] == '/') (void)dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepLibrariesForTheLeakCheck() {}
+#endif
 
 }  // namespace
 
@@ -95,7 +117,25 @@ App::App(AppOptions options) : options_(std::move(options)) {
     rating_ = std::make_unique<rateController>();
     PlatformHooks::Instance().QuitApp = [this] { RequestQuit(); };
 
-    scene_ = MakeGameScene(*this);
+    try {
+        scene_ = MakeGameScene(*this);  // registers the UI packages, which checks every file of them
+    } catch (const MissingFontError&) {
+        throw;
+    } catch (const PlainError& e) {
+        RefuseToStart(e);
+    }
+}
+
+std::string DamagedFilesError::PlayerText(const std::string& detail) {
+    return fmt::format("游戏文件已损坏，游戏无法开始。请重新安装游戏。\n\n{}", detail);
+}
+
+void App::RefuseToStart(const std::exception& fault) {
+    const std::string text = DamagedFilesError::PlayerText(fault.what());
+    Log::Error("a file of the game is damaged; the game does not start: {}", fault.what());
+    if (options_.headless || !MessageWindow::Show(BuildSettings::kDisplayName, text))
+        std::fprintf(stderr, "%s\n", text.c_str());
+    throw DamagedFilesError(fault.what());
 }
 
 App::~App() {
@@ -106,6 +146,7 @@ App::~App() {
     rating_.reset();
     signIn_.reset();
     ads_.reset();
+    KeepLibrariesForTheLeakCheck();
     sound_.reset();
     display_.reset();
     if (virtualClock_) DeviceClock::Use(nullptr);
@@ -122,6 +163,13 @@ void App::Guarded(const char* what, const std::function<void()>& part) {
 
 void App::Launch() {
     GameSetup::Install();
+    // A configuration that does not load would leave a dark window whose clock runs and saves: stop here,
+    // before the saved game is touched.
+    try {
+        (void)ConfigManager::Instance();
+    } catch (const std::exception& e) {
+        RefuseToStart(e);
+    }
     Guarded("the saved game", [] { DataController::inst().Start(); });
     Guarded("the game clock's start", [] { TimeController::Instance().Start(); });
     Guarded("the first scene", [this] { scene_->Launch(); });
@@ -290,7 +338,7 @@ int App::RunWindowed() {
     if (const SaveStatus& status = Prefs::SaveState(); !status.Saved()) {
         // The quit save could not land either: the player must not believe the game was saved.
         const std::string text = fmt::format("退出前未能保存游戏：{}。", StoreProblemText::Reason(status.problem));
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, text.c_str(), nullptr);
+        MessageWindow::Show(BuildSettings::kDisplayName, text);
         return 1;
     }
     return 0;

@@ -28,13 +28,24 @@ public:
     [[nodiscard]] static std::string PlayerText();
 };
 
+// A file the game ships cannot be read (the configuration, the UI package): the game does not start.
+// The player has been told (over the window, or on stderr when headless) before it is thrown, and nothing
+// of the saved game has been touched.
+class DamagedFilesError : public PlainError {
+public:
+    using PlainError::PlainError;
+    // "游戏文件已损坏……" with the file and the fault.
+    [[nodiscard]] static std::string PlayerText(const std::string& detail);
+};
+
 class App {
 public:
     // Frames a second until the game asks for its own rate; headless runs step in frames of this length.
     static constexpr int kFramesPerSecond = 60;
 
     // Builds the display and the components; throws PlainError when the display cannot be opened,
-    // MissingFontError when the window would have no font to show its text.
+    // MissingFontError when the window would have no font to show its text, DamagedFilesError when the
+    // UI package has a file that does not read.
     explicit App(AppOptions options);
     ~App();
     App(const App&) = delete;
@@ -45,7 +56,8 @@ public:
     // One frame of the windowed game, `elapsed` seconds after the last: the waiting input, then (unless
     // paused) game time and drawing. The desktop's loop calls it and sleeps; the browser calls it each frame.
     void Frame(double elapsed);
-    // The first scene: the logo and the launch sequence.
+    // The first scene: the logo and the launch sequence. Throws DamagedFilesError, before the saved game
+    // is touched, when the configuration does not load.
     void Launch();
 
     // One frame of game time (not drawn): timers, the clock's tick, the animations. Headless frames
@@ -73,6 +85,8 @@ public:
 
 private:
     void Save();
+    // Tells the player that a shipped file is damaged and throws DamagedFilesError.
+    [[noreturn]] void RefuseToStart(const std::exception& fault);
     // Runs one part of a frame; an error it throws is logged and the frame goes on.
     void Guarded(const char* what, const std::function<void()>& part);
 

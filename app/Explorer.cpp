@@ -157,7 +157,7 @@ void CheckRecord(std::string_view key, std::vector<std::string>& problems) {
         return;
     }
     try {
-        (void)RecordCodec::Decode<R>(store.GetString(key, ""));
+        (void)RecordCodec::DecodeStored<R>(store.GetString(key, ""));  // as the game reads it: every field
     } catch (const std::exception& e) {
         problems.push_back(fmt::format("{}: {}", key, e.what()));
     }

@@ -10,6 +10,7 @@
 
 #include "app/App.h"
 #include "app/AppOptions.h"
+#include "app/MessageWindow.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "core/Log.h"
@@ -44,14 +45,7 @@ int RunScript(const AppOptions& options) {
 }
 
 // A message the player must read before the game ends: a box of the desktop, or over the page.
-void ShowError(const std::string& text) {
-#ifdef __EMSCRIPTEN__
-    WebPage::ShowMessage(text);
-#else
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, text.c_str(), nullptr) != 0)
-        Log::Warn("cannot show the message: {}", SDL_GetError());
-#endif
-}
+void ShowError(const std::string& text) { MessageWindow::Show(BuildSettings::kDisplayName, text); }
 
 }  // namespace
 
@@ -75,8 +69,10 @@ int main(int argc, char** argv) {
         // The saved game cannot be opened as it is (another game has it, the disk is full or read-only):
         // say so in the player's words; the file is left untouched.
         Log::Error("{}", e.what());
-        if (!parsed.options->headless && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) ShowError(e.PlayerText());
+        if (!parsed.options->headless) ShowError(e.PlayerText());
         return 1;
+    } catch (const DamagedFilesError&) {
+        return 1;  // the player has been told
     } catch (const MissingFontError& e) {
         Log::Error("{}", e.what());
         ShowError(MissingFontError::PlayerText());

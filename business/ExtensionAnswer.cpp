@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "data/DataController.h"
 #include "data/TimeController.h"
+#include "platform/rules/StoreProblem.h"
 
 namespace ExtensionAnswer {
 namespace {
@@ -25,7 +26,8 @@ void Record() {
     const auto file = Paths::DataFolder() / kFile;
     std::ofstream out(file, std::ios::trunc);
     out << RunStamp() << "\n";
-    if (!out) throw PlainError("无法写入 " + file.string());
+    out.close();  // a full disk shows only when the buffer is written
+    if (!out) throw SideFileError("无法写入 " + file.string());
 }
 
 void Forget() {

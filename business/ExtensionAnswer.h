@@ -4,7 +4,7 @@
 // every start computes afresh; the answer is kept beside the saved game, for the run it was given in (a
 // later run finds an answer of an earlier one and drops it).
 namespace ExtensionAnswer {
-// Keeps "accepted" for the run under way. Throws PlainError when the file cannot be written.
+// Keeps "accepted" for the run under way. Throws SideFileError when the file cannot be written.
 void Record();
 void Forget();
 // Puts a kept answer back into the loaded run (after the clock's Init), as if the game had not quit.

@@ -40,9 +40,16 @@ std::optional<R>& DataController::Kept() {
 template <class R>
 R DataController::Load(std::string_view key) {
     std::string text = Prefs::GetText(key);
-    if (text.empty()) return Replace<R>(key, text, "the record is missing");
+    if (text.empty()) {
+        // No text: missing, or a value of another kind (a NULL, a BLOB, a number, an empty text) that
+        // another program wrote. The latter is broken like any unreadable record, and kept aside.
+        const std::optional<RawValue> raw = PrefsStore::Current().GetRaw(key);
+        if (!raw) return Replace<R>(key, std::nullopt, "the record is missing");
+        return Replace<R>(key, raw->bytes, fmt::format("the stored value is a {} ({} bytes), not JSON text", raw->kind,
+                                                        raw->bytes.size()));
+    }
     try {
-        return RecordCodec::Decode<R>(text);
+        return RecordCodec::DecodeStored<R>(text);
     } catch (const PlainError& e) {
         return Replace<R>(key, text, e.what());
     }
@@ -91,12 +98,12 @@ void DataController::Modify(std::string_view key, Change&& change) {
 // An unreadable record must not end the game, and its text may be the player's only copy of their
 // progress: keep the text aside, say what was wrong, and go on with a fresh record of the same kind.
 template <class R>
-R DataController::Replace(std::string_view key, const std::string& text, const std::string& problem) {
+R DataController::Replace(std::string_view key, const std::optional<std::string>& text, const std::string& problem) {
     R fresh = NewRecord<R>();
     RecordRepair repair{std::string(key), problem, {}};
     {
         PrefsWriteGroup group;
-        if (!text.empty()) repair.KeptAs = KeepAside(key, text);
+        if (text) repair.KeptAs = KeepAside(key, *text);
         Write(key, fresh);
     }
     if (repair.KeptAs.empty())
@@ -237,12 +244,16 @@ void DataController::Start() {
     SaveFormat::Check();
     // A configuration that cannot be loaded stops the start before the store is touched.
     (void)ConfigManager::Instance();
-    if (Prefs::HasKey(Prefs::InitStateKey) && Prefs::InitState()) {
+    if ((Prefs::HasKey(Prefs::InitStateKey) && Prefs::InitState()) || Prefs::HasAnyRecord()) {
+        // A store that holds records is a game under way, whatever "InitState" says: a lost or broken
+        // flag must not set a new game up over the player's records.
+        if (!Prefs::InitState()) MendInitState();
         // Records are read in the current format only: an older store is brought up to it first.
         SaveFormat::Upgrade();
         // "InitState" is stored before the records, so a set-up stopped half-way (by an older build that
         // did not write them as one group) leaves it set with records missing: create just those.
-        const auto missing = NewGameTexts([](std::string_view key) { return Prefs::GetText(key).empty(); });
+        // (A key that holds something other than text is not missing: reading it keeps it aside.)
+        const auto missing = NewGameTexts([](std::string_view key) { return !Prefs::HasKey(key); });
         if (!missing.empty()) {
             {
                 PrefsWriteGroup group;
@@ -266,6 +277,23 @@ void DataController::Start() {
         for (const auto& [key, text] : records) Prefs::SetText(key, text);
     }
     umengController::instance().UmengEvent("Opening_number");
+}
+
+void DataController::MendInitState() {
+    RecordRepair repair{std::string(Prefs::InitStateKey), "the flag is missing though the store holds records", {}};
+    {
+        PrefsWriteGroup group;
+        if (const std::optional<RawValue> raw = PrefsStore::Current().GetRaw(Prefs::InitStateKey)) {
+            repair.Problem = fmt::format("the flag holds the {} \"{}\" instead of 1, though the store holds records",
+                                         raw->kind, raw->bytes.substr(0, 40));
+            repair.KeptAs = KeepAside(Prefs::InitStateKey, raw->bytes);
+        }
+        Prefs::SetInitState(true);
+    }
+    Log::Error("\"{}\": {}; the records are kept{}", repair.Key, repair.Problem,
+               repair.KeptAs.empty() ? std::string() : fmt::format(" and the old value is under \"{}\"", repair.KeptAs));
+    repairs_.push_back(repair);
+    if (Hooks.RecordRepaired) Hooks.RecordRepaired(repair);
 }
 
 void DataController::OnApplicationPause(bool paused) {

@@ -55,7 +55,9 @@ public:
 
     // ---- life cycle ----------------------------------------------------------------------------------
     // At launch: creates the records of a new game on the very first start (all seventeen, with
-    // "InitState" = 1, in one write group, then the analytics event "Opening_number"). On later starts it
+    // "InitState" = 1, in one write group, then the analytics event "Opening_number"); a store that holds
+    // any record is never set up again, even when "InitState" is missing or broken (its old value is kept
+    // aside like a broken record's and the flag set again). On later starts it
     // only checks that every record exists and creates, with new-game values, any that a set-up stopped
     // half-way left missing (existing records are never touched), then reads each record once so that an
     // unreadable one is mended and reported at launch (see Repairs()).
@@ -215,8 +217,11 @@ private:
     void CheckKept();
     template <class R>
     R Load(std::string_view key);
+    // `text` is what the store held under key (kept aside), none when the key was missing.
     template <class R>
-    R Replace(std::string_view key, const std::string& text, const std::string& problem);
+    R Replace(std::string_view key, const std::optional<std::string>& text, const std::string& problem);
+    // "InitState" is not 1 in a store that holds records: keeps the old value aside and sets it.
+    void MendInitState();
     template <class R>
     R NewRecord();
     template <class Visit>

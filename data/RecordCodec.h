@@ -333,6 +333,9 @@ inline bool SameName(std::string_view member, const char* field) {
 }
 
 template <class T>
+std::uint64_t ReadFields(JsonTextReader& r, T& out);
+
+template <class T>
 void Read(JsonTextReader& r, T& out) {
     using Kind = JsonTextReader::Kind;
     if constexpr (std::is_same_v<T, bool>) {
@@ -425,28 +428,49 @@ void Read(JsonTextReader& r, T& out) {
             });
         }
     } else if constexpr (FieldRecord<T>) {
-        if (r.Peek() != Kind::Object) Mismatch(r, "an object");
-        r.BeginObject();
-        std::string scratch;
-        std::uint64_t seen = 0;  // fields met so far, by position (records have fewer than 64)
-        for (bool first = true; auto name = r.NextMember(first, scratch);) {
-            bool known = false;
-            std::size_t index = 0;
-            T::VisitFields(out, [&](const char* field, auto& value) {
-                if (!known && SameName(*name, field)) {
-                    known = true;
-                    const std::uint64_t bit = index < 64 ? std::uint64_t{1} << index : 0;
-                    if (seen & bit) throw Fault{{field}, "the member appears twice"};
-                    seen |= bit;
-                    At([field] { return std::string(field); }, [&] { Read(r, value); });
-                }
-                ++index;
-            });
-            if (!known) r.SkipValue();  // members of no field are ignored
-        }
+        (void)ReadFields(r, out);
     } else {
         static_assert(kUnsupported<T>, "no JSON form for this type");
     }
+}
+
+// The members of a record object into its fields; returns the fields met, by position (records have
+// fewer than 64).
+template <class T>
+std::uint64_t ReadFields(JsonTextReader& r, T& out) {
+    if (r.Peek() != JsonTextReader::Kind::Object) Mismatch(r, "an object");
+    r.BeginObject();
+    std::string scratch;
+    std::uint64_t seen = 0;
+    for (bool first = true; auto name = r.NextMember(first, scratch);) {
+        bool known = false;
+        std::size_t index = 0;
+        T::VisitFields(out, [&](const char* field, auto& value) {
+            if (!known && SameName(*name, field)) {
+                known = true;
+                const std::uint64_t bit = index < 64 ? std::uint64_t{1} << index : 0;
+                if (seen & bit) throw Fault{{field}, "the member appears twice"};
+                seen |= bit;
+                At([field] { return std::string(field); }, [&] { Read(r, value); });
+            }
+            ++index;
+        });
+        if (!known) r.SkipValue();  // members of no field are ignored
+    }
+    return seen;
+}
+
+// The first field of T whose bit is not in `seen`, or nullptr.
+template <class T>
+const char* FirstMissing(std::uint64_t seen) {
+    const char* missing = nullptr;
+    std::size_t index = 0;
+    T probe{};
+    T::VisitFields(probe, [&](const char* field, auto&) {
+        if (!missing && index < 64 && !(seen & (std::uint64_t{1} << index))) missing = field;
+        ++index;
+    });
+    return missing;
 }
 }  // namespace RecordCodecDetail
 
@@ -472,10 +496,42 @@ public:
     // the fault; every way the text can be wrong ends there (a broken record, never another error).
     template <class R>
     static R Decode(std::string_view text) {
+        return DecodeText<R>(text, false);
+    }
+    // The same for a record as this version stores it, which writes every field: a record object without
+    // one of them (`{"a":1}`, an empty object, a record cut short) is a PlainError too, naming the field,
+    // instead of a record of defaults that the next save would write over the player's run.
+    template <class R>
+    static R DecodeStored(std::string_view text) {
+        return DecodeText<R>(text, true);
+    }
+
+    // Why `text` does not read as an R, or an empty text when it does (or is empty: nothing stored).
+    template <class R>
+    static std::string Problem(std::string_view text) {
+        if (text.empty()) return {};
+        try {
+            (void)DecodeStored<R>(text);
+            return {};
+        } catch (const PlainError& e) {
+            return e.what();
+        }
+    }
+
+private:
+    template <class R>
+    static R DecodeText(std::string_view text, bool everyField) {
         R record{};
         try {
             JsonTextReader reader(text);
-            RecordCodecDetail::Read(reader, record);
+            if constexpr (RecordCodecDetail::FieldRecord<R>) {
+                const std::uint64_t seen = RecordCodecDetail::ReadFields(reader, record);
+                if (everyField)
+                    if (const char* missing = RecordCodecDetail::FirstMissing<R>(seen))
+                        throw RecordCodecDetail::Fault{{}, fmt::format("the member \"{}\" is missing", missing)};
+            } else {
+                RecordCodecDetail::Read(reader, record);
+            }
             reader.ExpectEnd();
         } catch (const JsonTextReader::Syntax& syntax) {
             throw PlainError(fmt::format("not valid JSON: {}", syntax.Message()));
@@ -484,17 +540,5 @@ public:
             throw PlainError(where.empty() ? fault.reason : fmt::format("at {}: {}", where, fault.reason));
         }
         return record;
-    }
-
-    // Why `text` does not read as an R, or an empty text when it does (or is empty: nothing stored).
-    template <class R>
-    static std::string Problem(std::string_view text) {
-        if (text.empty()) return {};
-        try {
-            (void)Decode<R>(text);
-            return {};
-        } catch (const PlainError& e) {
-            return e.what();
-        }
     }
 };

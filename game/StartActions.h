@@ -2,10 +2,22 @@
 // The start of a run as the player makes it: the start screen's start button, then the choice of a birth
 // area as the birth map offers it (tapping an area makes it the player's area; confirming makes it the
 // birth area and starts the clock). The start screen, the command line and the simulator call these.
+#include <string>
+#include <string_view>
+
 #include "core/ActionResult.h"
 #include "data/ConfigEnums.h"
 
 namespace StartActions {
+// The create-name window's limit, in characters (its input's maxLength).
+inline constexpr std::size_t MaxNameLength = 8;
+inline constexpr const char* NoName = "请输入名字";
+// The name as it is kept: control characters (escape sequences, DEL, line breaks) taken out, the spaces
+// around it trimmed, at most MaxNameLength characters. Empty when nothing of it is left.
+std::string CleanName(std::string_view typed);
+// The create-name window's confirm and `veltrane-cli player --name`: keeps the cleaned name; refused with
+// "请输入名字" when nothing is left of it.
+ActionResult SetPlayerName(std::string_view typed);
 // The start screen's start button: the interstitial advertisement, the start count (the analytics event
 // "Opening_number") and the run's real start, the device's local date-time now, in the settlement record.
 // The screen then enters the main screen.

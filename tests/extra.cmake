@@ -48,6 +48,11 @@ if(XVFB_PROGRAM AND XDOTOOL_PROGRAM)
            COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/window_smoke.sh" "$<TARGET_FILE:veltrane>"
                    "${CMAKE_CURRENT_BINARY_DIR}/window-smoke" 8)
   set_tests_properties(window.smoke PROPERTIES TIMEOUT 120 LABELS script)
+  # A second window on a saved game in use: the refusal in a window of its own, closed with Enter.
+  add_test(NAME window.refusal
+           COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/refusal_window.sh" "$<TARGET_FILE:veltrane>"
+                   "$<TARGET_FILE:veltrane-cli>" "${CMAKE_CURRENT_BINARY_DIR}/window-refusal")
+  set_tests_properties(window.refusal PROPERTIES TIMEOUT 120 LABELS script)
 endif()
 
 # The optimised command line under valgrind (only in builds without the sanitizers, which valgrind cannot

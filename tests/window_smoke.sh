@@ -15,30 +15,17 @@ rm -rf "$work"
 mkdir -p "$work"
 log="$work/game.log"
 
-# Xvfb picks a free display and writes its number to the descriptor given.
-exec 3> "$work/display"
+. "$(dirname "$0")/xvfb_display.sh"
 screen_w=720 screen_h=1280
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
 cleanup() {
   [ -n "${pid:-}" ] && kill -KILL "$pid" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
+  stop_xvfb
 }
 trap cleanup EXIT
-for _ in $(seq 50); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1
-fi
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" "$screen_w" "$screen_h"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-# Xvfb has no GPU: the GL driver would be a software one anyway, and it leaks at unload where the
-# sanitizer cannot name it. SDL's own software renderer and window surface draw the same frames.
-export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+# The renderer a player gets (OpenGL; on Xvfb Mesa's software driver): the sanitizer build keeps the
+# libraries loaded to the end, so what they leak is theirs to suppress and a clean quit is status 0.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/window_smoke.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 "$game" --data-dir "$work/data" --seed 7 > "$log" 2>&1 &

@@ -538,7 +538,10 @@ LazyPackage::LazyPackage(const std::string& dirPath) : st_(std::make_unique<Stat
     for (const auto& f : files) {
         def_.order.push_back(f.stem().string());
         st_->files.emplace(f.stem().string(), f);
+        const Doc doc(f);
+        if (!doc.xml.child("component")) doc.Fail(doc.xml.first_child(), "a component file has <component> at its root");
     }
+    if (fs::exists(st_->dir / "_styles.xml")) (void)Doc(st_->dir / "_styles.xml");
 }
 
 LazyPackage::~LazyPackage() = default;

@@ -93,7 +93,9 @@ struct PackageDef {
 // rest and adds the checks over the whole package (item ids used twice). Not thread-safe.
 class LazyPackage {
 public:
-    // Reads package.xml and lists the folder. Throws PlainError when package.xml is missing or broken.
+    // Reads package.xml, lists the folder and checks that every file of it is well-formed XML with its
+    // root element in place: a truncated or garbage file is a PlainError naming it and its line now, not
+    // when a window first uses it. (What the components say is read when they are first asked for.)
     explicit LazyPackage(const std::string& dir);
     ~LazyPackage();
     LazyPackage(const LazyPackage&) = delete;

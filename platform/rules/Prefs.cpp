@@ -1,5 +1,15 @@
 #include "platform/rules/Prefs.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <charconv>
+#include <filesystem>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "core/Log.h"
 #include "core/Paths.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/SqlitePrefsStore.h"
@@ -12,6 +22,12 @@ std::uint64_t revision = 0;
 std::uint64_t Prefs::Revision() { return revision; }
 
 bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+
+bool Prefs::HasAnyRecord() {
+    for (std::string_view key : RecordKeys)
+        if (HasKey(key)) return true;
+    return false;
+}
 
 bool Prefs::InitState() { return Store().GetInt(InitStateKey, 0) == 1; }
 void Prefs::SetInitState(bool value) {
@@ -64,13 +80,105 @@ VELTRANE_PREFS_TEXT(GuideData)
 VELTRANE_PREFS_TEXT(AchievementData)
 #undef VELTRANE_PREFS_TEXT
 
+namespace {
+// The store file OpenDataFolder opened, as the file system knows it, to notice it deleted or replaced.
+struct OpenedFile {
+    const PrefsStore* store = nullptr;
+    std::filesystem::path path;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+OpenedFile opened;
+
+// "preferences.db.replaced-1", "-2", ...: the first free name beside the store.
+std::filesystem::path ReplacedName(const std::filesystem::path& file) {
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = file;
+        aside += ".replaced-" + std::to_string(n);
+        std::error_code ec;
+        if (!std::filesystem::exists(aside, ec)) return aside;
+    }
+}
+}  // namespace
+
 void Prefs::OpenDataFolder() {
-    PrefsStore::Use(SqlitePrefsStore::OpenFile(Paths::DataFolder() / StoreFileName));
+    const std::filesystem::path file = Paths::DataFolder() / StoreFileName;
+    PrefsStore::Use(SqlitePrefsStore::OpenFile(file));
     ++revision;
+    struct stat info {};
+    opened = OpenedFile{};
+    if (::stat(file.c_str(), &info) == 0) opened = OpenedFile{&PrefsStore::Current(), file, info.st_dev, info.st_ino};
+}
+
+bool Prefs::CheckStoreFile() {
+    if (!PrefsStore::HasCurrent() || opened.store != &PrefsStore::Current() || PrefsStore::Current().InGroup())
+        return false;
+    const auto* sqlite = dynamic_cast<const SqlitePrefsStore*>(&PrefsStore::Current());
+    if (!sqlite || sqlite->Location() != opened.path.string()) return false;  // another store took its place
+    struct stat info {};
+    const bool gone = ::stat(opened.path.c_str(), &info) != 0;
+    if (gone && errno != ENOENT) return false;  // cannot tell (a folder we may not read): leave it
+    if (!gone && info.st_dev == opened.device && info.st_ino == opened.inode) return false;
+
+    // The open connection still reads the file it opened, deleted or not: every value as it stands,
+    // the writes not yet committed included.
+    PrefsStore& old = PrefsStore::Current();
+    std::vector<std::pair<std::string, RawValue>> values;
+    for (const std::string& key : old.Keys())
+        if (auto raw = old.GetRaw(key)) values.emplace_back(key, std::move(*raw));
+    // Its log and shared memory beside the path are its own (a file moved in comes without them): taken
+    // out of the way before it closes, so that no file at the path ever reads them as its log.
+    std::vector<std::filesystem::path> ownSideFiles;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        auto side = opened.path, closing = opened.path;
+        side += suffix;
+        closing += std::string(suffix) + ".closing";
+        std::error_code ec;
+        std::filesystem::rename(side, closing, ec);
+        if (!ec) ownSideFiles.push_back(closing);
+    }
+    PrefsStore::Use(nullptr);
+    for (const auto& side : ownSideFiles) {
+        std::error_code ec;
+        std::filesystem::remove(side, ec);
+    }
+    std::string keptAs;
+    if (std::error_code ec; std::filesystem::exists(opened.path, ec)) {
+        // Another file took its place: kept, never written over.
+        const auto aside = ReplacedName(opened.path);
+        std::filesystem::rename(opened.path, aside, ec);
+        keptAs = aside.string();
+    }
+    OpenDataFolder();
+    {
+        PrefsWriteGroup group;
+        for (const auto& [key, raw] : values) {
+            std::int64_t number = 0;
+            const bool whole = raw.kind == "integer" &&
+                               std::from_chars(raw.bytes.data(), raw.bytes.data() + raw.bytes.size(), number).ec == std::errc{};
+            if (whole && number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max())
+                Store().SetInt(key, static_cast<std::int32_t>(number));
+            else
+                Store().SetString(key, raw.bytes);
+        }
+    }
+    Flush();
+    Log::Error("preferences store: \"{}\" was {} while the game ran; wrote the whole game anew from memory ({} values){}",
+               opened.path.string(), gone ? "deleted" : "replaced", values.size(),
+               keptAs.empty() ? std::string() : fmt::format("; the file found in its place is kept as \"{}\"", keptAs));
+    StoreRewritten().Raise();
+    return true;
+}
+
+Signal<>& Prefs::StoreRewritten() {
+    static Signal<> signal;
+    return signal;
 }
 
 void Prefs::EndFrame() {
-    if (PrefsStore::HasCurrent()) PrefsStore::Current().EndFrame();
+    if (!PrefsStore::HasCurrent()) return;
+    CheckStoreFile();
+    PrefsStore::Current().EndFrame();
 }
 
 void Prefs::Flush() {

@@ -41,6 +41,8 @@ public:
         SettleDataKey, RumorDataKey,      AdsDataKey,     GuideDataKey,   AchievementDataKey};
 
     static bool HasKey(std::string_view key);
+    // Whether any of the record keys holds a value: a game exists, whatever "InitState" says.
+    static bool HasAnyRecord();
 
     // Booleans are stored as 1 or 0 and read as true only for 1.
     static bool InitState();
@@ -105,7 +107,14 @@ public:
     // folder open or the store is busy, full or read-only; PlayerText() is the message to show.
     static void OpenDataFolder();
     // The frame loop's call at the end of every frame: never waits for the disk (see PrefsStore::EndFrame).
+    // Checks the store file first (CheckStoreFile).
     static void EndFrame();
+    // Whether the file OpenDataFolder opened was deleted or another file put in its place (its identity
+    // on the disk changed) while the game ran: then every value the game holds is written at once into a
+    // new file at the same path (a file found there is kept as "preferences.db.replaced-N"), and
+    // StoreRewritten is raised. Returns whether it did so.
+    static bool CheckStoreFile();
+    static Signal<>& StoreRewritten();
     // Waits until everything written so far is committed and on the disk: pause, quit and the tools.
     static void Flush();
 

@@ -14,6 +14,14 @@ struct CurrentPrefsStore : Singleton<CurrentPrefsStore> {
 };
 }  // namespace
 
+std::optional<RawValue> PrefsStore::GetRaw(std::string_view key) {
+    if (!HasKey(key)) return std::nullopt;
+    static constexpr std::string_view kNoText = "\x01";
+    std::string text = GetString(key, kNoText);
+    if (text != kNoText) return RawValue{"text", std::move(text)};
+    return RawValue{"integer", std::to_string(GetInt(key, 0))};
+}
+
 PrefsStore& PrefsStore::Current() {
     auto& slot = CurrentPrefsStore::Instance().store;
     if (!slot) slot = SqlitePrefsStore::OpenInMemory();

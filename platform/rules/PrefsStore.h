@@ -4,6 +4,7 @@
 // DataPrefs (data/); this interface lets tests and tools swap the real file for a private in-memory one.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,20 @@ struct SaveStatus {
     [[nodiscard]] std::string Notice() const { return StoreProblemText::Notice(problem); }
 };
 
+// A stored value as the file holds it, whatever its kind: "text", "integer", "real", "blob" or "null".
+struct RawValue {
+    std::string kind;
+    std::string bytes;  // a text or a blob as stored, a number in decimal, nothing for a null
+};
+
 class PrefsStore {
 public:
     virtual ~PrefsStore() = default;
+
+    // What the key holds, or nothing when it is missing. For a record key that holds no text (a NULL, a
+    // BLOB, a number written by another program), so that it can be kept aside before anything replaces
+    // it. This base answers from GetString and GetInt.
+    [[nodiscard]] virtual std::optional<RawValue> GetRaw(std::string_view key);
 
     [[nodiscard]] virtual bool HasKey(std::string_view key) = 0;
     // A missing key, or a key holding the other kind of value, reads as the default.

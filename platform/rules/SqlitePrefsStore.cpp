@@ -333,6 +333,31 @@ bool SqlitePrefsStore::HasKey(std::string_view key) {
     return false;
 }
 
+std::optional<RawValue> SqlitePrefsStore::GetRaw(std::string_view key) {
+    if (const Value* value = PendingValue(key)) {
+        if (const auto* text = std::get_if<std::string>(value)) return RawValue{"text", *text};
+        if (const auto* number = std::get_if<std::int32_t>(value)) return RawValue{"integer", std::to_string(*number)};
+        return std::nullopt;
+    }
+    ResetOnExit guard{select_->Get()};
+    select_->BindText(1, key);
+    const int rc = select_->Step();
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) Fail("reading a key");
+    sqlite3_stmt* row = select_->Get();
+    const auto bytes = [row] {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(row, 0));
+        return data ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(row, 0))) : std::string();
+    };
+    switch (sqlite3_column_type(row, 0)) {
+        case SQLITE_TEXT: return RawValue{"text", bytes()};
+        case SQLITE_BLOB: return RawValue{"blob", bytes()};
+        case SQLITE_INTEGER: return RawValue{"integer", std::to_string(sqlite3_column_int64(row, 0))};
+        case SQLITE_FLOAT: return RawValue{"real", bytes()};
+        default: return RawValue{"null", {}};
+    }
+}
+
 std::int32_t SqlitePrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) {
     if (const Value* value = PendingValue(key)) {
         const auto* number = std::get_if<std::int32_t>(value);
@@ -354,6 +379,12 @@ std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view d
         const auto* text = std::get_if<std::string>(value);
         return text ? *text : std::string(defaultValue);
     }
+    return StoredString(key, defaultValue);
+}
+
+std::string SqlitePrefsStore::CommittedString(std::string_view key) { return StoredString(key, ""); }
+
+std::string SqlitePrefsStore::StoredString(std::string_view key, std::string_view defaultValue) {
     ResetOnExit guard{select_->Get()};
     select_->BindText(1, key);
     const int rc = select_->Step();

@@ -61,6 +61,7 @@ public:
     SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
     [[nodiscard]] bool HasKey(std::string_view key) override;
+    [[nodiscard]] std::optional<RawValue> GetRaw(std::string_view key) override;
     [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) override;
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue) override;
     void SetInt(std::string_view key, std::int32_t value) override;
@@ -75,6 +76,9 @@ public:
     [[nodiscard]] const SaveStatus& Status() const override { return status_; }
 
     [[nodiscard]] const std::string& Location() const { return location_; }
+    // The text under key as the file holds it, without the writes still waiting for a commit: what a
+    // process started now would read. Empty when the file has no text there.
+    [[nodiscard]] std::string CommittedString(std::string_view key);
     // Writes waiting for a commit that has not succeeded yet.
     [[nodiscard]] std::size_t PendingWrites() const { return pending_.size(); }
 
@@ -95,6 +99,7 @@ private:
     [[noreturn]] void Fail(const char* what) const;
     void Write(std::string_view key, Value value);
     const Value* PendingValue(std::string_view key) const;
+    std::string StoredString(std::string_view key, std::string_view defaultValue);
     void Commit(bool patient);
     std::optional<Failure> TryCommit();
     void Synced(std::optional<Failure> failure);

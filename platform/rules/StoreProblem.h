@@ -37,3 +37,10 @@ public:
 private:
     StoreProblem problem_;
 };
+
+// A file the game keeps beside the store (the command line's last report, an answer to an offer) could not
+// be written: the game is not wholly saved, as when a commit of the store fails.
+class SideFileError : public PlainError {
+public:
+    using PlainError::PlainError;
+};

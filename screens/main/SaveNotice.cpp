@@ -7,10 +7,17 @@
 
 SaveNotice::SaveNotice() {
     connection_ = Prefs::SaveStatusChanged().Add([this] { Reflash(); });
+    rewritten_ = Prefs::StoreRewritten().Add([] {
+        auto* notice = UI_UINotice::Show(RewrittenText, false);
+        notice->SetSortingOrder(kSortingOrder);
+    });
     Reflash();
 }
 
-SaveNotice::~SaveNotice() { Prefs::SaveStatusChanged().Remove(connection_); }
+SaveNotice::~SaveNotice() {
+    Prefs::SaveStatusChanged().Remove(connection_);
+    Prefs::StoreRewritten().Remove(rewritten_);
+}
 
 void SaveNotice::Reflash() {
     const SaveStatus& status = Prefs::SaveState();

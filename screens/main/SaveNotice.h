@@ -1,13 +1,15 @@
 #pragma once
 // Tells the player when the game cannot save (a full disk, a read-only folder ...): a notice with the
 // reason stays up while saving fails (the store keeps retrying), and goes by itself once a save succeeds.
-// Closed by the player, it comes back only when the reason changes or saving fails again later.
+// Closed by the player, it comes back only when the reason changes or saving fails again later. When the
+// saved game's file was deleted or replaced while the game ran (and written anew), it says so once.
 #include "core/Signal.h"
 
 class SaveNotice {
 public:
     static constexpr const char* ScreenName = "m_UI_SaveNotice";
     static constexpr int kSortingOrder = 1'000'000;  // over every window, under the wait pane
+    static constexpr const char* RewrittenText = "存档文件被删除或替换了，已把当前的进度重新写入存档";
 
     SaveNotice();
     ~SaveNotice();
@@ -19,5 +21,6 @@ public:
 
 private:
     Signal<>::Connection connection_ = 0;
+    Signal<>::Connection rewritten_ = 0;
     int shownProblem_ = 0;  // the problem last shown (0: none)
 };

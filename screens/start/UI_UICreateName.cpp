@@ -2,23 +2,13 @@
 
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "game/StartActions.h"
 #include "screens/OpenScreen.h"
 #include "screens/UIHandle.h"
 #include "screens/main/UI_UINotice.h"
 #include "screens/start/UI_UITouXiang.h"
 #include "ui/GTextInput.h"
 
-namespace {
-
-// The name without the spaces around it; a name of spaces only is no name.
-std::string Trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 UI_UICreateName* UI_UICreateName::Open() { return OpenScreen<UI_UICreateName>(ScreenName); }
 
@@ -31,13 +21,11 @@ void UI_UICreateName::Init() {
 }
 
 void UI_UICreateName::Confirm() {
-    const std::string name = Trimmed(m_n63->Text());
-    if (name.empty()) {
-        UI_UINotice::Show("请输入名字", false);
+    if (const auto r = StartActions::SetPlayerName(m_n63->Text()); !r) {
+        UI_UINotice::Show(r.notice, false);
         return;
     }
     auto& data = DataController::inst();
-    data.setName(name);
     data.setArea(AreaName::None);
     UI_UITouXiang::Open();
     RemoveUI();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -73,4 +75,44 @@ TEST_F(StartActionsTest, StartingARunCountsItAndRecordsItsRealStart) {
     Paths::SetDataFolder(std::nullopt);
 }
 
+}  // namespace
+
+namespace {
+// A name comes from the create-name window and from `veltrane-cli player --name`, which takes anything a
+// shell passes: it is kept without control characters and at most as long as the window allows.
+TEST_F(StartActionsTest, ANameIsKeptWithoutControlCharactersAndAtTheWindowsLength) {
+    const struct {
+        std::string typed;
+        const char* kept;  // nullptr: refused, the stored name unchanged
+    } cases[] = {
+        {"小明", "小明"},
+        {"  小明 \n", "小明"},
+        {"\x1b[31m红\x1b[0m", "[31m红[0m"},                 // the escape characters go, the rest is text
+        {"a\x7f" "b\tc\r\nd", "abcd"},                      // DEL, tab and line breaks
+        {"\xc2\x9b" "2J名", "2J名"},                        // a C1 control (CSI)
+        {"一二三四五六七八九十", "一二三四五六七八"},         // cut at 8 characters, not bytes
+        {"abcdefg hij", "abcdefg"},                         // no space left at the cut
+        {std::string(131072, 'x'), "xxxxxxxx"},
+        {"\xff\xfe名", "名"},                               // bytes that are no UTF-8
+        {" \t\n\x1b ", nullptr},
+        {"", nullptr},
+    };
+    ASSERT_TRUE(StartActions::SetPlayerName("原名"));
+    std::string stored = "原名";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.substr(0, 40));
+        const ActionResult r = StartActions::SetPlayerName(c.typed);
+        if (c.kept) {
+            EXPECT_TRUE(r);
+            stored = c.kept;
+        } else {
+            EXPECT_EQ(r.notice, StartActions::NoName);
+        }
+        EXPECT_EQ(DataController::inst().getUserData().Name.value_or(""), stored);
+    }
+    // The same limit as the window's input.
+    std::ifstream layout(VELTRANE_SOURCE_DIR "/assets/ui/VeltranePackage/UICreateName.xml");
+    const std::string xml{std::istreambuf_iterator<char>(layout), {}};
+    EXPECT_NE(xml.find("maxLength=\"" + std::to_string(StartActions::MaxNameLength) + "\""), std::string::npos);
+}
 }  // namespace

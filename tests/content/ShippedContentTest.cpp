@@ -15,6 +15,7 @@
 #include "data/DataController.h"
 #include "data/UserData.h"
 #include "game/GameSetup.h"
+#include "ui/PackageFormat.h"
 
 namespace {
 
@@ -23,6 +24,24 @@ const std::filesystem::path kAssets = std::filesystem::path(VELTRANE_SOURCE_ASSE
 const Config& Shipped() {
     static const Config config = ConfigLoader::LoadConfigOrThrow(kAssets / "config" / "Config.json");
     return config;
+}
+
+// Every file of every shipped UI package reads whole: components, their bases and what they contain.
+TEST(ShippedContentTest, EveryFileOfEveryUiPackageReads) {
+    int packages = 0;
+    for (const auto& e : std::filesystem::directory_iterator(kAssets / "ui")) {
+        if (!e.is_directory()) continue;
+        SCOPED_TRACE(e.path().string());
+        ++packages;
+        try {
+            const auto def = PackageReader::ReadDir(e.path().string());
+            EXPECT_FALSE(def->order.empty());
+            EXPECT_EQ(def->components.size(), def->order.size());
+        } catch (const std::exception& fault) {
+            ADD_FAILURE() << fault.what();
+        }
+    }
+    EXPECT_EQ(packages, 2);  // the game's and the age notice's
 }
 
 template <class Rows, class Pred>

@@ -142,16 +142,21 @@ TEST_F(DataControllerTest, LaterStartsLeaveTheRecordsAlone) {
     EXPECT_EQ(OpeningNumberEvents(), 1);
 }
 
-TEST_F(DataControllerTest, InitStateOtherThanOneRerunsTheSetUpOverEveryRecord) {
+// A store that holds records is never set up again: the flag is set again and its old value kept aside
+// (it used to set a new game up over every record).
+TEST_F(DataControllerTest, InitStateOtherThanOneInAStoreWithRecordsKeepsTheRecords) {
     dc().Start();
     dc().setCash(777);
     dc().setName("张三");
+    const std::string user = Stored("UserData");
     Prefs::SetInitState(false);  // key present, value 0
     dc().Start();
-    EXPECT_EQ(Stored("UserData"), RecordCodec::Encode(UserData{}));
+    EXPECT_EQ(Stored("UserData"), user);
     EXPECT_TRUE(Prefs::InitState());
-    EXPECT_TRUE(dc().Repairs().empty());  // the new report's cash came from the new player record
-    EXPECT_EQ(dc().GetReportData().TotalAssets, 5000);
+    ASSERT_EQ(dc().Repairs().size(), 1u);
+    EXPECT_EQ(dc().Repairs()[0].Key, "InitState");
+    EXPECT_EQ(dc().Repairs()[0].KeptAs, "InitState.broken-1");
+    EXPECT_EQ(Stored("InitState.broken-1"), "0");
 }
 
 TEST_F(DataControllerTest, AnInterruptedSetUpIsCompletedWithoutTouchingWhatExists) {
@@ -162,7 +167,9 @@ TEST_F(DataControllerTest, AnInterruptedSetUpIsCompletedWithoutTouchingWhatExist
     user.Cash = 4321;
     user.Name = "李四";
     dc().setUserData(user);
-    const std::string goods = R"({"SellNums":9})";
+    GoodsData stored = DataController::NewGoodsData();
+    stored.SellNums = 9;
+    const std::string goods = RecordCodec::Encode(stored);
     Prefs::SetGoodsData(goods);
 
     dc().Start();

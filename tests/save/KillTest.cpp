@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -42,10 +43,12 @@ constexpr unsigned kSeed = 4242;
 constexpr int kDays = 300;
 constexpr int kKills = 6;
 
-pid_t Spawn(const fs::path& folder, std::vector<std::string> args) {
-    args.insert(args.begin(), {VELTRANE_CLI, "--data-dir", folder.string(), "--seed", std::to_string(kSeed)});
+// Starts the program args[0] with its output to /dev/null; a `lowly` one at the lowest priority, so that on
+// a busy machine the short slices a journey's kill lets it run give it little to do in each.
+pid_t SpawnProgram(std::vector<std::string> args, bool lowly = false) {
     const pid_t pid = ::fork();
     if (pid == 0) {
+        if (lowly) (void)::nice(19);
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, 1);
         ::dup2(null, 2);
@@ -56,6 +59,11 @@ pid_t Spawn(const fs::path& folder, std::vector<std::string> args) {
         ::_exit(127);
     }
     return pid;
+}
+
+pid_t Spawn(const fs::path& folder, std::vector<std::string> args, bool lowly = false) {
+    args.insert(args.begin(), {VELTRANE_CLI, "--data-dir", folder.string(), "--seed", std::to_string(kSeed)});
+    return SpawnProgram(std::move(args), lowly);
 }
 
 int RunCli(const fs::path& folder, std::vector<std::string> args) {
@@ -94,19 +102,25 @@ int SavedDay(const Records& records) {
     return static_cast<int>((date - sys_days{year{1997} / January / 1}).count());
 }
 
-// The day a running command has saved so far, read as another program would (-1 while none).
-int PeekDay(const fs::path& folder) {
+// The text stored under `key`, read as another program would while the game runs (empty while none).
+std::string Peek(const fs::path& folder, const char* key) {
     sqlite3* db = nullptr;
-    int day = -1;
+    std::string text;
     if (sqlite3_open_v2((folder / "preferences.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'UserData'", -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW)
-            day = SavedDay({{"UserData", reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))}});
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            if (const auto* value = sqlite3_column_text(stmt, 0)) text = reinterpret_cast<const char*>(value);
         sqlite3_finalize(stmt);
     }
     sqlite3_close(db);
-    return day;
+    return text;
+}
+
+// The day a running command has saved so far, read as another program would (-1 while none).
+int PeekDay(const fs::path& folder) {
+    const std::string user = Peek(folder, "UserData");
+    return user.empty() ? -1 : SavedDay({{"UserData", user}});
 }
 
 void CopyStore(const fs::path& from, const fs::path& to) {
@@ -241,41 +255,16 @@ TEST(KillTest, AKillRightAfterAPlayerActionKeepsTheWholeAction) {
 }
 
 namespace {
-// The text stored under `key`, read as another program would while the game runs (empty while none).
-std::string Peek(const fs::path& folder, const char* key) {
-    sqlite3* db = nullptr;
-    std::string text;
-    if (sqlite3_open_v2((folder / "preferences.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-            if (const auto* value = sqlite3_column_text(stmt, 0)) text = reinterpret_cast<const char*>(value);
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return text;
-}
 
 bool JourneyUnderWay(const fs::path& folder) {
     const std::string text = Peek(folder, "Journey");
     return !text.empty() && nlohmann::json::parse(text, nullptr, false).value("OnMoving", false);
 }
 
-pid_t SpawnWindow(const fs::path& folder, const fs::path& script) {
-    std::vector<std::string> args = {VELTRANE_GAME, "--headless", "--script", script.string(), "--data-dir",
-                                     folder.string(), "--screenshots", folder.string(), "--seed", "7"};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 1);
-        ::dup2(null, 2);
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return pid;
+pid_t SpawnWindow(const fs::path& folder, const fs::path& script, bool lowly = false) {
+    return SpawnProgram({VELTRANE_GAME, "--headless", "--script", script.string(), "--data-dir", folder.string(),
+                         "--screenshots", folder.string(), "--seed", "7"},
+                        lowly);
 }
 
 int Wait(pid_t pid) {
@@ -336,17 +325,22 @@ TEST(KillTest, AJourneyKilledInTheCommandLineLandsOrNeverLeft) {
     ASSERT_EQ(RunCli(prepared, {"advance", "--days", "0", "--area", "East"}), 0);
     std::mt19937 rng(kSeed);
     int underWay = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    int kill = 0;
+    // At least kKills kills; more (shorter slices before the departure) while none has come during the
+    // journey, whose days can all pass within one slice on a loaded machine.
+    for (auto before = std::chrono::microseconds(2000); kill < kKills || (underWay == 0 && kill < 4 * kKills); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const auto killed = root.path() / ("journey-" + std::to_string(kill));
         CopyStore(prepared, killed);
         // 30 days by bicycle for a fare of 25.
-        const pid_t pid = Spawn(killed, {"travel", "西北", "--transport", "1"});
-        underWay += KillDuringJourney(pid, killed, rng, std::chrono::microseconds(500), 30);
+        const pid_t pid = Spawn(killed, {"travel", "西北", "--transport", "1"}, true);
+        const bool during = KillDuringJourney(pid, killed, rng, before, 30);
+        underWay += during;
+        if (!during) before = std::max(std::chrono::microseconds(50), before / 2);
         ASSERT_EQ(RunCli(killed, {"status"}), 0);
         ExpectLandedOrNeverLeft(killed, AreaName::East, AreaName::NorthWest, 5000, 25);
     }
-    std::printf("command line: %d of %d kills came during the journey\n", underWay, kKills);
+    std::printf("command line: %d of %d kills came during the journey\n", underWay, kill);
     EXPECT_GT(underWay, 0) << "no kill came during a journey";
 }
 
@@ -379,7 +373,7 @@ TEST(KillTest, AJourneyKilledInTheWindowLandsOrNeverLeft) {
         const auto killed = root.path() / ("window-" + std::to_string(kill));
         CopyStore(prepared, killed);
         // 42 days by bicycle from the south to the north-east, for a fare of 35.
-        underWay += KillDuringJourney(SpawnWindow(killed, travel), killed, rng, std::chrono::milliseconds(3), 60);
+        underWay += KillDuringJourney(SpawnWindow(killed, travel, true), killed, rng, std::chrono::milliseconds(3), 60);
         ASSERT_EQ(Wait(SpawnWindow(killed, launch)), 0) << "the launch after the kill failed";
         ExpectLandedOrNeverLeft(killed, AreaName::South, AreaName::NorthEast, 5000, 35);
     }

@@ -1,5 +1,5 @@
 // A registered package reads a component's file when the component is first asked for: registering reads
-// package.xml only, building a component reads it, its bases and what it contains, and a broken file
+// package.xml and checks only that every file is well-formed XML, building a component reads it, its bases and what it contains, and a broken file
 // elsewhere in the package stops only what uses it (reported with file and line when it is asked for).
 #include <gtest/gtest.h>
 

@@ -388,13 +388,21 @@ int Cli::Main(int argc, char** argv) {
             FlushGame();  // what was written before the failure stays written
         } catch (const std::exception&) {
         }
-        code = usage ? kUsage : dynamic_cast<const CliOut::Refusal*>(&e) ? kRefused : kFailed;
+        code = usage                                        ? kUsage
+               : dynamic_cast<const SideFileError*>(&e)      ? kNotSaved
+               : dynamic_cast<const CliOut::Refusal*>(&e)    ? kRefused
+                                                             : kFailed;
     }
-    // A command whose writes could not be committed has not done its work, whatever it printed.
+    // A command whose writes could not be committed has not done its work, whatever it printed or whatever
+    // else went wrong: the store's commits, or a report kept beside it.
     if (const SaveStatus& status = Prefs::SaveState(); !status.Saved()) {
         std::fprintf(stderr, "veltrane-cli: 游戏未能保存：%s（%s）\n",
                      std::string(StoreProblemText::Reason(status.problem)).c_str(), status.detail.c_str());
-        if (code == 0) code = kNotSaved;
+        if (code != kUsage) code = kNotSaved;
+    }
+    for (const std::string& file : CliWindows::UnsavedFiles()) {
+        std::fprintf(stderr, "veltrane-cli: 游戏未能保存：无法写入 %s\n", file.c_str());
+        if (code != kUsage) code = kNotSaved;
     }
     if (captured) {
         CliOut::Json lines = CliOut::Json::array();

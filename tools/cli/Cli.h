@@ -83,7 +83,8 @@ public:
     static constexpr int kOk = 0;
     static constexpr int kFailed = 1;
     static constexpr int kRefused = 2;
-    // A command that ran but whose writes could not be saved (disk full, read-only, busy).
+    // A command that ran but whose writes could not be saved (disk full, read-only, busy), the store or a
+    // file kept beside it; it wins over any other outcome but a usage error.
     static constexpr int kNotSaved = 3;
     static constexpr int kUsage = 64;
     static int Main(int argc, char** argv);

@@ -1,5 +1,7 @@
 #include "tools/cli/CliWindows.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include "business/QuarterReportManager.h"
 #include "business/SettleManager.h"
 #include "core/Error.h"
+#include "core/Log.h"
 #include "core/Paths.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
@@ -53,7 +56,12 @@ void Keep(const char* file, const std::string& text) {
     }
     written = written && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0;
     if (fd >= 0 && ::close(fd) != 0) written = false;
-    if (!written) throw PlainError(fmt::format("无法写入 {}", path.string()));
+    // Not a fault of the day's rules: the day goes on, and the command ends as not saved (Cli::Main).
+    if (!written) {
+        Log::Error("the report could not be written to {}", path.string());
+        auto& failed = UnsavedFiles();
+        if (std::find(failed.begin(), failed.end(), path.string()) == failed.end()) failed.push_back(path.string());
+    }
 }
 
 // The quarter the report being compiled covers, named as the report window names it: a report of
@@ -205,3 +213,8 @@ std::string Kept(const char* file) {
 }
 
 }  // namespace CliWindows
+
+std::vector<std::string>& CliWindows::UnsavedFiles() {
+    static std::vector<std::string> files;
+    return files;
+}

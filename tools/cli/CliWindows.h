@@ -24,5 +24,7 @@ inline constexpr const char* ReportFile = "quarter-report.txt";
 inline constexpr const char* SettlementFile = "settlement.txt";
 // A kept report's text; empty when there is none.
 std::string Kept(const char* file);
+// The report files that could not be written in this process (a full disk): the game is not wholly saved.
+std::vector<std::string>& UnsavedFiles();
 
 }  // namespace CliWindows

@@ -28,6 +28,8 @@
 #include "people/InviteManager.h"
 #include "platform/rules/Prefs.h"
 #include "platform/rules/PrefsStore.h"
+#include "data/RecordCodec.h"
+#include "platform/rules/SqlitePrefsStore.h"
 #include "tools/cli/Cli.h"
 #include "tools/cli/CliOutput.h"
 #include "tools/cli/CliWindows.h"
@@ -40,7 +42,8 @@ using CliOut::Json;
 // new-game: the first-launch set-up. Prints nothing when the records already exist.
 int NewGame(const Cli& cli) {
     cli.OpenGame();
-    const bool existed = Prefs::HasKey(Prefs::InitStateKey) && Prefs::InitState();
+    // A store with records is a game already, whatever its InitState says (Start keeps it).
+    const bool existed = (Prefs::HasKey(Prefs::InitStateKey) && Prefs::InitState()) || Prefs::HasAnyRecord();
     DataController::inst().Start();
     cli.SignIn();
     if (!existed) fmt::print("已在 {} 创建新游戏\n", Paths::DataFolder().string());
@@ -197,6 +200,19 @@ private:
     std::int32_t candidates_ = 0;
 };
 
+// The date the store holds: the clock's, unless commits failed (a full disk), when the file is behind it.
+Time SavedDate() {
+    const Time played = TimeController::Instance().CurrentTime;
+    if (Prefs::SaveState().Saved()) return played;
+    auto* store = dynamic_cast<SqlitePrefsStore*>(&PrefsStore::Current());
+    if (!store) return played;
+    try {
+        return RecordCodec::Decode<UserData>(store->CommittedString(Prefs::UserDataKey)).CurrentTime;
+    } catch (const PlainError&) {
+        return played;  // nothing readable saved: the clock's date is all there is to say
+    }
+}
+
 // advance --days N: what the app does from launch, then N game days, then what it does on quit.
 int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
     const bool json = cli.common().json;
@@ -265,10 +281,11 @@ int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
     }
     clock.SpendOneDay.Remove(handler);
     data.OnApplicationQuit();
+    const Time saved = SavedDate();
     if (json) {
         const UserData user = data.getUserData();
-        CliOut::PrintJson(Json{{"date", clock.CurrentTime.ToString()},
-                               {"dateIso", CliOut::IsoDate(clock.CurrentTime)},
+        CliOut::PrintJson(Json{{"date", saved.ToString()},
+                               {"dateIso", CliOut::IsoDate(saved)},
                                {"area", CliOut::AreaText(user.CurrentArea)},
                                {"areaId", EnumName(user.CurrentArea)},
                                {"cash", user.Cash},
@@ -277,7 +294,7 @@ int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
                                {"stoppedFor", Cli::PendingDecision()},
                                {"days", told}});
     } else {
-        fmt::print("{}\n", clock.CurrentTime.ToString());
+        fmt::print("{}\n", saved.ToString());
     }
     if (!Cli::PendingDecision().empty())
         fmt::print(stderr, "veltrane-cli: 过了 {} 天（共 {} 天）后停下：{}\n", played, days, Cli::PendingDecision());
@@ -353,7 +370,8 @@ int Status(const Cli& cli) {
         return Cli::Finish();
     }
     CliOut::Table table({"", ""});
-    table.Row({"姓名", user.Name.value_or("（未起名）")})
+    // A name stored by an older game may hold control characters: never printed raw to a terminal.
+    table.Row({"姓名", user.Name ? StartActions::CleanName(*user.Name) : "（未起名）"})
         .Row({"日期", user.CurrentTime.ToString()})
         .Row({"地区", inRun ? CliOut::AreaText(user.CurrentArea) : std::string("（下一世还没选出生地）")})
         .Row({"年龄", fmt::format("{}岁", user.Age)})
@@ -379,11 +397,8 @@ int Player(const Cli& cli, const std::string& name, int portrait) {
     auto& data = DataController::inst();
     data.Start();
     cli.SignIn();
-    const auto first = name.find_first_not_of(" \t\r\n");
-    if (!name.empty()) {
-        if (first == std::string::npos) return Cli::Refuse(ActionResult::Refuse("请输入名字"));
-        data.setName(name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1));
-    }
+    if (!name.empty())
+        if (const auto r = StartActions::SetPlayerName(name); !r) return Cli::Refuse(r);
     const std::int32_t portraits = ConfigManager::GetHeadProtaritNum();
     if (portrait != 0) {
         if (portrait < 1 || portrait > portraits)
@@ -397,7 +412,7 @@ int Player(const Cli& cli, const std::string& name, int portrait) {
     if (cli.common().json) {
         CliOut::PrintJson(Json{{"name", user.Name.value_or("")}, {"portrait", shown}, {"portraits", portraits}});
     } else {
-        fmt::print("姓名：{}\n", user.Name.value_or("（未起名）"));
+        fmt::print("姓名：{}\n", user.Name ? StartActions::CleanName(*user.Name) : "（未起名）");
         fmt::print("头像：{}\n", shown ? fmt::format("{}号（共{}个）", shown, portraits) : fmt::format("未选（共{}个）", portraits));
     }
     return Cli::Finish();

@@ -29,6 +29,7 @@
 #include "people/RewardActions.h"
 #include "people/RumorManager.h"
 #include "core/Paths.h"
+#include "platform/rules/StoreProblem.h"
 #include "tools/cli/Cli.h"
 #include "tools/cli/CliOutput.h"
 #include "tools/cli/CliWindows.h"
@@ -151,7 +152,8 @@ void KeepOpenVisit(EventPlace place, std::int32_t eventId) {
     const auto file = Paths::DataFolder() / kOpenVisitFile;
     std::ofstream out(file, std::ios::trunc);
     out << RunStamp() << "\n" << EnumName(place) << "\n" << eventId << "\n";
-    if (!out) throw PlainError("无法写入 " + file.string());
+    out.close();  // a full disk shows only when the buffer is written
+    if (!out) throw SideFileError("无法写入 " + file.string());
 }
 
 void ForgetOpenVisit() {

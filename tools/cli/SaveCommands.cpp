@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,30 +42,39 @@
 
 namespace {
 
-// The problem with a record's stored text, or an empty text when it reads.
+// The problem with a record's stored text, read as the game reads a stored record, or an empty text when
+// it reads (an empty text is a missing record).
 std::string Problem(std::string_view key, const std::string& text) {
     if (text.empty()) return "缺失";
-    try {
-        if (key == Prefs::UserDataKey) RecordCodec::Decode<UserData>(text);
-        else if (key == Prefs::GoodsDataKey) RecordCodec::Decode<GoodsData>(text);
-        else if (key == Prefs::ProjectDataKey) RecordCodec::Decode<ProjectData>(text);
-        else if (key == Prefs::CompanyDataKey) RecordCodec::Decode<CompanyData>(text);
-        else if (key == Prefs::StaffDataKey) RecordCodec::Decode<StaffData>(text);
-        else if (key == Prefs::FriendDataKey) RecordCodec::Decode<FriendData>(text);
-        else if (key == Prefs::InviteDataKey) RecordCodec::Decode<InviteData>(text);
-        else if (key == Prefs::ResearchDataKey) RecordCodec::Decode<ResearchData>(text);
-        else if (key == Prefs::ReportDataKey) RecordCodec::Decode<ReportData>(text);
-        else if (key == Prefs::ItemDataKey) RecordCodec::Decode<ItemData>(text);
-        else if (key == Prefs::EventDataKey) RecordCodec::Decode<EventData>(text);
-        else if (key == Prefs::PersonDataKey) RecordCodec::Decode<PersonData>(text);
-        else if (key == Prefs::SettleDataKey) RecordCodec::Decode<SettleData>(text);
-        else if (key == Prefs::RumorDataKey) RecordCodec::Decode<RumorData>(text);
-        else if (key == Prefs::AdsDataKey) RecordCodec::Decode<AdsData>(text);
-        else if (key == Prefs::GuideDataKey) RecordCodec::Decode<GuideData>(text);
-        else if (key == Prefs::AchievementDataKey) RecordCodec::Decode<AchievementData>(text);
-    } catch (const PlainError& e) {
-        return e.what();
-    }
+    if (key == Prefs::UserDataKey) return RecordCodec::Problem<UserData>(text);
+    if (key == Prefs::GoodsDataKey) return RecordCodec::Problem<GoodsData>(text);
+    if (key == Prefs::ProjectDataKey) return RecordCodec::Problem<ProjectData>(text);
+    if (key == Prefs::CompanyDataKey) return RecordCodec::Problem<CompanyData>(text);
+    if (key == Prefs::StaffDataKey) return RecordCodec::Problem<StaffData>(text);
+    if (key == Prefs::FriendDataKey) return RecordCodec::Problem<FriendData>(text);
+    if (key == Prefs::InviteDataKey) return RecordCodec::Problem<InviteData>(text);
+    if (key == Prefs::ResearchDataKey) return RecordCodec::Problem<ResearchData>(text);
+    if (key == Prefs::ReportDataKey) return RecordCodec::Problem<ReportData>(text);
+    if (key == Prefs::ItemDataKey) return RecordCodec::Problem<ItemData>(text);
+    if (key == Prefs::EventDataKey) return RecordCodec::Problem<EventData>(text);
+    if (key == Prefs::PersonDataKey) return RecordCodec::Problem<PersonData>(text);
+    if (key == Prefs::SettleDataKey) return RecordCodec::Problem<SettleData>(text);
+    if (key == Prefs::RumorDataKey) return RecordCodec::Problem<RumorData>(text);
+    if (key == Prefs::AdsDataKey) return RecordCodec::Problem<AdsData>(text);
+    if (key == Prefs::GuideDataKey) return RecordCodec::Problem<GuideData>(text);
+    if (key == Prefs::AchievementDataKey) return RecordCodec::Problem<AchievementData>(text);
+    return {};
+}
+
+// The problem with the record stored under key in the open store: as above, and a value that is no text
+// (NULL, a number, a BLOB) named as such.
+std::string Problem(std::string_view key) {
+    const std::string text = Prefs::GetText(key);
+    if (!text.empty()) return Problem(key, text);
+    const std::optional<RawValue> raw = PrefsStore::Current().GetRaw(key);
+    if (!raw) return "缺失";
+    return fmt::format("存的不是 JSON 文本，而是 {}（{} 字节）", raw->kind, raw->bytes.size());
+}
     return {};
 }
 
@@ -73,8 +83,15 @@ std::string Problem(std::string_view key, const std::string& text) {
 int Check(const Cli& cli) {
     cli.OpenGame(Cli::Store::MustExist);
     int broken = 0;
+    // A flag other than 1 beside records: the next start keeps the records and sets it again.
+    if (!Prefs::InitState() && Prefs::HasAnyRecord()) {
+        ++broken;
+        const std::optional<RawValue> raw = PrefsStore::Current().GetRaw(Prefs::InitStateKey);
+        fmt::print("{:<12} {}（开始游戏时保留记录，改回 1）\n", Prefs::InitStateKey,
+                   raw ? fmt::format("是 {} “{}”，不是 1", raw->kind, raw->bytes.substr(0, 40)) : std::string("缺失"));
+    }
     for (std::string_view key : Prefs::RecordKeys) {
-        const std::string problem = Problem(key, Prefs::GetText(key));
+        const std::string problem = Problem(key);
         if (problem.empty()) {
             fmt::print("{:<12} 正常（{} 字节）\n", key, Prefs::GetText(key).size());
         } else {
