@@ -75,8 +75,6 @@ std::string Problem(std::string_view key) {
     if (!raw) return "缺失";
     return fmt::format("存的不是 JSON 文本，而是 {}（{} 字节）", raw->kind, raw->bytes.size());
 }
-    return {};
-}
 
 // records-check: one line per record ("ok" and its size, or what is wrong), then the kept-aside copies of
 // broken records. Exit status 1 when a record does not read.
