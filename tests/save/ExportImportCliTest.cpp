@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/rules/SqlitePrefsStore.h"
+#include "data/SaveFormat.h"
+#include "platform/rules/Prefs.h"
 #include "tests/CliProcess.h"
 #include "tests/save/TempFolder.h"
 
@@ -55,6 +57,13 @@ TEST(ExportImportCli, AFileThatIsNoSoundExportIsRefusedAndTheSaveStays) {
                                                 SqlitePrefsStore::Sharing::Shared);
         store->SetString("UserData", "{\"Cash\":\"lots\"}");
     }
+    const auto newer = folder.path() / "newer.db";
+    std::filesystem::copy_file(exported, newer);
+    {
+        auto store = SqlitePrefsStore::OpenFile(newer, SqlitePrefsStore::Durability::SyncEachFrame,
+                                                SqlitePrefsStore::Sharing::Shared);
+        store->SetInt(Prefs::SaveFormatKey, SaveFormat::Current + 1);
+    }
     struct Case {
         std::filesystem::path file;
         const char* said;
@@ -63,6 +72,7 @@ TEST(ExportImportCli, AFileThatIsNoSoundExportIsRefusedAndTheSaveStays) {
         {folder.path() / "missing.db", "没有文件"},
         {garbage, "不是可以导入的存档"},
         {brokenRecord, "UserData"},
+        {newer, "存档来自更新版本的游戏"},  // taken in, it would be refused at every launch after
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.string());

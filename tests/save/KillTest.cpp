@@ -368,15 +368,21 @@ TEST(KillTest, AJourneyKilledInTheWindowLandsOrNeverLeft) {
     constexpr int kWindowKills = 4;
     std::mt19937 rng(kSeed);
     int underWay = 0;
-    for (int kill = 0; kill < kWindowKills; ++kill) {
+    int kill = 0;
+    // As for the command line: more kills, with shorter slices, while none has come during the journey (on a
+    // loaded machine the whole journey can pass within one slice).
+    for (auto before = std::chrono::microseconds(3000); kill < kWindowKills || (underWay == 0 && kill < 4 * kWindowKills);
+         ++kill) {
         SCOPED_TRACE("window kill " + std::to_string(kill));
         const auto killed = root.path() / ("window-" + std::to_string(kill));
         CopyStore(prepared, killed);
         // 42 days by bicycle from the south to the north-east, for a fare of 35.
-        underWay += KillDuringJourney(SpawnWindow(killed, travel, true), killed, rng, std::chrono::milliseconds(3), 60);
+        const bool during = KillDuringJourney(SpawnWindow(killed, travel, true), killed, rng, before, 60);
+        underWay += during;
+        if (!during) before = std::max(std::chrono::microseconds(50), before / 2);
         ASSERT_EQ(Wait(SpawnWindow(killed, launch)), 0) << "the launch after the kill failed";
         ExpectLandedOrNeverLeft(killed, AreaName::South, AreaName::NorthEast, 5000, 35);
     }
-    std::printf("window: %d of %d kills came during the journey\n", underWay, kWindowKills);
+    std::printf("window: %d of %d kills came during the journey\n", underWay, kill);
     EXPECT_GT(underWay, 0) << "no kill came during a journey";
 }

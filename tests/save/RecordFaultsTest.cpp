@@ -123,7 +123,9 @@ TEST(RecordFaults, ABadValueIsKeptAsideNamedAndTheRestOfTheSaveStaysByteForByte)
         ASSERT_NE(line, std::string::npos) << check.out;
         const std::string said = check.out.substr(line, check.out.find('\n', line) - line);
         EXPECT_EQ(said.find("正常"), std::string::npos) << said;
-        if (c.named) EXPECT_NE(said.find(c.named), std::string::npos) << said;
+        if (c.named) {
+            EXPECT_NE(said.find(c.named), std::string::npos) << said;
+        }
         EXPECT_EQ(Read(data), before) << "records-check changed the store";
 
         Cli(data, "status");  // the launch (a fresh player record has no area: status may refuse)

@@ -73,7 +73,9 @@ TEST(SaveExitCode, AFailedSaveIsStatusThreeAndPrintsTheSavedDate) {
         EXPECT_EQ(advance.err.find("规则出错"), std::string::npos) << "a saving failure is no fault of the rules:\n" << advance.err;
         if (disk) disk->FreeUp();
         EXPECT_EQ(LastLine(advance.out), StoredDate(data)) << advance.out;
-        if (!c.fullDisk) EXPECT_EQ(StoredDate(data), "1997年4月6日") << "the store itself saved every day";
+        if (!c.fullDisk) {
+            EXPECT_EQ(StoredDate(data), "1997年4月6日") << "the store itself saved every day";
+        }
         std::printf("%s: exit %d, the store holds %s\n", c.what, advance.code, StoredDate(data).c_str());
     }
 }

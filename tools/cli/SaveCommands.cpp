@@ -209,6 +209,10 @@ std::vector<Row> CheckedRows(const std::string& source) {
     for (const Row& row : rows)
         if (row.whole && (row.number < INT32_MIN || row.number > INT32_MAX))
             throw refuse(fmt::format("{}：{} 超出范围", row.key, row.number));
+    // A file of a newer game would be taken in and then refused at every launch: it is refused here.
+    for (const Row& row : rows)
+        if (row.key == Prefs::SaveFormatKey && (!row.whole || row.number < 0 || row.number > SaveFormat::Current))
+            throw refuse(fmt::format("存档来自更新版本的游戏（格式第{}版，本版本只认到第{}版）", row.number, SaveFormat::Current));
     for (std::string_view key : Prefs::RecordKeys) {
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.key == key; });
         if (row == rows.end()) continue;  // a game not that far yet: the record starts afresh, as at launch
