@@ -44,6 +44,11 @@ void InitTimeBtn(const CalendarParts& parts) {
     const TimeState state = TimeController::Instance().GetTimeState();
     if (state == TimeState::OnRunning || state == TimeState::OnTwoSpeedUp || state == TimeState::OnFourSpeedUp)
         lastRunning = state;
+    // The birth map's strip: the clock is held until the birth area is confirmed, whatever its state.
+    if (parts.heldUntilBirth) {
+        parts.pause->SetSelected(true);
+        return;
+    }
     switch (state) {
         case TimeState::OnRunning: parts.play->SetSelected(true); break;
         case TimeState::OnTwoSpeedUp: parts.twoSpeed->SetSelected(true); break;

@@ -22,6 +22,7 @@ struct CalendarParts {
     GTextField* powerNumber = nullptr;
     GObject* powerAd = nullptr;
     GObject* home = nullptr;
+    bool heldUntilBirth = false;  // the birth map's strip: it shows the clock stopped
 };
 
 namespace CalendarStrip {
