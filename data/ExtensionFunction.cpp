@@ -128,6 +128,18 @@ std::string ExtensionFunction::GetGoodsReddegreeDescribe(int Reddegree) {
     return "炙手可热";
 }
 
+std::string ExtensionFunction::GetGoodsHeatDescribe(int Reddegree, int BaseReddegree) {
+    // Against the goods' own heat: a goods that sells a few units a day everywhere (an antique) is not
+    // "无人问津" where it sells as many as it usually does.
+    const int percent = Reddegree * 100 / std::max(1, BaseReddegree);
+    if (percent < 40) return "无人问津";
+    if (percent < 70) return "冷淡";
+    if (percent < 90) return "饱和";
+    if (percent < 120) return "欢迎";
+    if (percent < 150) return "热销";
+    return "炙手可热";
+}
+
 std::string ExtensionFunction::GetProjectTypeName(ProjectType type) {
     return NameAt(kProjectTypeNames, static_cast<int>(type), "line of business");
 }

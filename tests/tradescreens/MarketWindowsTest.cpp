@@ -223,7 +223,7 @@ TEST_F(MarketWindows, SlotCardShowsTheSellingPriceAgainstTheCost) {
         EXPECT_EQ(card->m_n160->Text(), c.costText);
         EXPECT_EQ(card->m_n173->Text(), "售价：￥" + NumberText::Grouped(shop().GetFinalPrice(Phone, 1)));
         EXPECT_EQ(card->m_n173->m_c1->SelectedIndex(), c.colour) << c.cost;
-        EXPECT_EQ(card->m_n158->Text(), "热度：饱和");
+        EXPECT_EQ(card->m_n158->Text(), "热度：炙手可热 · 日销25");  // far above the goods' own heat
         EXPECT_EQ(card->m_n161->Text(), "剩余：7");
         card->Dispose();
     }
