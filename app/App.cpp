@@ -29,6 +29,7 @@
 #include "platform/rules/soundController.h"
 #include "platform/rules/taptapController.h"
 #include "platform/sdl/SdlMixerDevice.h"
+#include "screens/main/MuteSign.h"
 #include "trade/TradeActions.h"
 
 namespace {
@@ -198,6 +199,7 @@ void App::HandleEvent(const SDL_Event& event) {
                 (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
                 sound_->SetMuted(!sound_->Muted());
                 Log::Info("sound {}", sound_->Muted() ? "off" : "on");
+                Guarded("the mute sign", [&] { MuteSign::Reflash(sound_->Muted()); });
                 return;
             }
             break;
