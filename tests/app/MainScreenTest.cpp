@@ -25,6 +25,7 @@
 #include "screens/people/UI_PersonalEvent_9.h"
 #include "screens/start/UI_UIOpeningStory.h"
 #include "screens/start/UI_UISystemOptions.h"
+#include "screens/start/UI_UICreateName.h"
 #include "screens/start/UI_UITouXiang.h"
 #include "tests/app/ScreenFixture.h"
 #include "ui/GList.h"
@@ -315,6 +316,15 @@ TEST_F(MainScreenTest, TheOpeningStoryBarEmptiesOnReleaseAndTheStoryEndsOnce) {
     for (GObject* c : root.Children()) through += c->name == "m_UI_UIThroughTime" && !c->Disposed();
     EXPECT_EQ(through, 1);
     EXPECT_TRUE(data().GetGuideData().FinishOpeningStory);
+}
+
+TEST_F(MainScreenTest, TheNameFieldHasTheFocusAndItsCaretAtOnce) {
+    auto* names = UI_UICreateName::Open();
+    EXPECT_TRUE(names->m_n63->Focused());
+    GRoot::inst().OnKey(UIKey::SelectAll);  // Ctrl+A, then a name of the player's own
+    GRoot::inst().OnTextInput("林小满");
+    Tap(names->m_n59);
+    EXPECT_EQ(data().getUserData().Name, "林小满");
 }
 
 TEST_F(MainScreenTest, ThePortraitNeedsAChoiceAndStoresTheChosenOne) {
