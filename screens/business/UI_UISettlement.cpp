@@ -43,6 +43,7 @@ void UI_UISettlement::Init(std::int32_t timeSand) {
     // A run that earned no time sand has nothing to double: the offer stays grey and takes no tap.
     m_n119->SetGrayed(TimeSand <= 0);
     m_n119->SetTouchable(TimeSand > 0);
+    m_n121->SetVisible(TimeSand <= 0);  // and says why, above it
     m_n119->onClick.Add([this](EventContext&) {
         if (doubled_ || TimeSand <= 0) return;
         auto twice = [this] {
