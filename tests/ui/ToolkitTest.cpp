@@ -410,6 +410,8 @@ TEST_F(Toolkit, SliderDragsAndChoiceBoxChooses) {
     Frame();
     GList* popupList = dynamic_cast<GList*>(combo->Dropdown()->GetChild("list"));
     ASSERT_EQ(popupList->NumItems(), 4);
+    for (int i = 0; i < popupList->NumItems(); ++i)  // the highlight of a row reaches the list's right edge
+        EXPECT_FLOAT_EQ(popupList->GetChildAt(i)->Width(), popupList->Width()) << i;
     root.Click(popupList->GetChildAt(2));
     EXPECT_FALSE(root.HasPopup());
     EXPECT_EQ(chosen, 1);
