@@ -24,6 +24,13 @@ void Prefs::SetIsADRemoved(bool value) {
     ++revision;
 }
 
+std::int32_t Prefs::ClockState() { return Store().GetInt(ClockStateKey, -1); }
+std::int32_t Prefs::ClockSpeed() { return Store().GetInt(ClockSpeedKey, -1); }
+void Prefs::SetClock(std::int32_t state, std::int32_t speed) {
+    Store().SetInt(ClockStateKey, state);
+    Store().SetInt(ClockSpeedKey, speed);  // no record changed: Revision stays
+}
+
 std::string Prefs::GetText(std::string_view key) { return Store().GetString(key, ""); }
 void Prefs::SetText(std::string_view key, std::string_view text) {
     Store().SetString(key, text);

@@ -46,6 +46,14 @@ public:
     static bool IsADRemoved();
     static void SetIsADRemoved(bool value);
 
+    // The clock as the player left it with its buttons or keys: the state (running, x2, x4, paused) and
+    // the speed it last ran at (what Space resumes), as TimeState values; -1 when never stored.
+    static constexpr std::string_view ClockStateKey = "ClockState";
+    static constexpr std::string_view ClockSpeedKey = "ClockSpeed";
+    static std::int32_t ClockState();
+    static std::int32_t ClockSpeed();
+    static void SetClock(std::int32_t state, std::int32_t speed);
+
     static std::string UserData();
     static void SetUserData(std::string_view json);
     static std::string GoodsData();
