@@ -59,6 +59,8 @@ public:
     void Pause();   // saves; the frame loop stops running game time until Resume
     void Resume();
     void RequestQuit();
+    // F11 and the options: full screen and back, kept in the store for the next launch.
+    void ToggleFullScreen();
     [[nodiscard]] bool QuitRequested() const { return quit_; }
     [[nodiscard]] std::uint64_t FramesDrawn() const { return framesDrawn_; }
 

@@ -54,6 +54,16 @@ public:
     static std::int32_t ClockSpeed();
     static void SetClock(std::int32_t state, std::int32_t speed);
 
+    // The options: music and sound volumes (0 to 100, 100 when never stored) and full screen (0 or 1).
+    static constexpr std::string_view MusicVolumeKey = "MusicVolume";
+    static constexpr std::string_view SoundVolumeKey = "SoundVolume";
+    static constexpr std::string_view FullScreenKey = "FullScreen";
+    static std::int32_t MusicVolume();
+    static std::int32_t SoundVolume();
+    static void SetVolumes(std::int32_t music, std::int32_t sound);
+    static bool FullScreen();
+    static void SetFullScreen(bool on);
+
     static std::string UserData();
     static void SetUserData(std::string_view json);
     static std::string GoodsData();
