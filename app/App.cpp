@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "data/DataController.h"
+#include "data/SaveFormat.h"
 #include "platform/rules/Prefs.h"
 #include "app/AppScene.h"
 #include "app/Display.h"
@@ -70,6 +71,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     // Before any window: a store that another game holds, or that is full or read-only, stops the launch
     // with a message (main) and no window flashes up.
     Prefs::OpenDataFolder();
+    // A store saved by a newer game is refused here, with the same message box, before it is touched.
+    SaveFormat::Check();
 
     if (options_.headless) {
         auto clock = std::make_unique<ManualDeviceClock>(VirtualStart());
@@ -104,6 +107,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
 }
 
 App::~App() {
+    Log::Info("frames: {} run, {} presented", framesDrawn_, framesPresented_);
     Save();
     scene_.reset();
     if (PlatformHooks::Exists()) {
@@ -151,10 +155,15 @@ void App::Step(double seconds) {
 }
 
 void App::Draw(const std::filesystem::path* screenshot) {
-    Guarded("drawing", [this] { scene_->Draw(*display_); });
+    ++framesDrawn_;
+    const bool force = forceDraw_ || screenshot != nullptr;
+    forceDraw_ = false;
+    bool drew = force;
+    Guarded("drawing", [&] { drew = scene_->Draw(*display_, force); });
+    if (!drew) return;  // the same frame as on screen: presenting it again would only cost the GPU
     if (screenshot) display_->SavePng(*screenshot);  // a failed screenshot is the caller's failure
     display_->Present();
-    ++framesDrawn_;
+    ++framesPresented_;
 }
 
 void App::PressKey(int sdlKeycode) {
@@ -181,6 +190,7 @@ void App::HandleEvent(const SDL_Event& event) {
             Resume();
             return;
         case SDL_WINDOWEVENT:
+            forceDraw_ = true;
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
@@ -240,6 +250,7 @@ void App::Resume() {
 void App::ToggleFullScreen() {
     if (display_->Headless()) return;
     display_->ToggleFullscreen();
+    forceDraw_ = true;
     Prefs::SetFullScreen(display_->Fullscreen());  // the next launch opens the same way
 }
 
@@ -256,6 +267,16 @@ void App::Save() {
     Guarded("saving", [] { DataController::inst().OnApplicationQuit(); });
 }
 
+void App::Frame(double elapsed) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    if (paused_ || quit_) return;
+    Step(std::min(elapsed, kLongestFrame));
+    if (quit_) return;
+    Draw();
+    if (options_.frames && framesDrawn_ >= static_cast<std::uint64_t>(*options_.frames)) RequestQuit();
+}
+
 int App::RunWindowed() {
     using Clock = std::chrono::steady_clock;
     auto frame = [this] {
@@ -264,22 +285,18 @@ int App::RunWindowed() {
     auto last = Clock::now();
     auto next = last + frame();
     while (!quit_) {
-        SDL_Event event;
         if (paused_) {
+            SDL_Event event;
             // Nothing moves while paused: sleep until the window comes back.
             if (SDL_WaitEventTimeout(&event, 250)) HandleEvent(event);
             last = Clock::now();
             next = last + frame();
             continue;
         }
-        while (SDL_PollEvent(&event)) HandleEvent(event);
         const auto now = Clock::now();
         const double elapsed = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
         last = now;
-        Step(elapsed);
-        if (quit_) break;
-        Draw();
-        if (options_.frames && framesDrawn_ >= static_cast<std::uint64_t>(*options_.frames)) RequestQuit();
+        Frame(elapsed);
 
         const auto after = Clock::now();
         if (after < next) {

@@ -42,6 +42,9 @@ public:
 
     // The windowed game until it quits; returns the process exit status.
     int RunWindowed();
+    // One frame of the windowed game, `elapsed` seconds after the last: the waiting input, then (unless
+    // paused) game time and drawing. The desktop's loop calls it and sleeps; the browser calls it each frame.
+    void Frame(double elapsed);
     // The first scene: the logo and the launch sequence.
     void Launch();
 
@@ -62,7 +65,9 @@ public:
     // F11 and the options: full screen and back, kept in the store for the next launch.
     void ToggleFullScreen();
     [[nodiscard]] bool QuitRequested() const { return quit_; }
+    // Frames the loop has run, and of them the frames that changed and were presented.
     [[nodiscard]] std::uint64_t FramesDrawn() const { return framesDrawn_; }
+    [[nodiscard]] std::uint64_t FramesPresented() const { return framesPresented_; }
 
     [[nodiscard]] AppScene& Scene() { return *scene_; }
     [[nodiscard]] Display& Screen() { return *display_; }
@@ -89,4 +94,7 @@ private:
     bool quit_ = false;
     bool saved_ = false;
     std::uint64_t framesDrawn_ = 0;
+    std::uint64_t framesPresented_ = 0;
+    // The window's contents may be lost (exposed, resized, full screen): present the next frame whatever.
+    bool forceDraw_ = true;
 };

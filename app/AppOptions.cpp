@@ -50,7 +50,8 @@ ParsedOptions ParseAppOptions(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return {std::nullopt, cli.exit(e)};
+        // --help and --version are a success; any other parse error is a usage error, as for veltrane-cli
+        return {std::nullopt, cli.exit(e) == 0 ? 0 : kUsageExit};
     }
     if (!dataDir.empty()) o.dataDir = dataDir;
     if (!assets.empty()) o.assets = assets;
@@ -62,12 +63,12 @@ ParsedOptions ParseAppOptions(int argc, char** argv) {
         o.windowed = ParseSize(windowed);
         if (!o.windowed) {
             std::fprintf(stderr, "--windowed: expected WIDTHxHEIGHT (at least 90x160), got \"%s\"\n", windowed.c_str());
-            return {std::nullopt, 2};
+            return {std::nullopt, kUsageExit};
         }
     }
     if (o.headless != o.script.has_value()) {
         std::fprintf(stderr, "--headless and --script go together: veltrane --headless --script FILE\n");
-        return {std::nullopt, 2};
+        return {std::nullopt, kUsageExit};
     }
     return {o, 0};
 }

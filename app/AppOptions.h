@@ -20,6 +20,9 @@ struct AppOptions {
 
 // Reads the command line. Returns the options, or the exit status when the program should stop at once
 // (after --help or --version, or a bad option, whose message has been printed).
+// The exit status of a command line that does not parse (as veltrane-cli's): BSD's EX_USAGE.
+inline constexpr int kUsageExit = 64;
+
 struct ParsedOptions {
     std::optional<AppOptions> options;
     int exitStatus = 0;

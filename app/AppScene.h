@@ -14,5 +14,7 @@ public:
     virtual void HandleEvent(const SDL_Event& event) = 0;
     // Animations and tweens; the scheduler and the clock are advanced by the frame loop itself.
     virtual void Update(double seconds) = 0;
-    virtual void Draw(Display& display) = 0;
+    // Draws the frame when it differs from the last one drawn, or always with `force`; false when it
+    // drew nothing (the frame on screen is still right, and need not be presented again).
+    virtual bool Draw(Display& display, bool force) = 0;
 };

@@ -11,6 +11,7 @@
 #include "app/WindowManager.h"
 #include "core/Error.h"
 #include "core/Log.h"
+#include "core/QuietStderr.h"
 
 namespace {
 
@@ -42,7 +43,13 @@ std::string NoDisplayText(const std::string& why) {
 }  // namespace
 
 void Display::RequireDisplay() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw PlainError(NoDisplayText(SDL_GetError()));
+    {
+        // Without either variable the drivers' own complaints on the way to failing are noise beside the
+        // message below (libwayland: "XDG_RUNTIME_DIR is invalid or not set").
+        const bool noSession = !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
+        const QuietStderr quiet(noSession);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw PlainError(NoDisplayText(SDL_GetError()));
+    }
     if (const char* driver = SDL_GetCurrentVideoDriver(); driver && Invisible(driver) && !Requested(driver)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw PlainError(NoDisplayText(std::string("only SDL's invisible \"") + driver + "\" driver started"));

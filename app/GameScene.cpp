@@ -10,6 +10,9 @@
 #include "app/AppEnterSceneController.h"
 #include "app/Display.h"
 #include "app/ScriptUi.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebPage.h"
+#endif
 #include "core/Paths.h"
 #include "data/UIEventCenter.h"
 #include "platform/rules/PlatformHooks.h"
@@ -21,6 +24,7 @@
 #include "screens/WindowRegistry.h"
 #include "ui/GComboBox.h"
 #include "ui/GList.h"
+#include "ui/FrameFingerprint.h"
 #include "ui/GRoot.h"
 #include "ui/GSlider.h"
 #include "ui/GTextField.h"
@@ -161,12 +165,20 @@ public:
 
     void Update(double seconds) override { GRoot::inst().Update(static_cast<float>(seconds)); }
 
-    void Draw(Display&) override {
+    bool Draw(Display&, bool force) override {
         GRoot& root = GRoot::inst();
         root.LayoutPass();
+        // Drawing into the fingerprint costs a fraction of drawing for real, and most frames of a game
+        // that waits for the player are the same as the one before.
+        FrameFingerprint fingerprint(*renderer_);
+        fingerprint.BeginFrame(kLetterBox);
+        root.DrawFrame(fingerprint);
+        if (!force && lastFrame_ == fingerprint.Value()) return false;
+        lastFrame_ = fingerprint.Value();
         renderer_->BeginFrame(kLetterBox);
         root.DrawFrame(*renderer_);
         SDL_RenderFlush(renderer_->Native());
+        return true;
     }
 
     // ---- the script harness's hands --------------------------------------------------------------
@@ -175,6 +187,16 @@ public:
         GObject* obj = nullptr;
         if (auto why = Touchable(path, obj); !why.empty()) return StepOutcome::Fail(why);
         GRoot::inst().Click(obj);
+        return StepOutcome::Ok();
+    }
+
+    StepOutcome Locate(const ScriptPath& path, float& x, float& y) override {
+        GObject* obj = nullptr;
+        if (auto why = Touchable(path, obj); !why.empty()) return StepOutcome::Fail(why);
+        const Rect r = obj->RootRect();
+        const Vec2 at = GRoot::inst().RootToWindow({r.x + r.w / 2, r.y + r.h / 2});
+        x = at.x;
+        y = at.y;
         return StepOutcome::Ok();
     }
 
@@ -257,6 +279,14 @@ public:
         return StepOutcome::Fail(fmt::format("text \"{}\"", shown));
     }
 
+    StepOutcome ReadText(const ScriptPath& path, std::string& text) override {
+        std::string why;
+        GObject* obj = Resolve(path, why);
+        if (!obj) return StepOutcome::Fail(why);
+        text = obj->Text();
+        return StepOutcome::Ok();
+    }
+
     StepOutcome ExpectPage(const ScriptPath& path, const std::string& pageSwitch, std::size_t index) override {
         std::string why;
         auto* comp = dynamic_cast<GComponent*>(Resolve(path, why));
@@ -293,6 +323,9 @@ private:
         if (app_.Screen().Headless()) return;
         if (!focused) {
             SDL_StopTextInput();
+#ifdef __EMSCRIPTEN__
+            WebPage::FollowTextField(false, SDL_Rect{});
+#endif
             return;
         }
         // The candidate window goes by the caret; SDL wants window points.
@@ -301,6 +334,9 @@ private:
                    static_cast<int>(caret.h / py) + 1};
         SDL_SetTextInputRect(&r);
         SDL_StartTextInput();
+#ifdef __EMSCRIPTEN__
+        WebPage::FollowTextField(true, r);
+#endif
     }
 
     static std::string Describe(const GObject* obj) { return obj->Path().empty() ? obj->name : obj->Path(); }
@@ -365,6 +401,7 @@ private:
 
     App& app_;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::uint64_t lastFrame_ = 0;  // the fingerprint of the frame last drawn
     std::unique_ptr<FGUIManager> fgui_;
     std::unique_ptr<LoadingCanvasController> loading_;
     std::unique_ptr<AppEnterSceneController> entry_;

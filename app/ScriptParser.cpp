@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "core/ParseReal.h"
+
 namespace {
 
 struct Parse {
@@ -38,7 +40,7 @@ struct Parse {
 
 std::optional<double> ToNumber(std::string_view word) {
     double v = 0;
-    const auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    const auto [p, ec] = ParseReal(word.data(), word.data() + word.size(), v);
     if (ec != std::errc() || p != word.data() + word.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }

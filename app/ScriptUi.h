@@ -28,4 +28,8 @@ public:
     virtual StepOutcome ExpectPage(const ScriptPath& path, const std::string& pageSwitch, std::size_t index) = 0;
     virtual StepOutcome ExpectVisible(const ScriptPath& path) = 0;
     virtual StepOutcome ExpectGone(const ScriptPath& path) = 0;
+    // Where a player would tap the control: the middle of its box, in the window's output pixels.
+    virtual StepOutcome Locate(const ScriptPath& path, float& x, float& y) = 0;
+    // What the control shows as its text.
+    virtual StepOutcome ReadText(const ScriptPath& path, std::string& text) = 0;
 };

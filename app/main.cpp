@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 #include "app/App.h"
 #include "app/AppOptions.h"
@@ -15,6 +16,12 @@
 #include "core/Singleton.h"
 #include "platform/rules/BuildSettings.h"
 #include "platform/rules/StoreProblem.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebPage.h"
+#ifndef VELTRANE_FONT_DIR
+#define VELTRANE_FONT_DIR "/fonts"  // packed with the page
+#endif
+#endif
 
 namespace {
 
@@ -36,14 +43,31 @@ int RunScript(const AppOptions& options) {
     return runner.Run(script);
 }
 
+// A message the player must read before the game ends: a box of the desktop, or over the page.
+void ShowError(const std::string& text) {
+#ifdef __EMSCRIPTEN__
+    WebPage::ShowMessage(text);
+#else
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, text.c_str(), nullptr) != 0)
+        Log::Warn("cannot show the message: {}", SDL_GetError());
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const SingletonsTeardown teardown;  // after the app, before the statics
     const auto parsed = ParseAppOptions(argc, argv);
     if (!parsed.options) return parsed.exitStatus;
+#ifdef __EMSCRIPTEN__
+    WebPage::UseShippedFonts(VELTRANE_FONT_DIR);
+#endif
     try {
         if (parsed.options->headless) return RunScript(*parsed.options);
+#ifdef __EMSCRIPTEN__
+        WebPage::Run(*parsed.options);  // the browser's frame callback from here on; the game outlives main
+        return 0;
+#endif
         App app(*parsed.options);
         app.Launch();
         return app.RunWindowed();
@@ -51,15 +75,11 @@ int main(int argc, char** argv) {
         // The saved game cannot be opened as it is (another game has it, the disk is full or read-only):
         // say so in the player's words; the file is left untouched.
         Log::Error("{}", e.what());
-        if (!parsed.options->headless && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 &&
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, e.PlayerText().c_str(), nullptr) != 0)
-            Log::Warn("cannot show the message: {}", SDL_GetError());
+        if (!parsed.options->headless && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) ShowError(e.PlayerText());
         return 1;
     } catch (const MissingFontError& e) {
         Log::Error("{}", e.what());
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName,
-                                     MissingFontError::PlayerText().c_str(), nullptr) != 0)
-            Log::Warn("cannot show the message: {}", SDL_GetError());
+        ShowError(MissingFontError::PlayerText());
         return 1;
     } catch (const std::exception& e) {
         Log::Error("{}", e.what());

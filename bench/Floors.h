@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "core/Singleton.h"
 #include "platform/rules/SqlitePrefsStore.h"
 
@@ -51,6 +53,50 @@ private:
     std::filesystem::path dir_;
     std::unique_ptr<SqlitePrefsStore> store_;
 };
+
+// The floor under the store itself: SQLite alone with the game's settings (WAL, synchronous=NORMAL, one record
+// upserted per transaction), no lock file, no sync worker, nothing of the game's.
+class RawSqlite {
+public:
+    explicit RawSqlite(const std::string& name)
+        : dir_(std::filesystem::temp_directory_path() / ("veltrane-raw-" + name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir_);
+        sqlite3_open((dir_ / "raw.db").string().c_str(), &db_);
+        sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                          "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+                     nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2",
+                           -1, &upsert_, nullptr);
+    }
+    ~RawSqlite() {
+        sqlite3_finalize(upsert_);
+        sqlite3_close(db_);
+        std::filesystem::remove_all(dir_);
+    }
+    RawSqlite(const RawSqlite&) = delete;
+    RawSqlite& operator=(const RawSqlite&) = delete;
+
+    // One record in a transaction of its own.
+    void Commit(const std::string& key, const std::string& value) {
+        sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_bind_text(upsert_, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(upsert_, 2, value.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(upsert_);
+        sqlite3_reset(upsert_);
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+private:
+    std::filesystem::path dir_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+};
+
+inline void RawCommit(benchmark::State& state) {
+    RawSqlite raw("commit");
+    int i = 0;
+    for (auto _ : state) raw.Commit("UserData", kPlayerRecord + std::to_string(i++ & 7));
+}
 
 // The floor of a day step: one record written as its own transaction, the least a step that saves can do.
 inline void OneRecordTransaction(benchmark::State& state) {

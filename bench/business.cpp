@@ -141,6 +141,7 @@ void BM_Settlement(benchmark::State& state) {
 }
 
 void BM_Floor_OneRecordTransaction(benchmark::State& state) { BenchFloors::OneRecordTransaction(state); }
+void BM_Floor_RawSqliteCommit(benchmark::State& state) { BenchFloors::RawCommit(state); }
 
 BENCHMARK(BM_MonthStep_TenStaffFiveHoldings)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PayOutWages_TenStaff)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -149,10 +150,12 @@ BENCHMARK(BM_ReflashCompany_PriceMoves)->Repetitions(5)->ReportAggregatesOnly(tr
 BENCHMARK(BM_QuarterReport)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Settlement)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Floor_OneRecordTransaction)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Floor_RawSqliteCommit)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return BenchFloors::Main(argc, argv,
-                             {{"BM_MonthStep_TenStaffFiveHoldings", "BM_Floor_OneRecordTransaction", 12.0}});
+                             {{"BM_MonthStep_TenStaffFiveHoldings", "BM_Floor_OneRecordTransaction", 12.0},
+                              {"BM_MonthStep_TenStaffFiveHoldings", "BM_Floor_RawSqliteCommit", 5.0}});
 }

@@ -104,6 +104,7 @@ void BM_SavePass_NothingChanged(benchmark::State& state) {
 }
 
 void BM_Floor_OneRecordTransaction(benchmark::State& state) { BenchFloors::OneRecordTransaction(state); }
+void BM_Floor_RawSqliteCommit(benchmark::State& state) { BenchFloors::RawCommit(state); }
 
 BENCHMARK(BM_DayStep)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DayStep_WithManagers)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -111,6 +112,7 @@ BENCHMARK(BM_DayStep_ThreeSlotsSelling)->Repetitions(5)->ReportAggregatesOnly(tr
 BENCHMARK(BM_DayStep_WithFrameSync)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SavePass_NothingChanged);
 BENCHMARK(BM_Floor_OneRecordTransaction)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Floor_RawSqliteCommit)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -118,5 +120,8 @@ int main(int argc, char** argv) {
     return BenchFloors::Main(argc, argv,
                              {{"BM_DayStep_ThreeSlotsSelling", "BM_Floor_OneRecordTransaction", 3.0},
                               {"BM_DayStep_WithManagers", "BM_Floor_OneRecordTransaction", 3.0},
-                              {"BM_DayStep", "BM_Floor_OneRecordTransaction", 3.0}});
+                              {"BM_DayStep", "BM_Floor_OneRecordTransaction", 3.0},
+                              // against SQLite alone: what the store and the rules add to the one commit
+                              {"BM_DayStep_ThreeSlotsSelling", "BM_Floor_RawSqliteCommit", 1.3},
+                              {"BM_Floor_OneRecordTransaction", "BM_Floor_RawSqliteCommit", 1.0}});
 }

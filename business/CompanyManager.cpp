@@ -41,14 +41,6 @@ void CompanyManager::Init() {
     CurrentAreaCompany = nullptr;
     if (auto* list = AllAreaCompany->TryGet(DataController::inst().getArea())) CurrentAreaCompany = list;
     else ChangetArea();
-    DataController::inst().RegisterSaver(DataController::Saver::CompanyManager, [] { CompanyManager::Instance().SaveData(); });
-    if (!HasBlendTimeEvent) {
-        auto& clock = TimeController::Instance();
-        clock.SpendOneMonth += [] { CompanyManager::Instance().GetDividends(); };
-        clock.SpendOneMonth += [] { CompanyManager::Instance().ReflashCompany(); };
-        TransportManager::Instance().ChangeArea += [] { CompanyManager::Instance().ChangetArea(); };
-        HasBlendTimeEvent = true;
-    }
 }
 
 bool CompanyManager::Exists(std::int32_t Id, const std::vector<Company>* beingFilled) const {

@@ -21,7 +21,6 @@ public:
     std::vector<Company>* CurrentAreaCompany = nullptr;
     // Holdings, in order of first purchase; each its own object, apart from the listed company.
     std::optional<std::vector<Company>> MyCompanyList;
-    bool HasBlendTimeEvent = false;
 
     static constexpr std::int32_t FirstPurchase = 10000;  // shares of the first block of a company
 

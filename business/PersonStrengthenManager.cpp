@@ -11,8 +11,6 @@
 void PersonStrengthenManager::Init() {
     auto& data = DataController::inst();
     LegendPersonList = data.GetPersonData().PersonList;
-    data.RegisterSaver(DataController::Saver::PersonStrengthenManager,
-                       [] { PersonStrengthenManager::Instance().SaveData(); });
 }
 
 bool PersonStrengthenManager::IsPersonExit(std::int32_t Id) const {

@@ -80,13 +80,6 @@ void ProjectManager::Init() {
     MaxProjectNum = data.MaxProjectNum;
     FinishProjectNum = data.FinishProjectNum;
     if (!FirstProject || !SecondProject) ReflashProject();
-    DataController::inst().RegisterSaver(DataController::Saver::ProjectManager, [] { ProjectManager::Instance().SaveData(); });
-    if (!HasBlendTimeEvent) {
-        auto& clock = TimeController::Instance();
-        clock.SpendOneDay += [] { ProjectManager::Instance().CheckMyProject(); };
-        clock.SpendTwoWeek += [] { ProjectManager::Instance().CheckRisk(); };
-        HasBlendTimeEvent = true;
-    }
 }
 
 Project ProjectManager::DrawOffer() {

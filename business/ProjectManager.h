@@ -23,7 +23,6 @@ public:
     std::int32_t FinishProjectNum = 0;
     std::int32_t MaxProjectNum = 2;
     Time LastReflashTime;
-    bool HasBlendTimeEvent = false;
     // Prices of the third, fourth and fifth slot.
     static constexpr std::array<std::int32_t, 3> Unlock = {500000, 5000000, 10000000};
 

@@ -38,6 +38,8 @@ std::vector<QuarterAssets> Read() {
     }
 }
 
+std::string Problem() { return RecordCodec::Problem<QuarterHistoryData>(Prefs::GetText(Key)); }
+
 void Record(const QuarterAssets& point) {
     QuarterHistoryData data{Read()};
     if (!data.Quarters.empty()) {

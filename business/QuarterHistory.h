@@ -50,5 +50,7 @@ std::string Label(Quarter q);
 
 // The quarters of this run so far, oldest first. An unreadable history reads as empty.
 std::vector<QuarterAssets> Read();
+// Why the stored history does not read, or an empty text when it does (records-check).
+std::string Problem();
 void Record(const QuarterAssets& point);
 }  // namespace QuarterHistory

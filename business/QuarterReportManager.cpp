@@ -51,11 +51,6 @@ void QuarterReportManager::Init() {
     RiskReduceFame = data.RiskReduceFame;
     RiskRudeceEarnings = data.RiskRudeceEarnings;
     RiskIncreaseRemainDay = data.RiskIncreaseRemainDay;
-    DataController::inst().RegisterSaver(DataController::Saver::QuarterReportManager, [] { QuarterReportManager::Instance().SaveData(); });
-    if (!HasBlendTimeEvent) {
-        TimeController::Instance().SpendOneQuarter += [] { QuarterReportManager::Instance().GetReportText(); };
-        HasBlendTimeEvent = true;
-    }
 }
 
 // Between runs (after Settle) there is no quarter to book into; what happens then belongs to no report.

@@ -28,7 +28,6 @@ public:
     std::int32_t RiskIncreaseRemainDay = 0;
     std::int64_t TotalAssets = 0;
     std::int64_t LastTotalAssets = 0;
-    bool HasBlendTimeEvent = false;
 
     void Init();
 

@@ -17,6 +17,7 @@
 #include "people/EventManager.h"
 #include "people/FriendManager.h"
 #include "people/InviteManager.h"
+#include "people/RumorManager.h"
 #include "platform/rules/umengController.h"
 #include "trade/ItemManager.h"
 #include "trade/ShopManager.h"
@@ -35,13 +36,6 @@ void SettleManager::Init() {
     auto& data = DataController::inst();
     Achievement = data.GetAchievementData();
     LoadRun();
-    data.RegisterSaver(DataController::Saver::SettleManager, [] { SettleManager::Instance().SaveData(); });
-    if (!HasBlendTimeEvent) {
-        auto& clock = TimeController::Instance();
-        clock.SpendOneYear += [] { SettleManager::Instance().SettleNotice(); };
-        clock.OnTimeOver += [] { SettleManager::Instance().EndSettle(); };
-        HasBlendTimeEvent = true;
-    }
 }
 
 void SettleManager::LoadRun() {
@@ -198,6 +192,7 @@ void SettleManager::ResetData() {
     ShopManager::Instance().Settle();
     CompanyManager::Instance().Settle();
     QuarterReportManager::Instance().Settle();
+    RumorManager::Instance().Settle();
     // The settlement window has taken the chronicle; from here on the lists are the fresh run's, so a
     // save before the next run begins cannot write the old chronicle into it.
     LoadRun();

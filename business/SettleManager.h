@@ -19,7 +19,6 @@ public:
     // The milestones of this run not yet reached.
     std::optional<std::vector<SettlementConfig>> SettlementConfigs;
     AchievementData Achievement;
-    bool HasBlendTimeEvent = false;
     // The extension window is open and waits for the player's answer (not saved).
     bool ExtendOfferOpen = false;
 

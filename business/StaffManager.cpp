@@ -70,14 +70,6 @@ void StaffManager::Init() {
     Unpaid = staff.Unpaid;
     BuffRemainDay = staff.BuffRemainDay;
     OnStruggleBuff = data.GetAdsData().HasUnlockStruggleBuff;
-    DataController::inst().RegisterSaver(DataController::Saver::StaffManager, [] { StaffManager::Instance().SaveData(); });
-    if (!HasBlendTimeEvent) {
-        auto& clock = TimeController::Instance();
-        clock.SpendOneDay += [] { StaffManager::Instance().ReduceBuffDay(); };
-        clock.SpendOneMonth += [] { StaffManager::Instance().PayOutWages(); };
-        clock.SpendOneYear += [] { StaffManager::Instance().IncreaseSalary(); };
-        HasBlendTimeEvent = true;
-    }
 }
 
 void StaffManager::InviteStaff(const Staff& staff) {

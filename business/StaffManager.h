@@ -19,7 +19,6 @@ public:
     bool Unpaid = false;
     bool OnStruggleBuff = false;
     std::int32_t BuffRemainDay = 0;
-    bool HasBlendTimeEvent = false;
 
     static constexpr std::int32_t WageDiscountItem = 409;  // owning it takes 30 % off the month's wages
     static constexpr std::int32_t StruggleDays = 365;

@@ -11,17 +11,16 @@ namespace {
 std::optional<fs::path> g_dataOverride;
 std::optional<fs::path> g_assetsOverride;
 
-fs::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "veltrane";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/veltrane";
-    return fs::current_path() / "veltrane-data";
+// A base folder of the XDG rules: the variable when it holds an absolute path (a relative one is to be
+// ignored), else the folder under HOME. Without either there is no folder to use: said, never guessed.
+fs::path XdgBase(const char* variable, const char* underHome) {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg && fs::path(xdg).is_absolute()) return xdg;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / underHome;
+    throw PlainError(std::string("没有设置 HOME，也没有设置 ") + variable + "：不知道存档该放在哪里（用 --data-dir 指定文件夹）");
 }
 
-fs::path DefaultStateFolder() {
-    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg) return fs::path(xdg) / "veltrane";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/state/veltrane";
-    return fs::current_path() / "veltrane-state";
-}
+fs::path DefaultDataFolder() { return XdgBase("XDG_DATA_HOME", ".local/share") / "veltrane"; }
+fs::path DefaultStateFolder() { return XdgBase("XDG_STATE_HOME", ".local/state") / "veltrane"; }
 
 fs::path Created(const fs::path& dir, const char* what) {
     std::error_code ec;
@@ -36,7 +35,9 @@ bool HasConfig(const fs::path& dir) {
 }
 }  // namespace
 
-fs::path Paths::DataFolder() { return Created(g_dataOverride ? *g_dataOverride : DefaultDataFolder(), "data folder"); }
+fs::path Paths::DataFolderPath() { return g_dataOverride ? *g_dataOverride : DefaultDataFolder(); }
+
+fs::path Paths::DataFolder() { return Created(DataFolderPath(), "data folder"); }
 
 fs::path Paths::StateFolder() {
     return g_dataOverride ? DataFolder() : Created(DefaultStateFolder(), "state folder");

@@ -9,15 +9,46 @@
 
 namespace {
 
+// The 64-bit product of a and b as its high and low halves, without a 128-bit type (WebAssembly lacks
+// one in hardware and its compilers differ on it).
+struct Wide {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+Wide Multiply(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t aLow = a & 0xffffffffu, aHigh = a >> 32, bLow = b & 0xffffffffu, bHigh = b >> 32;
+    const std::uint64_t ll = aLow * bLow, lh = aLow * bHigh, hl = aHigh * bLow, hh = aHigh * bHigh;
+    const std::uint64_t middle = (ll >> 32) + (lh & 0xffffffffu) + (hl & 0xffffffffu);
+    return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | (ll & 0xffffffffu)};
+}
+
+// The draws are written out here rather than left to <random>'s distributions, whose algorithms each
+// standard library chooses for itself: with them a seed played another game in the browser build. These
+// are the algorithms the desktop build has always used (GCC's library), so existing seeds keep their runs:
+// a whole number by Lemire's multiply-and-reject on the engine's 64 bits, a real as one 64-bit draw over 2^64.
 class SeededSource final : public RandomSource {
 public:
     explicit SeededSource(std::uint64_t seed) : engine_(seed) {}
-    int NextInt(int a, int b) override { return std::uniform_int_distribution<int>(a, b - 1)(engine_); }
+    int NextInt(int a, int b) override {
+        // b > a, so the count fits 32 bits and is at least 1; the arithmetic wraps as unsigned on purpose
+        const std::uint64_t count = static_cast<std::uint64_t>(b) - static_cast<std::uint64_t>(a);
+        Wide product = Multiply(engine_(), count);
+        if (product.low < count) {
+            const std::uint64_t threshold = (0 - count) % count;
+            while (product.low < threshold) product = Multiply(engine_(), count);
+        }
+        return static_cast<int>(product.high + static_cast<std::uint64_t>(a));
+    }
     float NextFloat(float a, float b) override {
-        return a + static_cast<float>(std::uniform_real_distribution<double>(0.0, 1.0)(engine_)) * (b - a);
+        return a + static_cast<float>(Canonical()) * (b - a);
     }
 
 private:
+    // A real in [0, 1): the draw's nearest double over 2^64, kept below 1 when it rounds up to it.
+    double Canonical() {
+        const double r = static_cast<double>(engine_()) / 18446744073709551616.0;
+        return r < 1.0 ? r : std::nextafter(1.0, 0.0);
+    }
     std::mt19937_64 engine_;
 };
 

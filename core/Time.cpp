@@ -4,13 +4,14 @@
 #include <array>
 
 #include "core/Error.h"
+#include "core/Algorithm.h"
 
 namespace {
 constexpr std::array<int, 7> kBigMonth{1, 3, 5, 7, 8, 10, 12};
 constexpr std::array<int, 4> kSmallMonth{4, 6, 9, 11};
 
-bool IsBig(int month) { return std::ranges::find(kBigMonth, month) != kBigMonth.end(); }
-bool IsSmall(int month) { return std::ranges::find(kSmallMonth, month) != kSmallMonth.end(); }
+bool IsBig(int month) { return Contains(kBigMonth, month); }
+bool IsSmall(int month) { return Contains(kSmallMonth, month); }
 
 // The quarter numeral table: 0 and 1 both read "一".
 const char* QuarterNumeral(int i) {

@@ -106,6 +106,8 @@ struct CompanyConfig {
     std::int32_t Dividend = 0;
     std::int32_t Max = 0;
     std::string SpritePath;
+    // The first year its shares can be offered; 0 (absent): from the start of a run.
+    std::int32_t ListYear = 0;
 
     template <class Self, class V>
     static void VisitFields(Self& s, V&& v) {
@@ -119,6 +121,7 @@ struct CompanyConfig {
         v("Dividend", s.Dividend);
         v("Max", s.Max);
         v("SpritePath", s.SpritePath);
+        v("ListYear", s.ListYear);
     }
 };
 
@@ -321,6 +324,19 @@ struct PersonConfig {
         v("Salary", s.Salary);
     }
     bool operator==(const PersonConfig&) const = default;
+};
+
+// The gender of an ordinary person, for the checker and the portraits (no rule reads it): kept beside the
+// persons rather than in PersonConfig, which the saved invitation record copies.
+struct PersonGenderConfig {
+    std::int32_t Id = 0;      // the person (PersonConfig.Id)
+    std::int32_t Gender = 0;  // 0 a man, 1 a woman: the person's picture is named man.. or woman..
+
+    template <class Self, class V>
+    static void VisitFields(Self& s, V&& v) {
+        v("Id", s.Id);
+        v("Gender", s.Gender);
+    }
 };
 
 // The separate random-name document.
@@ -654,6 +670,7 @@ struct Config {
     std::vector<InviteConfig> InviteConfigs;  // rebuilt at every recruitment-channel lookup
     std::vector<PersonConfig> PersonConfigs;
     std::vector<std::string> NormalPersonIconConfigs;
+    std::vector<PersonGenderConfig> PersonGenderConfigs;  // beyond the 25 lists the game reads
     std::vector<InterActionConfig> InterActionConfigs;
     std::vector<LegendPersonConfig> LegendPersonConfigs;
     std::vector<RelationShipConfig> RelationShipConfigs;
@@ -682,6 +699,7 @@ struct Config {
         v("InviteConfigs", s.InviteConfigs);
         v("PersonConfigs", s.PersonConfigs);
         v("NormalPersonIconConfigs", s.NormalPersonIconConfigs);
+        v("PersonGenderConfigs", s.PersonGenderConfigs);
         v("InterActionConfigs", s.InterActionConfigs);
         v("LegendPersonConfigs", s.LegendPersonConfigs);
         v("RelationShipConfigs", s.RelationShipConfigs);

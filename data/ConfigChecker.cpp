@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <set>
@@ -35,6 +37,9 @@ constexpr int kShownSaleSlots = 3;
 constexpr int kGrowUpRows = 7;
 constexpr int kShownRumorLines = 3;
 constexpr int kBusinessLevelOfPlaceProjects = 3;
+// A run starts in this year; an extended one reaches the last.
+constexpr int kFirstYear = 1997;
+constexpr int kLastListYear = 2006;
 
 constexpr std::array<std::string_view, 8> kAreaNames = {"East", "South", "North", "Middle", "NorthWest",
                                                          "NorthEast", "SouthWest", "None"};
@@ -100,6 +105,8 @@ public:
         Items();
         Research();
         Rumors();
+        GenderedFaces();
+        PicturesOfTheirOwn();
         return std::move(issues_);
     }
 
@@ -203,6 +210,70 @@ private:
             it->second = std::filesystem::is_regular_file(*o_.Assets / rel, ec);
         }
         if (!it->second) Add(where, std::string(field) + " \"" + path + "\" names a picture that does not exist");
+    }
+
+    // Every ordinary person has a gender, and a picture named for it (man.. or woman..).
+    void GenderedFaces() {
+        std::map<int, int> gender;
+        for (std::size_t i = 0; i < c_.PersonGenderConfigs.size(); ++i) {
+            const auto& g = c_.PersonGenderConfigs[i];
+            if (g.Gender != 0 && g.Gender != 1)
+                Add(At("PersonGenderConfigs", i), "Gender " + N(g.Gender) + " is neither 0 (a man) nor 1 (a woman)");
+            if (!persons_.contains(g.Id)) Add(At("PersonGenderConfigs", i), "Id " + N(g.Id) + " is not in PersonConfigs");
+            gender[g.Id] = g.Gender;
+        }
+        for (std::size_t i = 0; i < c_.PersonConfigs.size(); ++i) {
+            const auto& p = c_.PersonConfigs[i];
+            const std::string where = At("PersonConfigs", i, p.Id);
+            const auto g = gender.find(p.Id);
+            if (g == gender.end()) {
+                Add(where, "has no gender in PersonGenderConfigs");
+                continue;
+            }
+            const std::string file = std::filesystem::path(p.SpritePath).filename().string();
+            const bool woman = file.rfind("woman", 0) == 0, man = file.rfind("man", 0) == 0;
+            if ((g->second == 1 && !woman) || (g->second == 0 && !man))
+                Add(where, std::string(g->second == 1 ? "a woman" : "a man") + ", but the picture \"" + p.SpritePath +
+                               "\" is not named " + (g->second == 1 ? "woman.." : "man.."));
+        }
+    }
+
+    // No two people a player can meet in a run (persons, legend persons, the player's own portraits) share a
+    // picture, nor two items, nor two prestige levels: not by name, nor (with the assets) by the same drawing
+    // under two names.
+    void PicturesOfTheirOwn() {
+        std::vector<std::pair<std::string, std::string>> faces, items, badges;  // (where, picture)
+        for (std::size_t i = 0; i < c_.PersonConfigs.size(); ++i)
+            faces.emplace_back(At("PersonConfigs", i, c_.PersonConfigs[i].Id), c_.PersonConfigs[i].SpritePath);
+        for (std::size_t i = 0; i < c_.LegendPersonConfigs.size(); ++i)
+            faces.emplace_back(At("LegendPersonConfigs", i, c_.LegendPersonConfigs[i].Id), c_.LegendPersonConfigs[i].SpritePath);
+        for (std::size_t i = 0; i < c_.HeadPortraitConfigs.size(); ++i)
+            faces.emplace_back(At("HeadPortraitConfigs", i), c_.HeadPortraitConfigs[i].Path);
+        for (std::size_t i = 0; i < c_.ItemConfigs.size(); ++i)
+            items.emplace_back(At("ItemConfigs", i, c_.ItemConfigs[i].Id), c_.ItemConfigs[i].SpritePath);
+        for (std::size_t i = 0; i < c_.PrestigeConfigs.size(); ++i)
+            badges.emplace_back(At("PrestigeConfigs", i), c_.PrestigeConfigs[i].SpritePath);
+        for (const auto* family : {&faces, &items, &badges}) {
+            std::map<std::string, std::string> byPath, byDrawing;
+            for (const auto& [where, picture] : *family) {
+                if (picture.empty()) continue;
+                if (auto [it, fresh] = byPath.emplace(picture, where); !fresh) {
+                    Add(where, "shares the picture \"" + picture + "\" with " + it->second);
+                    continue;
+                }
+                const std::string drawing = Drawing(picture);
+                if (drawing.empty()) continue;
+                if (auto [it, fresh] = byDrawing.emplace(drawing, where); !fresh)
+                    Add(where, "the picture \"" + picture + "\" is the same drawing as " + it->second + "'s");
+            }
+        }
+    }
+
+    // The bytes of a picture of the assets folder; empty without one, or when it cannot be read.
+    std::string Drawing(const std::string& path) const {
+        if (!o_.Assets || path.rfind("images/", 0) != 0 || path.find("..") != std::string::npos) return {};
+        std::ifstream in(*o_.Assets / path, std::ios::binary);
+        return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
     }
 
     void Exists(const std::string& where, std::string_view what, int id, const std::set<int>& ids, std::string_view list) {
@@ -347,6 +418,32 @@ private:
                                       N(kMostListedCompanies) +
                                       " can be listed at once (6 in the birth area, 4 in each other one) and each "
                                       "area's draws repeat until they find one not listed yet");
+            ListedByYear(i, types);
+        }
+        for (std::size_t i = 0; i < c_.CompanyConfigs.size(); ++i) {
+            const int year = c_.CompanyConfigs[i].ListYear;
+            if (year != 0 && (year < kFirstYear || year > kLastListYear))
+                Add(At("CompanyConfigs", i, c_.CompanyConfigs[i].Id),
+                    "ListYear " + N(year) + " is not a year of a run (" + N(kFirstYear) + " to " + N(kLastListYear) +
+                        "; 0 lists it from the start)");
+        }
+    }
+
+    // Each area lists 2 companies in a run's first years and one more every third year (at most 6 in the birth
+    // area, 4 elsewhere): in every year, the companies already listed by then must be enough for all areas.
+    void ListedByYear(std::size_t area, const std::vector<int>& types) {
+        for (int year = kFirstYear; year <= kLastListYear; ++year) {
+            const int each = 2 + (year - kFirstYear) / 3;
+            const int wanted = std::min(each, 6) + (kAreas - 1) * std::min(each, 4);
+            const auto listed = std::count_if(c_.CompanyConfigs.begin(), c_.CompanyConfigs.end(), [&](const auto& co) {
+                return co.ListYear <= year && std::find(types.begin(), types.end(), V(co.Type)) != types.end();
+            });
+            if (listed < wanted) {
+                Add(AreaWhere(area), "in " + N(year) + " only " + N(static_cast<int>(listed)) +
+                                         " companies of the types this area draws are listed, but " + N(wanted) +
+                                         " can be offered across the areas");
+                return;
+            }
         }
     }
 
@@ -867,6 +964,8 @@ private:
                 break;
             case ResultType::FreeGoods:
                 if (r.ResultNum <= 0) Add(where, "FreeGoods needs a number of units above 0");
+                if (id < 0 || id > kGoodsTypes)
+                    Add(where, "ResultId " + N(id) + " is not a goods category (0 to 8) for the goods it gives");
                 break;
             case ResultType::LossGoods:
                 if (r.ResultNum >= 0) Add(where, "LossGoods takes a negative percentage");
@@ -951,6 +1050,8 @@ private:
             case RewardType::Item: Exists(where, "RewardId (item)", w.RewardId, items_, "ItemConfigs"); break;
             case RewardType::Goods:
                 if (w.RewardId <= 0) Add(where, "RewardId (units of a random goods) must be above 0");
+                if (w.RewardNum < 0 || w.RewardNum > kGoodsTypes)
+                    Add(where, "RewardNum " + N(w.RewardNum) + " is not a goods category (0 to 8) for the goods it gives");
                 break;
             case RewardType::GoodWill:
                 if (id != kFriendRedrawnTriggerId)
@@ -1091,7 +1192,7 @@ private:
             Text(where, "Describe", it.Describe, kNone);
             Text(where, "BuffDescribe", it.BuffDescribe, kNone);
             Text(where, "BuffEffectDescribe", it.BuffEffectDescribe, kNone);
-            BonusWording(where, it.buffType, {&it.Describe, &it.BuffDescribe, &it.BuffEffectDescribe});
+            BonusWording(where, it.buffType, it.BuffEffect, {&it.Describe, &it.BuffDescribe, &it.BuffEffectDescribe});
             EffectSign(where, it.buffType, "BuffEffectDescribe", it.BuffEffectDescribe);
             Picture(where, "SpritePath", it.SpritePath);
         }
@@ -1115,7 +1216,7 @@ private:
             byKind[V(r.buffType)].push_back(i);
             Named(where, "Name", r.Name);
             Text(where, "Describe", r.Describe, kNone);
-            BonusWording(where, r.buffType, {&r.Describe});
+            BonusWording(where, r.buffType, r.BuffResult, {&r.Describe});
             EffectSign(where, r.buffType, "Describe", r.Describe);
         }
         for (auto& [kind, rows] : byKind) {
@@ -1128,7 +1229,9 @@ private:
                 if (r.Id != lower.Id + 1)
                     Add(where, "the grades of bonus kind " + N(kind) + " must have consecutive ids; the grade below is " +
                                    N(lower.Id) + ", and the research window names id - 1 as the grade to research first");
-                if (r.BuffResult <= lower.BuffResult)
+                // a kind worked the other way (a negative size) grows in size below zero
+                const bool stronger = lower.BuffResult < 0 ? r.BuffResult < lower.BuffResult : r.BuffResult > lower.BuffResult;
+                if (!stronger)
                     Add(where, "BuffResult " + N(r.BuffResult) + " is not above the lower grade " + N(lower.Id) +
                                    " (" + N(lower.BuffResult) + "); a higher id is a higher grade");
             }
@@ -1136,9 +1239,9 @@ private:
     }
 
     // Reduce_NegativeProbality lowers the chance that a month's personal event is a good one; a text that
-    // promises fewer misfortunes says the opposite of what the bonus does.
-    void BonusWording(const std::string& where, BuffType kind, std::initializer_list<const std::string*> texts) {
-        if (kind != BuffType::Reduce_NegativeProbality) return;
+    // promises fewer misfortunes says the opposite of what the bonus does (a negative size raises the chance).
+    void BonusWording(const std::string& where, BuffType kind, int size, std::initializer_list<const std::string*> texts) {
+        if (kind != BuffType::Reduce_NegativeProbality || size < 0) return;
         static constexpr std::array<std::string_view, 5> kFewerMisfortunes = {"倒霉", "坏事", "霉运", "挡灾", "消灾"};
         for (const std::string* text : texts)
             for (std::string_view word : kFewerMisfortunes)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "data/DataController.h"
 #include "data/TriggerFacts.h"
 #include "data/WeightedWalk.h"
+#include "core/Algorithm.h"
 
 namespace {
 
@@ -400,16 +402,30 @@ const GoodsConfig& ConfigManager::GetTypeGoodsConfig(GoodsType Type) {
 
 const GoodsConfig& ConfigManager::GetRandomGoodsConfig() { return GetTypeGoodsConfig(GetRandomGoodsType()); }
 
+const GoodsConfig& ConfigManager::GetFreeGoodsConfig(std::int32_t Category) {
+    if (Category < 0 || Category >= EnumValue(GoodsType::None)) return GetRandomGoodsConfig();
+    return GetTypeGoodsConfig(static_cast<GoodsType>(Category));
+}
+
 ProjectType ConfigManager::GetProjectTypeBaseOnArea() {
     const AreaConfig& area = GetAreaConfig(CurrentArea());
     return ProjectTypeAt(Random::Range(0, 100), area);
 }
 
 const CompanyConfig& ConfigManager::GetRandomCompany() {
-    const ProjectType type = GetProjectTypeBaseOnArea();
-    return UniformPick(
-        FindAll(Instance().config.CompanyConfigs, [&](const CompanyConfig& c) { return c.Type == type; }),
-        [&] { return fmt::format("company of Type {}", EnumName(type)); });
+    // A line of business none of whose companies is listed yet this year (no web portal in 1997) is drawn
+    // again, as a project level with no project is.
+    const std::int32_t year = DataController::inst().getUserData().CurrentTime.Year;
+    constexpr int kTypeDraws = 64;
+    for (int draw = 1;; ++draw) {
+        const ProjectType type = GetProjectTypeBaseOnArea();
+        const auto ofType = FindAll(Instance().config.CompanyConfigs, [&](const CompanyConfig& c) { return c.Type == type; });
+        std::vector<const CompanyConfig*> listed;
+        std::ranges::copy_if(ofType, std::back_inserter(listed), [&](const CompanyConfig* c) { return c->ListYear <= year; });
+        if (!listed.empty() || ofType.empty() || draw >= kTypeDraws)
+            return UniformPick(ofType.empty() ? ofType : listed,
+                               [&] { return fmt::format("company of Type {} listed by {}", EnumName(type), year); });
+    }
 }
 
 std::int32_t ConfigManager::GetProjectLevelProbability() {
@@ -539,8 +555,7 @@ bool ConditionHolds(const TriggerCondition& Condition, EventPlace Place, const U
 
 // The player record is read once per selection, not once per condition.
 bool AllConditionsHold(const TriggerEventConfig& event, EventPlace Place, const UserData& user) {
-    return std::ranges::all_of(event.Conditions,
-                               [&](const TriggerCondition& c) { return ConditionHolds(c, Place, user); });
+    return AllOf(event.Conditions, [&](const TriggerCondition& c) { return ConditionHolds(c, Place, user); });
 }
 
 // The person an event with a choice leads to, when its second choice is to befriend them.
@@ -623,7 +638,7 @@ std::vector<const TriggerEventConfig*> ConfigManager::GetSuitableTrigerEvent() {
     const std::int32_t year = DataController::inst().getUserData().CurrentTime.Year;
     return FindAll(Instance().config.TriggerEventConfigs, [&](const TriggerEventConfig& event) {
         if (!event.HasAction || !LegendPersonOf(event)) return false;
-        return std::ranges::all_of(event.Conditions, [&](const TriggerCondition& c) {
+        return AllOf(event.Conditions, [&](const TriggerCondition& c) {
             return c.Type != TriggerType::Time || TimeConditionHolds(c, year);
         });
     });

@@ -93,6 +93,9 @@ public:
     static GoodsType GetRandomGoodsType();
     static const GoodsConfig& GetTypeGoodsConfig(GoodsType Type);
     static const GoodsConfig& GetRandomGoodsConfig();
+    // The goods a free-goods reward gives: one of the category its configuration names (a GoodsType value),
+    // any goods for GoodsType::None or a number outside the categories.
+    static const GoodsConfig& GetFreeGoodsConfig(std::int32_t Category);
     static ProjectType GetProjectTypeBaseOnArea();
     static const CompanyConfig& GetRandomCompany();
     static std::int32_t GetProjectLevelProbability();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -75,6 +76,10 @@ std::string_view FirstOf(const std::string& text, const std::array<std::string_v
     return {};
 }
 
+// Fame, the points the player card shows, is 名声; 声望 is the prestige level that fame and assets raise.
+constexpr std::string_view kFameWord = "名声";
+constexpr std::string_view kPrestigeWord = "声望";
+
 // ---- interactions -----------------------------------------------------------------------------------------
 
 // "z" is filled with the points a talk, dinner or gift adds: a talk or dinner adds Reward plus its bonus,
@@ -82,8 +87,15 @@ std::string_view FirstOf(const std::string& text, const std::array<std::string_v
 void Interactions(const Config& c, const Add& add) {
     int cheapest = -1;
     for (const auto& item : c.ItemConfigs) cheapest = cheapest < 0 ? item.Price : std::min(cheapest, item.Price);
+    static constexpr std::array<std::string_view, 4> kNoProgress = {"没有什么进展", "没有进展", "毫无进展", "原地踏步"};
     for (std::size_t i = 0; i < c.InterActionConfigs.size(); ++i) {
         const auto& o = c.InterActionConfigs[i];
+        // A talk or dinner adds its bonus (Increase_TalkRelationShip, Increase_DinnerRelationShip) even
+        // when it goes badly, so its text cannot say the relationship stood still (unless it shows the points).
+        if ((o.ActionType == ActionType::Chat || o.ActionType == ActionType::Dinner) && !Has(o.Text, "z") &&
+            !FirstOf(o.Text, kNoProgress).empty())
+            add(At("InterActionConfigs", i, o.Id), "Text \"" + o.Text + "\" says the relationship did not move, but a " +
+                                                      "talk or dinner adds its bonus points whatever the outcome");
         if (!Has(o.Text, "z")) continue;
         const std::string where = At("InterActionConfigs", i, o.Id);
         switch (o.ActionType) {
@@ -111,13 +123,13 @@ void Interactions(const Config& c, const Add& add) {
 // ---- choices ---------------------------------------------------------------------------------------------
 
 void ChoiceResult(const Config& c, const std::string& where, const TriggerEventResult& r, const Add& add) {
-    long long cash = 0, fame = 0;
+    long long cash = 0, fame = 0, sand = 0;
     bool hasCash = false, hasFame = false, hasSand = false;
     for (const auto& w : r.Rewards) {
         switch (w.Type) {
             case RewardType::Cash: hasCash = true, cash += w.RewardNum; break;
             case RewardType::Fame: hasFame = true, fame += w.RewardNum; break;
-            case RewardType::TimeSand: hasSand = true; break;
+            case RewardType::TimeSand: hasSand = true, sand += w.RewardNum; break;
             case RewardType::Goods: {
                 const auto g = std::find_if(c.GoodsConfigs.begin(), c.GoodsConfigs.end(),
                                             [&](const auto& x) { return x.Id == w.RewardId; });
@@ -150,7 +162,7 @@ void ChoiceResult(const Config& c, const std::string& where, const TriggerEventR
             add(where, "RewardText \"" + r.RewardText + "\" names " + N(named.front()) + " yuan, but the rewards pay " +
                            N(cash));
     }
-    if (Has(r.RewardText, "声望")) {
+    if (Has(r.RewardText, kFameWord)) {
         static constexpr std::array<std::string_view, 4> kUp = {"提升", "增加", "提高", "大振"};
         static constexpr std::array<std::string_view, 3> kDown = {"下降", "降低", "受损"};
         if (!hasFame)
@@ -162,6 +174,15 @@ void ChoiceResult(const Config& c, const std::string& where, const TriggerEventR
     }
     if (Has(r.RewardText, "时之砂") && !hasSand)
         add(where, "RewardText \"" + r.RewardText + "\" promises time sand, but no reward gives any");
+    if (Has(r.RewardText, "时之砂") && hasSand) {
+        // written as the windows write it: "20时之砂"
+        const auto amount = Counted(r.RewardText, U"时");
+        if (amount.empty())
+            add(where, "RewardText \"" + r.RewardText + "\" gives time sand without saying how much (" + N(sand) + ")");
+        else if (amount.front() != sand)
+            add(where, "RewardText \"" + r.RewardText + "\" names " + N(amount.front()) + " time sand, but the rewards give " +
+                           N(sand));
+    }
 }
 
 void Choices(const Config& c, const Add& add) {
@@ -171,6 +192,74 @@ void Choices(const Config& c, const Add& add) {
         const std::string where = At("TriggerEventConfigs", i, e.Id);
         ChoiceResult(c, where + ".FirstResults", e.FirstResults, add);
         ChoiceResult(c, where + ".SecondResults", e.SecondResults, add);
+    }
+}
+
+// ---- free goods ------------------------------------------------------------------------------------------
+
+// What a text that gives goods away promises: the words that name a kind of goods, the category they stand
+// for (None: any) and the most the gift may be worth at the dearest price a market asks.
+struct GoodsPromise {
+    std::string_view Word;
+    GoodsType Category;
+    long long MostWorth;
+};
+
+constexpr std::array<GoodsPromise, 8> kGoodsPromises = {{
+    {"家乡", GoodsType::Food, 6000}, {"老家", GoodsType::Food, 6000},  {"特产", GoodsType::Food, 6000},
+    {"吃食", GoodsType::Food, 6000}, {"日用", GoodsType::DailyUse, 3000}, {"百货", GoodsType::DailyUse, 3000},
+    {"杂货", GoodsType::DailyUse, 3000}, {"便宜", GoodsType::None, 3000},
+}};
+
+// A gift of goods whose text names no kind is still a gift, not a fortune: at most the top of a filler's
+// cash gain.
+constexpr long long kGiftMostWorth = 50000;
+
+// The dearest a market may ask for one unit of a goods of the category (None: of any goods): its base
+// price at the top of its dearest band.
+long long DearestUnit(const Config& c, GoodsType category) {
+    long long most = 0;
+    for (const auto& g : c.GoodsConfigs) {
+        if (category != GoodsType::None && g.Type != category) continue;
+        int top = 100;
+        for (const auto& band : g.PriceFluctuationRates) top = std::max(top, band.MaX);
+        most = std::max(most, static_cast<long long>(g.Price) * top / 100);
+    }
+    return most;
+}
+
+void GoodsGift(const Config& c, const std::string& where, const std::string& text, int category, long long units,
+               const Add& add) {
+    const GoodsType given = category >= 0 && category < 8 ? static_cast<GoodsType>(category) : GoodsType::None;
+    long long most = kGiftMostWorth;
+    bool named = false;  // one problem for the kind, however many of its words the text uses
+    for (const auto& p : kGoodsPromises) {
+        if (!Has(text, p.Word)) continue;
+        if (p.Category != GoodsType::None && given != p.Category && !std::exchange(named, true))
+            add(where, "the text \"" + text + "\" promises " + std::string(p.Word) + " goods (category " +
+                           N(static_cast<int>(p.Category)) + "), but the reward draws from " +
+                           (given == GoodsType::None ? std::string("every goods") : "category " + N(category)));
+        most = std::min(most, p.MostWorth);
+    }
+    const long long worth = units * DearestUnit(c, given);
+    if (worth > most)
+        add(where, "the text \"" + text + "\" gives " + N(units) + " units of goods worth up to " + N(worth) +
+                       ", more than the " + N(most) + " its words promise");
+}
+
+// Free goods are drawn at random from the category the reward names; what the words promise bounds what
+// they may be worth.
+void GoodsGifts(const Config& c, const Add& add) {
+    for (std::size_t i = 0; i < c.EventConfigs.size(); ++i) {
+        const auto& e = c.EventConfigs[i];
+        for (const auto& r : e.Results)
+            if (r.Type == ResultType::FreeGoods)
+                GoodsGift(c, At("EventConfigs", i, e.Id), e.EventText, r.ResultId, r.ResultNum, add);
+    }
+    for (std::size_t i = 0; i < c.TriggerEventConfigs.size(); ++i) {
+        const auto& e = c.TriggerEventConfigs[i];
+        if (!e.HasAction && e.Reward.Type == RewardType::Goods)
+            GoodsGift(c, At("TriggerEventConfigs", i, e.Id), e.EventText, e.Reward.RewardNum, e.Reward.RewardId, add);
     }
 }
 
@@ -248,9 +337,10 @@ std::string LunarYear(const std::string& text) {
     return {};
 }
 
-void SpringFestivalPaper(const std::string& where, const EventConfig& e, const std::string& text, const Add& add) {
+// The year of the Spring Festival the paper fits, 0 when none.
+int SpringFestivalPaper(const std::string& where, const EventConfig& e, const std::string& text, const Add& add) {
     const int y = e.TrigerYear, m = e.TrigerMonth;
-    if (m < 1 || m > 12 || y < kSpringFestivals.front().Year || y > kSpringFestivals.back().Year) return;
+    if (m < 1 || m > 12 || y < kSpringFestivals.front().Year || y > kSpringFestivals.back().Year) return 0;
     const long long first = DaysFromCivil(y, m, 1), paper = DaysFromCivil(y, m, DaysInMonth(y, m));
     static constexpr std::array<std::string_view, 4> kNear = {"临近", "将至", "快到", "即将"};
     const bool near = !FirstOf(text, kNear).empty();
@@ -264,12 +354,51 @@ void SpringFestivalPaper(const std::string& where, const EventConfig& e, const s
         add(where, "names the Spring Festival" + std::string(near ? " as near" : "") + ", but its newspaper of the end of " +
                        month + " comes out " + (near ? "after" : "too far from") + " every Spring Festival (" +
                        N(kFestivalNearDays) + " days before it at most)");
-        return;
+        return 0;
     }
     const std::string lunar = LunarYear(text);
     if (!lunar.empty() && lunar != fits->Name)
         add(where, "names the lunar year " + lunar + ", but the Spring Festival after its newspaper of the end of " +
                        month + " opens the year " + std::string(fits->Name));
+    return fits->Year;
+}
+
+// The years whose festivals the dated news must cover: every year a run can reach with its extra years.
+constexpr int kLastFestivalYear = 2006;
+
+struct FestivalDay {
+    int Year, Month, Day;
+};
+
+// The mid-autumn full moon (the 15th of the eighth lunar month).
+constexpr std::array<FestivalDay, 10> kMidAutumns = {{
+    {1997, 9, 16}, {1998, 10, 5}, {1999, 9, 24}, {2000, 9, 12}, {2001, 10, 1},
+    {2002, 9, 21}, {2003, 9, 11}, {2004, 9, 28}, {2005, 9, 18}, {2006, 10, 6},
+}};
+
+// A festival's paper comes out before the festival and at most kFestivalNearDays days before it, so that
+// the month its effects run in holds the festival. The year of the festival it fits, 0 when none.
+int FestivalPaper(const std::string& where, const EventConfig& e, std::string_view name,
+                  const std::vector<FestivalDay>& days, const Add& add) {
+    const int y = e.TrigerYear, m = e.TrigerMonth;
+    if (m < 1 || m > 12) return 0;
+    const long long paper = DaysFromCivil(y, m, DaysInMonth(y, m));
+    for (const auto& f : days) {
+        const long long day = DaysFromCivil(f.Year, f.Month, f.Day);
+        if (day > paper && day <= paper + kFestivalNearDays) return f.Year;
+    }
+    if (y < days.front().Year || y > days.back().Year) return 0;
+    const std::string month = N(y) + "-" + (m < 10 ? "0" : "") + N(m);
+    add(where, "names " + std::string(name) + ", but its newspaper of the end of " + month +
+                   " comes out after the festival or too long before it: its effects run in the month after the "
+                   "paper, which must hold the festival");
+    return 0;
+}
+
+std::vector<FestivalDay> NationalDays() {
+    std::vector<FestivalDay> days;
+    for (int y = kFirstYear; y <= kLastFestivalYear; ++y) days.push_back({y, 10, 1});
+    return days;
 }
 
 struct MonthBound {
@@ -279,7 +408,7 @@ struct MonthBound {
 
 // Words that tie a newspaper to a time of the year, and the months whose newspaper may use them.
 constexpr std::array<MonthBound, 14> kMonthBound = {{
-    {"中秋", {8, 9, 10}}, {"月饼", {8, 9, 10}}, {"国庆", {9, 10, 0}}, {"元旦", {12, 1, 0}},
+    {"中秋", {8, 9, 10}}, {"月饼", {8, 9, 10}}, {"国庆", {9, 0, 0}}, {"元旦", {12, 1, 0}},
     {"圣诞", {11, 12, 0}}, {"端午", {5, 6, 0}}, {"元宵", {1, 2, 3}}, {"年底", {11, 12, 0}},
     {"岁末", {11, 12, 1}}, {"年终", {11, 12, 1}}, {"年关", {12, 1, 2}}, {"暑假", {6, 7, 8}},
     {"寒假", {12, 1, 2}}, {"开学", {2, 8, 9}},
@@ -287,12 +416,16 @@ constexpr std::array<MonthBound, 14> kMonthBound = {{
 
 void DatedNews(const Config& c, const Add& add) {
     static constexpr std::array<std::string_view, 4> kSpring = {"春节", "过年", "年货", "除夕"};
+    const std::vector<FestivalDay> midAutumns(kMidAutumns.begin(), kMidAutumns.end()), nationalDays = NationalDays();
+    std::set<int> spring, midAutumn, national;  // the years whose festival has its paper
     for (std::size_t i = 0; i < c.EventConfigs.size(); ++i) {
         const auto& e = c.EventConfigs[i];
         if (e.Type != EventType::Time) continue;
         const std::string where = At("EventConfigs", i, e.Id);
         const std::string text = e.Name + "\n" + e.EventText;
-        if (!FirstOf(text, kSpring).empty()) SpringFestivalPaper(where, e, text, add);
+        if (!FirstOf(text, kSpring).empty()) spring.insert(SpringFestivalPaper(where, e, text, add));
+        if (Has(text, "中秋")) midAutumn.insert(FestivalPaper(where, e, "the mid-autumn festival", midAutumns, add));
+        if (Has(text, "国庆")) national.insert(FestivalPaper(where, e, "National Day", nationalDays, add));
         for (const auto& b : kMonthBound)
             if (Has(text, b.Word) && std::find(b.Months.begin(), b.Months.end(), e.TrigerMonth) == b.Months.end()) {
                 std::string months;
@@ -301,6 +434,15 @@ void DatedNews(const Config& c, const Add& add) {
                 add(where, "names \"" + std::string(b.Word) + "\", but its newspaper comes out at the end of month " +
                                N(e.TrigerMonth) + " (it fits the months " + months + ")");
             }
+    }
+    // Every year of a run has its festivals, not only the first ones.
+    for (int y = kFirstYear; y <= kLastFestivalYear; ++y) {
+        const auto missing = [&](const std::set<int>& years, const std::string& what) {
+            if (!years.contains(y)) add("EventConfigs", "no dated newspaper announces " + what + " of " + N(y));
+        };
+        missing(spring, "the Spring Festival");
+        missing(midAutumn, "the mid-autumn festival");
+        missing(national, "National Day");
     }
 }
 
@@ -393,6 +535,7 @@ void ForEachText(const Config& c, const std::function<void(const std::string&, s
         const auto& it = c.ItemConfigs[i];
         fn(At("ItemConfigs", i, it.Id), "Name", it.Name, y);
         fn(At("ItemConfigs", i, it.Id), "Describe", it.Describe, y);
+        fn(At("ItemConfigs", i, it.Id), "BuffDescribe", it.BuffDescribe, y);
         fn(At("ItemConfigs", i, it.Id), "BuffEffectDescribe", it.BuffEffectDescribe, y);
     }
     for (std::size_t i = 0; i < c.ReserchConfigs.size(); ++i) {
@@ -414,6 +557,17 @@ void Years(const Config& c, const Add& add) {
                                N(a.Year) + " on, but this one can be read in " + N(year));
                 return;
             }
+    });
+}
+
+// One word for fame: a text of the content that says 声望 speaks of the prestige level, which no reward,
+// bonus, risk or rumor of the content moves or names (they all deal in fame). The prestige titles
+// themselves are names, not texts about fame.
+void FameWord(const Config& c, const Add& add) {
+    ForEachText(c, [&](const std::string& where, std::string_view field, const std::string& text, int) {
+        if (where.starts_with("PrestigeConfigs[") || !Has(text, kPrestigeWord)) return;
+        add(where, std::string(field) + " \"" + text + "\" says " + std::string(kPrestigeWord) +
+                       ", the word of the prestige level; fame is " + std::string(kFameWord));
     });
 }
 
@@ -460,9 +614,11 @@ long long ParseNumber(const std::u32string& digits) {
 void Check(const Config& config, const std::function<void(std::string, std::string)>& add) {
     Interactions(config, add);
     Choices(config, add);
+    GoodsGifts(config, add);
     Settlements(config, add);
     DatedNews(config, add);
     Years(config, add);
+    FameWord(config, add);
     ZeroGains(config, add);
 }
 

@@ -8,6 +8,7 @@
 #include "data/ConfigManager.h"
 #include "platform/rules/Prefs.h"
 #include "data/RecordCodec.h"
+#include "data/SaveFormat.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/umengController.h"
 
@@ -233,7 +234,12 @@ std::vector<std::pair<std::string_view, std::string>> DataController::NewGameTex
 }
 
 void DataController::Start() {
+    SaveFormat::Check();
+    // A configuration that cannot be loaded stops the start before the store is touched.
+    (void)ConfigManager::Instance();
     if (Prefs::HasKey(Prefs::InitStateKey) && Prefs::InitState()) {
+        // Records are read in the current format only: an older store is brought up to it first.
+        SaveFormat::Upgrade();
         // "InitState" is stored before the records, so a set-up stopped half-way (by an older build that
         // did not write them as one group) leaves it set with records missing: create just those.
         const auto missing = NewGameTexts([](std::string_view key) { return Prefs::GetText(key).empty(); });
@@ -256,6 +262,7 @@ void DataController::Start() {
     {
         PrefsWriteGroup group;
         Prefs::SetInitState(true);
+        Prefs::SetSaveFormat(SaveFormat::Current);
         for (const auto& [key, text] : records) Prefs::SetText(key, text);
     }
     umengController::instance().UmengEvent("Opening_number");
@@ -272,20 +279,14 @@ void DataController::OnApplicationQuit() {
     Prefs::Flush();
 }
 
-void DataController::RegisterSaver(Saver who, std::function<void()> save) {
-    savers_.at(static_cast<std::size_t>(who)) = std::move(save);
-}
-
 void DataController::SaveData() {
     PrefsWriteGroup group;
-    for (Saver who : SaveOrder) {
-        const auto& save = savers_.at(static_cast<std::size_t>(who));
-        if (!save) continue;
+    for (const SaveStep& step : SaveSteps) {
         try {
-            save();
+            step.Save();
         } catch (const std::exception& e) {
             // One manager's failure must not cost the others their saves.
-            Log::Error("saving: manager {} failed: {}", static_cast<int>(who), e.what());
+            Log::Error("saving: {} failed: {}", step.Name, e.what());
         }
     }
 }

@@ -41,6 +41,12 @@
 #include "data/StaffData.h"
 #include "data/UserData.h"
 
+// One manager's part of the save pass.
+struct SaveStep {
+    std::string Name;
+    std::function<void()> Save;
+};
+
 class DataController : public Singleton<DataController> {
 public:
     static DataController& inst() { return Instance(); }
@@ -165,35 +171,12 @@ public:
     DataHooks Hooks;
 
     // ---- the save pass ---------------------------------------------------------------------------------
-    // The managers whose SaveData the pass calls. Each manager registers its SaveData in its Init (again
-    // registering replaces):
-    //     DataController::inst().RegisterSaver(DataController::Saver::ShopManager,
-    //                                          [] { ShopManager::Instance().SaveData(); });
-    // A manager that never ran Init has nothing loaded and is simply not called.
-    enum class Saver {
-        ShopManager,
-        ProjectManager,
-        CompanyManager,
-        StaffManager,
-        FriendManager,
-        EventManager,
-        InviteManager,
-        ItemManager,
-        PersonStrengthenManager,
-        QuarterReportManager,
-        ResearchManager,
-        SettleManager,
-    };
-    // The order of the pass (PersonStrengthenManager saves twice).
-    static constexpr std::array<Saver, 13> SaveOrder = {
-        Saver::ShopManager,   Saver::ProjectManager,          Saver::CompanyManager,       Saver::StaffManager,
-        Saver::FriendManager, Saver::EventManager,            Saver::InviteManager,        Saver::ItemManager,
-        Saver::PersonStrengthenManager, Saver::QuarterReportManager, Saver::ResearchManager,
-        Saver::PersonStrengthenManager, Saver::SettleManager};
-    void RegisterSaver(Saver who, std::function<void()> save);
-    // Writes every registered manager's state back, in SaveOrder, as one write group; only the records it
-    // changes are stored. Every SaveMoment (a day step, a player action, an input event) runs it at its end,
-    // inside the moment's transaction; the app on pause and quit. A manager whose save fails is logged and the others still save.
+    // What the pass calls, in order: installed by the composition layer (game/GameSetup.cpp), each step
+    // writing one manager's state back when that manager has loaded any.
+    std::vector<SaveStep> SaveSteps;
+    // Runs SaveSteps as one write group; only the records they change are stored. Every SaveMoment (a day
+    // step, a player action, an input event) runs it at its end, inside the moment's transaction; the app on
+    // pause and quit. A step that fails is logged and the others still save.
     void SaveData();
 
     // ---- fresh records as a new game (and a settlement) starts them ---------------------------------------
@@ -205,6 +188,10 @@ public:
     static ReportData NewReportData(std::int64_t cash);
     static SettleData NewSettleData();        // every settlement row; StartTime = now
     static GuideData NewGuideData();          // the seven guides, unfinished
+
+    // Keeps the text of an unreadable stored value under "<key>.broken-N" (the first free N, or the one that
+    // already holds this very text) and returns that key.
+    static std::string KeepAside(std::string_view key, const std::string& text);
 
     // Unreadable or missing records replaced since the app started, in the order met.
     [[nodiscard]] const std::vector<RecordRepair>& Repairs() const { return repairs_; }
@@ -236,9 +223,7 @@ private:
     void ForEachRecord(Visit&& visit);
     template <class Wanted>
     std::vector<std::pair<std::string_view, std::string>> NewGameTexts(Wanted&& wanted);
-    std::string KeepAside(std::string_view key, const std::string& text);
 
-    std::array<std::function<void()>, 12> savers_{};
     std::vector<RecordRepair> repairs_;
     int momentDepth_ = 0;  // SaveMoments open
     friend class SaveMoment;

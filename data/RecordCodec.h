@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/ParseReal.h"
 #include "core/ShortText.h"
 #include "core/Time.h"
 #include "data/ConfigEnums.h"
@@ -273,7 +274,7 @@ bool WholeNumber(std::string_view number, T& out) {
         return ec == std::errc() && ptr == end;
     }
     double real = 0;
-    const auto [ptr, ec] = std::from_chars(number.data(), end, real);
+    const auto [ptr, ec] = ParseReal(number.data(), end, real);
     if (ec != std::errc() || ptr != end || std::trunc(real) != real) return false;
     using Limits = std::numeric_limits<T>;
     // Both bounds are exact in a double: the lowest value and one past the highest (a power of two).
@@ -483,5 +484,17 @@ public:
             throw PlainError(where.empty() ? fault.reason : fmt::format("at {}: {}", where, fault.reason));
         }
         return record;
+    }
+
+    // Why `text` does not read as an R, or an empty text when it does (or is empty: nothing stored).
+    template <class R>
+    static std::string Problem(std::string_view text) {
+        if (text.empty()) return {};
+        try {
+            (void)Decode<R>(text);
+            return {};
+        } catch (const PlainError& e) {
+            return e.what();
+        }
     }
 };

@@ -7,6 +7,7 @@
 #include "data/DataController.h"
 #include "data/SaveMoment.h"
 #include "platform/rules/umengController.h"
+#include "core/Algorithm.h"
 
 namespace {
 // Runs `after` when the scope ends, also when a handler threw: a failing day must still use up its time,
@@ -88,9 +89,9 @@ void TimeController::ChangetSpeedUpFold(float Fold) {
 
 void TimeController::Stop() { DataController::inst().setTime(CurrentTime); }
 
-bool TimeController::IsBigMonth(int month) const { return std::ranges::find(BigMonth, month) != BigMonth.end(); }
+bool TimeController::IsBigMonth(int month) const { return Contains(BigMonth, month); }
 bool TimeController::IsSmallMonth(int month) const {
-    return std::ranges::find(SmallMonth, month) != SmallMonth.end();
+    return Contains(SmallMonth, month);
 }
 
 void TimeController::PassOneDay() {

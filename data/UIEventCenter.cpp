@@ -185,13 +185,7 @@ void UIEventCenter::ClearAll() {
 // ---- clock link ------------------------------------------------------------------------------------------
 
 void UIEventCenter::Init() {
-    if (HasBlendTimeEvent) return;
-    auto& clock = TimeController::Instance();
-    clock.OnTimeStateChange += [] { UIEventCenter::Instance().TimeStateChange(); };
-    clock.SpendOneDay += [] { UIEventCenter::Instance().SpendOneDay(); };
-    clock.SpendOneWeek += [] { UIEventCenter::Instance().SpendOnWeek(); };
-    clock.SpendOneMonth += [] { UIEventCenter::Instance().SpendOneMonth(); };
-    clock.SpendOneYear += [] { UIEventCenter::Instance().SpendOneYear(); };
+    // From now on the queue answers the clock (game/GameSetup.cpp lists its answers, after the rules').
     HasBlendTimeEvent = true;
 }
 

@@ -1,6 +1,10 @@
 #include "game/GameSetup.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "business/CompanyManager.h"
 #include "business/PersonStrengthenManager.h"
@@ -8,6 +12,9 @@
 #include "business/QuarterReportManager.h"
 #include "business/SettleManager.h"
 #include "business/StaffManager.h"
+#include "core/Error.h"
+#include "core/Signal.h"
+#include "core/Singleton.h"
 #include "core/Time.h"
 #include "data/DataController.h"
 #include "data/TriggerFacts.h"
@@ -22,16 +29,72 @@
 #include "trade/ResearchManager.h"
 #include "trade/ShopManager.h"
 #include "trade/TransportManager.h"
+#include "core/Algorithm.h"
 
 namespace {
 
+using GameSetup::GameSignal;
+using GameSetup::SignalAnswer;
+
+// The managers whose Init step has run in this world: only they answer signals and save.
+class LoadedManagers : public Singleton<LoadedManagers> {
+public:
+    std::set<std::string, std::less<>> names;
+    bool answersConnected = false;  // Install again in the same world connects nothing twice
+};
+
+bool Loaded(std::string_view manager) {
+    if (manager == "UIEventCenter") return UIEventCenter::Exists() && UIEventCenter::Instance().HasBlendTimeEvent;
+    return LoadedManagers::Exists() && LoadedManagers::Instance().names.contains(manager);
+}
+
 template <class Manager>
 ClockStep InitOf(const char* name) {
-    return {name, [] { Manager::Instance().Init(); }};
+    return {name, [name] {
+                Manager::Instance().Init();
+                LoadedManagers::Instance().names.emplace(name);
+            }};
+}
+
+template <class Manager>
+SaveStep SaveOf(const char* name) {
+    return {name, [name] {
+                if (Loaded(name)) Manager::Instance().SaveData();
+            }};
+}
+
+Signal<>& SignalOf(GameSignal signal) {
+    auto& clock = TimeController::Instance();
+    switch (signal) {
+        case GameSignal::Day: return clock.SpendOneDay;
+        case GameSignal::Week: return clock.SpendOneWeek;
+        case GameSignal::TwoWeeks: return clock.SpendTwoWeek;
+        case GameSignal::Month: return clock.SpendOneMonth;
+        case GameSignal::Quarter: return clock.SpendOneQuarter;
+        case GameSignal::Year: return clock.SpendOneYear;
+        case GameSignal::TimeOver: return clock.OnTimeOver;
+        case GameSignal::TimeStateChange: return clock.OnTimeStateChange;
+        case GameSignal::AreaChange: return TransportManager::Instance().ChangeArea;
+    }
+    throw PlainError("unknown game signal");
+}
+
+// One handler per signal runs that signal's answers in the table's order.
+void ConnectAnswers() {
+    auto& loaded = LoadedManagers::Instance();
+    if (loaded.answersConnected) return;
+    loaded.answersConnected = true;
+    std::map<GameSignal, std::vector<SignalAnswer>> bySignal;
+    for (auto& answer : GameSetup::SignalAnswers()) bySignal[answer.Signal].push_back(std::move(answer));
+    for (auto& [signal, answers] : bySignal)
+        SignalOf(signal) += [answers = std::move(answers)] {
+            for (const SignalAnswer& answer : answers)
+                if (Loaded(answer.Manager)) answer.Run();
+        };
 }
 
 std::vector<ClockStep> Without(std::vector<ClockStep> steps, const std::vector<std::string>& names) {
-    std::erase_if(steps, [&](const ClockStep& s) { return std::ranges::find(names, s.Name) != names.end(); });
+    std::erase_if(steps, [&](const ClockStep& s) { return Contains(names, s.Name); });
     return steps;
 }
 
@@ -97,12 +160,76 @@ std::vector<ClockStep> GameSetup::InitSteps() {
     };
 }
 
+std::vector<GameSetup::SignalAnswer> GameSetup::SignalAnswers() {
+    using S = GameSignal;
+    return {
+        {S::Day, "StaffManager", [] { StaffManager::Instance().ReduceBuffDay(); }},
+        {S::Day, "InviteManager", [] { InviteManager::Instance().OnInvite(); }},
+        {S::Day, "ProjectManager", [] { ProjectManager::Instance().CheckMyProject(); }},
+        {S::Day, "ShopManager", [] { ShopManager::Instance().SellGoodsEveryDay(); }},
+        {S::Day, "RumorManager", [] { RumorManager::Instance().ReduceDay(); }},
+        {S::Day, "UIEventCenter", [] { UIEventCenter::Instance().SpendOneDay(); }},
+
+        {S::Week, "UIEventCenter", [] { UIEventCenter::Instance().SpendOnWeek(); }},
+        {S::TwoWeeks, "ProjectManager", [] { ProjectManager::Instance().CheckRisk(); }},
+
+        {S::Month, "EventManager", [] { EventManager::Instance().CheckEvent(); }},
+        {S::Month, "FriendManager", [] { FriendManager::Instance().RecoveryPower(); }},
+        {S::Month, "StaffManager", [] { StaffManager::Instance().PayOutWages(); }},
+        {S::Month, "ShopManager", [] { ShopManager::Instance().ReflashShopGoods(); }},
+        {S::Month, "CompanyManager", [] { CompanyManager::Instance().GetDividends(); }},
+        {S::Month, "CompanyManager", [] { CompanyManager::Instance().ReflashCompany(); }},
+        {S::Month, "UIEventCenter", [] { UIEventCenter::Instance().SpendOneMonth(); }},
+
+        {S::Quarter, "QuarterReportManager", [] { QuarterReportManager::Instance().GetReportText(); }},
+
+        {S::Year, "SettleManager", [] { SettleManager::Instance().SettleNotice(); }},
+        {S::Year, "StaffManager", [] { StaffManager::Instance().IncreaseSalary(); }},
+        {S::Year, "RumorManager", [] { RumorManager::Instance().ReflashRumor(); }},
+        {S::Year, "UIEventCenter", [] { UIEventCenter::Instance().SpendOneYear(); }},
+
+        {S::TimeOver, "SettleManager", [] { SettleManager::Instance().EndSettle(); }},
+        {S::TimeStateChange, "UIEventCenter", [] { UIEventCenter::Instance().TimeStateChange(); }},
+
+        {S::AreaChange, "ShopManager", [] { ShopManager::Instance().OnAreaChange(); }},
+        {S::AreaChange, "CompanyManager", [] { CompanyManager::Instance().ChangetArea(); }},
+    };
+}
+
+std::vector<SaveStep> GameSetup::SaveSteps() {
+    return {
+        SaveOf<ShopManager>("ShopManager"),
+        SaveOf<ProjectManager>("ProjectManager"),
+        SaveOf<CompanyManager>("CompanyManager"),
+        SaveOf<StaffManager>("StaffManager"),
+        SaveOf<FriendManager>("FriendManager"),
+        SaveOf<EventManager>("EventManager"),
+        SaveOf<InviteManager>("InviteManager"),
+        SaveOf<ItemManager>("ItemManager"),
+        SaveOf<PersonStrengthenManager>("PersonStrengthenManager"),
+        SaveOf<QuarterReportManager>("QuarterReportManager"),
+        SaveOf<ResearchManager>("ResearchManager"),
+        SaveOf<PersonStrengthenManager>("PersonStrengthenManager"),
+        SaveOf<SettleManager>("SettleManager"),
+    };
+}
+
+void GameSetup::RunStep(std::string_view name) {
+    for (const auto& steps : {StartUpSteps(), InitSteps()})
+        for (const ClockStep& step : steps)
+            if (step.Name == name) return step.Run();
+    throw PlainError(fmt::format("no start-up or Init step named {}", name));
+}
+
 void GameSetup::Install(const Options& options) {
     auto& clock = TimeController::Instance();
     clock.StartSteps = Without(StartUpSteps(), options.Without);
     clock.InitSteps = Without(InitSteps(), options.Without);
+    ConnectAnswers();
 
-    auto& hooks = DataController::inst().Hooks;
+    auto& data = DataController::inst();
+    data.SaveSteps = SaveSteps();
+    auto& hooks = data.Hooks;
     hooks.CheckGuideCondition = CheckGuideCondition;
     hooks.AddSettleText = [](SettleType type, std::int64_t num, std::int32_t id) {
         SettleManager::Instance().AddSettleText(type, num, id);

@@ -6,41 +6,47 @@ install(FILES "${CMAKE_CURRENT_LIST_DIR}/veltrane.desktop" DESTINATION "${CMAKE_
 install(FILES "${CMAKE_SOURCE_DIR}/assets/images/veltrane.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/org.veltrane.Veltrane.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-install(FILES "${CMAKE_SOURCE_DIR}/README.md" "${CMAKE_SOURCE_DIR}/CHANGELOG.md"
+install(FILES "${CMAKE_SOURCE_DIR}/README.md" "${CMAKE_SOURCE_DIR}/CHANGELOG.md" "${CMAKE_CURRENT_LIST_DIR}/copyright"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/veltrane")
+# Shell completion of veltrane-cli's commands, goods, areas, places and friends, where bash-completion and
+# zsh look for a package's.
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/completion/veltrane-cli.bash" RENAME veltrane-cli
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions")
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/completion/_veltrane-cli" DESTINATION "${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions")
 
-# Man pages (section 6, games) from the programs' own --help, so they never drift from it.
-find_program(HELP2MAN_PROGRAM help2man)
-find_program(GZIP_PROGRAM gzip)
+# The man pages (section 6, games) and the package's changelog, written for a terminal of 80 columns and
+# gzipped as Debian keeps them. The pages carry the version and the month they were built in (or
+# SOURCE_DATE_EPOCH's, for a reproducible build).
+find_program(GZIP_PROGRAM gzip REQUIRED)
+string(TIMESTAMP VELTRANE_MAN_DATE "%B %Y" UTC)
 set(VELTRANE_MAN_PAGES)
-if(HELP2MAN_PROGRAM AND GZIP_PROGRAM)
-  set(names_veltrane "a business and trading game set in China from 1997")
-  set(names_veltrane-cli "play Veltrane 1997 from the command line")
-  foreach(program IN ITEMS veltrane veltrane-cli)
-    set(page "${CMAKE_BINARY_DIR}/man/${program}.6")
-    add_custom_command(
-      OUTPUT "${page}.gz"
-      COMMAND "${CMAKE_COMMAND}" -E env ASAN_OPTIONS=detect_leaks=0 LC_ALL=C.UTF-8
-              "${HELP2MAN_PROGRAM}" --locale=C.UTF-8 --no-info --section 6 --version-string "${PROJECT_VERSION}"
-              --name "${names_${program}}" --include "${CMAKE_CURRENT_LIST_DIR}/${program}.h2m"
-              --output "${page}" "$<TARGET_FILE:${program}>"
-      COMMAND "${GZIP_PROGRAM}" -9nf "${page}"
-      DEPENDS ${program} "${CMAKE_CURRENT_LIST_DIR}/${program}.h2m"
-      COMMENT "Writing the man page of ${program}"
-      VERBATIM)
-    list(APPEND VELTRANE_MAN_PAGES "${page}.gz")
-  endforeach()
-  add_custom_target(veltrane_man_pages ALL DEPENDS ${VELTRANE_MAN_PAGES})
-  install(FILES ${VELTRANE_MAN_PAGES} DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
-else()
-  message(WARNING "help2man or gzip not found: no man pages are built or installed (scripts/deps.sh installs help2man)")
-endif()
+foreach(text IN ITEMS veltrane.6 veltrane-cli.6 changelog)
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/${text}.in" "${CMAKE_BINARY_DIR}/man/${text}" @ONLY)
+  add_custom_command(
+    OUTPUT "${CMAKE_BINARY_DIR}/man/${text}.gz"
+    COMMAND "${GZIP_PROGRAM}" -9nkf "${CMAKE_BINARY_DIR}/man/${text}"
+    DEPENDS "${CMAKE_BINARY_DIR}/man/${text}"
+    VERBATIM)
+  list(APPEND VELTRANE_MAN_PAGES "${CMAKE_BINARY_DIR}/man/${text}.gz")
+endforeach()
+add_custom_target(veltrane_man_pages ALL DEPENDS ${VELTRANE_MAN_PAGES})
+install(FILES "${CMAKE_BINARY_DIR}/man/veltrane.6.gz" "${CMAKE_BINARY_DIR}/man/veltrane-cli.6.gz"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES "${CMAKE_BINARY_DIR}/man/changelog.gz" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/veltrane")
+
+# `cmake --install --strip` (and so the package) strips the programs as Debian's packaging does: after the
+# plain strip of their install rules, the .comment and .note sections too.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program IN ITEMS veltrane veltrane-cli)
+      execute_process(COMMAND \"${CMAKE_CURRENT_LIST_DIR}/strip.sh\"
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VELTRANE_GAMES_INSTALL_DIR}/\${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
 
 # What the installation holds, to build before `cmake --install` (scripts/play.sh builds it).
-add_custom_target(player DEPENDS veltrane veltrane-cli)
-if(TARGET veltrane_man_pages)
-  add_dependencies(player veltrane_man_pages)
-endif()
+add_custom_target(player DEPENDS veltrane veltrane-cli veltrane_man_pages)
 
 # The Debian package. The shared libraries' packages come from dpkg-shlibdeps; the font is needed at run
 # time only, found through fontconfig, and SDL2_mixer is loaded when the first sound plays (no link for

@@ -18,6 +18,7 @@
 #include "trade/ResearchManager.h"
 #include "trade/ShopManager.h"
 #include "trade/TransportManager.h"
+#include "core/Algorithm.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ const EventConfig* UniformPick(const std::vector<const EventConfig*>& pool) {
 }
 
 bool AppliesIn(const EventConfig& event, AreaName area) {
-    return std::ranges::any_of(event.AreaList, [&](AreaName a) { return a == AreaName::None || a == area; });
+    return AnyOf(event.AreaList, [&](AreaName a) { return a == AreaName::None || a == area; });
 }
 
 }  // namespace
@@ -49,12 +50,6 @@ void EventManager::Init() {
     CurrentEvent = std::move(saved.CurrentEvent);
     EffectiveEvent = std::move(saved.EffectiveEvent);
     NeverAgainEvent = std::move(saved.NeverAgainEvent);
-    if (!HasBlendTimeEvent) {
-        TimeController::Instance().SpendOneMonth += [] { EventManager::Instance().CheckEvent(); };
-        HasBlendTimeEvent = true;
-    }
-    DataController::inst().RegisterSaver(DataController::Saver::EventManager,
-                                         [] { EventManager::Instance().SaveData(); });
 }
 
 void EventManager::SaveData() const {
@@ -113,7 +108,7 @@ std::optional<EventConfig> EventManager::DailyCheck() const {
     if (Random::Range(0, 4) == 3) return std::nullopt;
     if (DailyEventList.empty()) return std::nullopt;
     const EventConfig* event = UniformPick(DailyEventList);
-    const bool running = std::ranges::any_of(*EffectiveEvent, [&](const EventConfig& e) { return e.Id == event->Id; });
+    const bool running = AnyOf(*EffectiveEvent, [&](const EventConfig& e) { return e.Id == event->Id; });
     if (running) event = UniformPick(DailyEventList);  // one more draw, taken as it comes
     return *event;
 }
@@ -151,7 +146,8 @@ void EventManager::ApplyResult(const EventConfig& event, const Result& result) {
         case ResultType::TimeSand:  // a news event pays no time sand
             break;
         case ResultType::FreeGoods: {
-            const GoodsConfig& goods = ConfigManager::GetRandomGoodsConfig();
+            // ResultId names the category the newspaper's words promise ("家乡特产": food)
+            const GoodsConfig& goods = ConfigManager::GetFreeGoodsConfig(result.ResultId);
             ShopManager::Instance().AddGoodsFree(goods.Id, result.ResultNum);
             FreeGetGoods = Goods{goods.Id, 0, result.ResultNum, 0};
             center.ReflashShopGoods.Raise();
@@ -265,7 +261,7 @@ void EventManager::GetReward(const EventReward& reward) {
 }
 
 bool EventManager::IsNeverAgain(std::int32_t id) const {
-    return NeverAgainEvent && std::ranges::find(*NeverAgainEvent, id) != NeverAgainEvent->end();
+    return NeverAgainEvent && Contains(*NeverAgainEvent, id);
 }
 
 void EventManager::AddNeverAgain(std::int32_t id) {

@@ -31,7 +31,6 @@ public:
     std::optional<std::vector<std::int32_t>> NeverAgainEvent;
     std::optional<Goods> LossGoods;     // the latest goods-loss result, Num negative
     std::optional<Goods> FreeGetGoods;  // the latest free-goods result: Id and Num
-    bool HasBlendTimeEvent = false;
 
     void Init();
     // The month end.

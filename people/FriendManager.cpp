@@ -19,6 +19,7 @@
 #include "people/PeopleText.h"
 #include "trade/BuffManager.h"
 #include "trade/ItemManager.h"
+#include "core/Algorithm.h"
 
 namespace {
 
@@ -90,12 +91,6 @@ void FriendManager::Init() {
     HasFindFriendList = saved.HasFindFriendList;
     HasNewFriend = saved.HasNewFriend;
     FreeFriend = saved.FreeFriend;
-    if (!HasBlendTimeEvent) {
-        TimeController::Instance().SpendOneMonth += [] { FriendManager::Instance().RecoveryPower(); };
-        HasBlendTimeEvent = true;
-    }
-    DataController::inst().RegisterSaver(DataController::Saver::FriendManager,
-                                         [] { FriendManager::Instance().SaveData(); });
 }
 
 void FriendManager::SaveData() const {
@@ -132,16 +127,16 @@ void FriendManager::RecoveryPower() {
 
 Friend* FriendManager::Find(std::int32_t id) {
     if (!FriendList) return nullptr;
-    auto it = std::ranges::find(*FriendList, id, &Friend::Id);
+    auto it = FindBy(*FriendList, id, &Friend::Id);
     return it == FriendList->end() ? nullptr : &*it;
 }
 
 bool FriendManager::IsInFrendList(std::int32_t id) const {
-    return FriendList && std::ranges::find(*FriendList, id, &Friend::Id) != FriendList->end();
+    return FriendList && FindBy(*FriendList, id, &Friend::Id) != FriendList->end();
 }
 
 bool FriendManager::HasMet(std::int32_t id) const {
-    return std::ranges::find(HasFindFriendList, id) != HasFindFriendList.end();
+    return Contains(HasFindFriendList, id);
 }
 
 Friend& FriendManager::GetFriend(std::int32_t id) {
@@ -274,7 +269,7 @@ std::optional<InterActionConfig> FriendManager::InviteToStaff(std::int32_t id) {
     if (outcome.HasReward) {
         StaffManager::Instance().InviteStaff(StaffManager::NewStaff(*f));
         auto& friends = Friends();
-        friends.erase(std::ranges::find(friends, id, &Friend::Id));  // the person stays met
+        friends.erase(FindBy(friends, id, &Friend::Id));  // the person stays met
     }
     AddPower(-1);
     return outcome;

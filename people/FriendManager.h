@@ -24,7 +24,6 @@ public:
     std::optional<std::vector<Friend>> FriendList;
     std::vector<std::int32_t> HasFindFriendList;  // every legend person met in this run, in order
     bool HasNewFriend = false;                    // the main screen's red dot on the contacts button
-    bool HasBlendTimeEvent = false;
     bool FreeFriend = false;  // the one free friend of the run has been granted
     // Its window has been queued in this process and not yet opened (not saved: a window lost by quitting
     // is queued again at the next cash or fame change).

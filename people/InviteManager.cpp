@@ -14,6 +14,7 @@
 #include "people/FriendManager.h"
 #include "people/GuideManager.h"
 #include "trade/BuffManager.h"
+#include "core/Algorithm.h"
 
 namespace {
 std::int32_t StaffCount() {
@@ -65,11 +66,6 @@ void InviteManager::Init() {
     HasWatchAd = saved.HasWatchAd;
     AdInvitedLegendTimes = data.GetAdsData().InviteLegendPersonTimes;
     MaxInviteNum = saved.BaseInviteNum + BuffManager::Instance().GetBuffEffect(BuffType::Increase_InviteStaffNum);
-    if (!HasBlendTimeEvent) {
-        TimeController::Instance().SpendOneDay += [] { InviteManager::Instance().OnInvite(); };
-        HasBlendTimeEvent = true;
-    }
-    data.RegisterSaver(DataController::Saver::InviteManager, [] { InviteManager::Instance().SaveData(); });
 }
 
 void InviteManager::SaveData() const {
@@ -116,7 +112,7 @@ void InviteManager::OnInvite() {
         !GuideManager::Instance().HasFinish(GuideType::Distrubute)) {
         // A first candidate for the player who has not found staff by mid-year; the person stays in the pool.
         const auto& persons = ConfigManager::Instance().config.PersonConfigs;
-        const auto first = std::ranges::find(persons, FreeFirstPersonId, &PersonConfig::Id);
+        const auto first = FindBy(persons, FreeFirstPersonId, &PersonConfig::Id);
         if (first != persons.end()) {
             InviteResult free;
             free.InvitePerson = std::vector<Person>{MakePerson(*first)};
@@ -155,7 +151,7 @@ std::vector<Person> InviteManager::RandomInvitePerson() {
 
 bool InviteManager::HasInvite() const {
     if (!InviteDic) return false;
-    return std::ranges::any_of(*InviteDic, [](const auto& entry) { return entry.second.InvitePerson.has_value(); });
+    return AnyOf(*InviteDic, [](const auto& entry) { return entry.second.InvitePerson.has_value(); });
 }
 
 const std::vector<Person>* InviteManager::GetInvitePerson(InviteType type) const {

@@ -25,7 +25,6 @@ public:
     std::optional<std::vector<PersonConfig>> PersonConfigs;
     std::optional<OrderedDict<InviteType, InviteResult>> InviteDic;
     std::int32_t MaxInviteNum = 0;
-    bool HasBlendTimeEvent = false;
 
     // ---- building a candidate: attributes drawn from the configured inclusive ranges ---------------------
     static Person MakePerson(const PersonConfig& config);

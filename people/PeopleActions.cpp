@@ -24,6 +24,7 @@
 #include "trade/ItemManager.h"
 #include "trade/ResearchManager.h"
 #include "trade/ShopManager.h"
+#include "core/Algorithm.h"
 
 namespace PeopleActions {
 
@@ -121,7 +122,8 @@ void GetFillEventReward(PeoplePages::Visit& visit) {
                 center.OpenWindow("UI_UIReappearItemOrResearch", {n, 1});
             break;
         case RewardType::Goods: {
-            const GoodsConfig& goods = ConfigManager::GetRandomGoodsConfig();
+            // A filler keeps its units in RewardId; RewardNum names the category its text promises.
+            const GoodsConfig& goods = ConfigManager::GetFreeGoodsConfig(reward.RewardNum);
             ShopManager::Instance().AddGoodsFree(goods.Id, n);
             visit.RewardPicture = goods.SpritePath;
             center.ReflashShopGoods.Raise();
@@ -410,7 +412,7 @@ ActionResult ClaimFreeFriend(std::int32_t* personId) {
     if (!friends.IsLoaded() || friends.FreeFriend) return ActionResult::Refuse(NoFreeFriend);
     const auto& legends = ConfigManager::Instance().config.LegendPersonConfigs;
     // Only persons not met yet are drawn; once everyone has been met there is nobody left to give.
-    const bool anyLeft = std::ranges::any_of(legends, [&](const LegendPersonConfig& p) { return !friends.HasMet(p.Id); });
+    const bool anyLeft = AnyOf(legends, [&](const LegendPersonConfig& p) { return !friends.HasMet(p.Id); });
     if (!anyLeft) return ActionResult::Refuse(NoFreeFriend);
     const LegendPersonConfig* drawn = nullptr;
     do {

@@ -8,16 +8,11 @@
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "people/FriendManager.h"
+#include "core/Algorithm.h"
 
 void RumorManager::Init() {
     ReflashRumor();
     RumorData = DataController::inst().GetRumorData();
-    if (!HasBlendTimeEvent) {
-        auto& clock = TimeController::Instance();
-        clock.SpendOneDay += [] { RumorManager::Instance().ReduceDay(); };
-        clock.SpendOneYear += [] { RumorManager::Instance().ReflashRumor(); };
-        HasBlendTimeEvent = true;
-    }
 }
 
 void RumorManager::ReflashRumor() {
@@ -30,7 +25,7 @@ void RumorManager::ReflashRumor() {
         // looking for nobody.
         if (friends.IsInFrendList(id) || friends.HasMet(id)) continue;
         const auto& rumors = ConfigManager::Instance().config.RumorConfigs;
-        const auto rumor = std::ranges::find(rumors, id, &RumorConfig::RumorID);
+        const auto rumor = FindBy(rumors, id, &RumorConfig::RumorID);
         if (rumor == rumors.end()) {
             // A hint missing from the configuration costs the player one rumor, not the run.
             Log::Warn("the configuration has no rumor with RumorID {} (trigger event {})", id, event->Id);
@@ -43,6 +38,7 @@ void RumorManager::ReflashRumor() {
 void RumorManager::ReduceDay() {
     if (RumorData.RemainTime <= 0) return;
     if (--RumorData.RemainTime == 0) GetRumor();
+    Keep();
 }
 
 void RumorManager::GetRumor() {
@@ -52,12 +48,23 @@ void RumorManager::GetRumor() {
     }
     RumorData.Index = 0;
     RumorData.RemainTime = RumorDays;
+    Keep();
 }
 
-void RumorManager::GetNewRumor() { RumorData.Index = RevealedLine; }
+void RumorManager::GetNewRumor() {
+    RumorData.Index = RevealedLine;
+    Keep();
+}
+
+void RumorManager::Settle() {
+    RumorData = {};
+    Keep();
+}
+
+void RumorManager::Keep() const { DataController::inst().SetRumorData(RumorData); }
 
 bool RumorManager::InSuitableRumor(std::int32_t id) const {
-    return std::ranges::any_of(SuitableRumor, [&](const RumorConfig& r) { return r.RumorID == id; });
+    return AnyOf(SuitableRumor, [&](const RumorConfig& r) { return r.RumorID == id; });
 }
 
 const std::string* RumorManager::CurrentLine() const {

@@ -73,6 +73,12 @@ void WindowRegistry::Add(const std::string& windowClass, Builder builder) {
 
 bool WindowRegistry::Has(const std::string& windowClass) const { return builders_.contains(windowClass); }
 
+std::vector<std::string> WindowRegistry::Classes() const {
+    std::vector<std::string> names;
+    for (const auto& entry : builders_) names.push_back(entry.first);
+    return names;
+}
+
 void WindowRegistry::AddArea(AreaFactory factory) { areas_.push_back(std::move(factory)); }
 
 void WindowRegistry::Missing(const std::string& windowClass, const std::string& why) {

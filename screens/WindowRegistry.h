@@ -29,6 +29,19 @@
 
 class GComponent;
 
+// Runs a window's set-up; a set-up that throws disposes the window before the error goes on (to
+// WindowRegistry::Create, which logs it), so a window that could not be set up leaves nothing behind.
+template <class W, class SetUp>
+W* SetUpWindow(W* window, SetUp&& setUp) {
+    try {
+        setUp(*window);
+    } catch (...) {
+        window->Dispose();
+        throw;
+    }
+    return window;
+}
+
 class WindowRegistry {
 public:
     using Builder = std::function<GComponent*(const UIWindowArgs& args)>;
@@ -42,6 +55,8 @@ public:
     void AddArea(AreaFactory factory);
     // Whether the table itself has a builder (an area's factory may still build the class).
     [[nodiscard]] bool Has(const std::string& windowClass) const;
+    // The classes the table itself has builders for, in name order.
+    [[nodiscard]] std::vector<std::string> Classes() const;
 
     // Builds and sets up the window, not yet shown; null (logged once per class) when nobody builds the
     // class or its set-up failed.

@@ -6,15 +6,14 @@ set -euo pipefail
 
 packages=(
   # the build
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   nlohmann-json3-dev libsqlite3-dev libfmt-dev libcli11-dev libpugixml-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
   # the game's Chinese text (found through fontconfig at run time)
   fonts-noto-cjk
-  # the man pages, written from the programs' --help
-  help2man
-  # the Debian package (scripts/package.sh): cpack reads the programs' libraries with file and dpkg-shlibdeps
-  file
+  # the Debian package (scripts/package.sh): cpack reads the programs' libraries with file and dpkg-shlibdeps;
+  # lintian checks the package against Debian's policy
+  file lintian
   # the tests and benchmarks: unit tests, the real window under Xvfb, the installed desktop files' checks,
   # the picture generators and the second SVG renderer
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool desktop-file-utils appstream python3 librsvg2-bin

@@ -62,10 +62,7 @@ endif()
 
 # What a player's installation holds, installed into a temporary root, and the installed programs run from
 # there (the assets found from the install prefix, the game's answer to a missing display).
-set(man_pages OFF)
-if(HELP2MAN_PROGRAM AND GZIP_PROGRAM)
-  set(man_pages ON)
-endif()
+set(man_pages ON)
 add_test(NAME install.layout
          COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/install_layout.sh" "${CMAKE_BINARY_DIR}"
                  "${CMAKE_CURRENT_BINARY_DIR}/install-layout" ${man_pages})

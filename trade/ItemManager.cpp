@@ -11,6 +11,7 @@
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "trade/BuffManager.h"
+#include "core/Algorithm.h"
 
 std::vector<Item>& ItemManager::Items() {
     if (!ItemList) throw PlainError("the item record is not loaded");
@@ -28,9 +29,6 @@ void ItemManager::Init() {
         }
     }
     HasNewItem = saved.HasNewItem;
-    HasBlendTimeEvent = false;
-    DataController::inst().RegisterSaver(DataController::Saver::ItemManager,
-                                         [] { ItemManager::Instance().SaveData(); });
     BlendingTimeEvent();
 }
 
@@ -51,7 +49,7 @@ bool ItemManager::AddItem(std::int32_t ItemId) {
 
 void ItemManager::RemoveItem(std::int32_t ItemId) {
     auto& items = Items();
-    if (auto it = std::ranges::find(items, ItemId, &Item::Id); it != items.end()) {
+    if (auto it = FindBy(items, ItemId, &Item::Id); it != items.end()) {
         items.erase(it);
         // Only an item actually given up takes its bonus along: another source may share the id.
         BuffManager::Instance().RemoveItemBuff(ItemId);
@@ -61,7 +59,7 @@ void ItemManager::RemoveItem(std::int32_t ItemId) {
 
 const Item* ItemManager::GetItem(std::int32_t Id) const {
     if (!ItemList) return nullptr;
-    auto it = std::ranges::find(*ItemList, Id, &Item::Id);
+    auto it = FindBy(*ItemList, Id, &Item::Id);
     return it == ItemList->end() ? nullptr : &*it;
 }
 

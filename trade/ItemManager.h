@@ -12,7 +12,6 @@ class ItemManager : public Singleton<ItemManager> {
 public:
     std::optional<std::vector<Item>> ItemList;  // owned items in the order gained; missing until Init
     bool HasNewItem = false;  // drives the main screen's badge, which clears it
-    bool HasBlendTimeEvent = false;
 
     // Re-adds every saved item (granting its bonus again), then restores the saved badge.
     void Init();

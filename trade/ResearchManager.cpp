@@ -5,6 +5,7 @@
 #include "core/Error.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "core/Algorithm.h"
 
 namespace {
 BuffType KindOf(std::int32_t id) { return ConfigManager::GetResearchConfig(id).buffType; }
@@ -14,8 +15,6 @@ void ResearchManager::Init() {
     auto data = DataController::inst().GetResearchData();
     ResearchList = std::move(data.ResearchList);
     LockResearchDic = std::move(data.LockResearchDic);
-    DataController::inst().RegisterSaver(DataController::Saver::ResearchManager,
-                                         [] { ResearchManager::Instance().SaveData(); });
 }
 
 std::vector<std::int32_t>& ResearchManager::Researched() {
@@ -40,9 +39,9 @@ bool ResearchManager::AddLockResearch(std::int32_t Id) {
     const BuffType kind = KindOf(Id);
     auto& available = Available();
     if (auto* list = available.TryGet(kind)) {
-        if (std::ranges::find(*list, Id) != list->end()) return false;
+        if (Contains(*list, Id)) return false;
         list->push_back(Id);
-        std::ranges::sort(*list);
+        std::sort(list->begin(), list->end());
         return true;
     }
     available.Add(kind, {Id});
@@ -78,7 +77,7 @@ void ResearchManager::RemoveLockResearch(std::int32_t Id) {
         available.Remove(kind);  // lower grades still listed go with it
         return;
     }
-    if (auto it = std::ranges::find(*list, Id); it != list->end()) list->erase(it);
+    if (auto it = std::find(list->begin(), list->end(), Id); it != list->end()) list->erase(it);
 }
 
 std::int32_t ResearchManager::GetHigestEffectResearch(std::int32_t Id) const {
@@ -92,7 +91,7 @@ std::int32_t ResearchManager::GetHigestEffectResearch(std::int32_t Id) const {
 std::int32_t ResearchManager::GetHigestLockResearchId(std::int32_t Id) const {
     const auto* list = Available().TryGet(KindOf(Id));
     if (!list || list->empty()) return 0;
-    return *std::ranges::max_element(*list);
+    return *std::max_element(list->begin(), list->end());
 }
 
 std::int32_t ResearchManager::GetLockReserchNum() const {
@@ -118,12 +117,12 @@ bool ResearchManager::IsCanResearch(std::int32_t Id) const {
 }
 
 bool ResearchManager::IsOnResearchList(std::int32_t Id) const {
-    return std::ranges::find(Researched(), Id) != Researched().end();
+    return Contains(Researched(), Id);
 }
 
 bool ResearchManager::IsOnLockResearchList(std::int32_t Id) const {
     const auto* list = Available().TryGet(KindOf(Id));
-    return list && std::ranges::find(*list, Id) != list->end();
+    return list && Contains(*list, Id);
 }
 
 void ResearchManager::SaveData() const {

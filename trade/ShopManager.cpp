@@ -16,6 +16,7 @@
 #include "people/GuideManager.h"
 #include "trade/BuffManager.h"
 #include "trade/TransportManager.h"
+#include "core/Algorithm.h"
 
 namespace {
 // The first year of a run; the number of random goods grows by one every five years after it.
@@ -94,16 +95,6 @@ void ShopManager::Init() {
     } else {
         ReflashShopGoods();
     }
-    data.RegisterSaver(DataController::Saver::ShopManager, [] { ShopManager::Instance().SaveData(); });
-    if (!HasBlendTimeEvent) BlendingTimeEvent();
-}
-
-void ShopManager::BlendingTimeEvent() {
-    auto& clock = TimeController::Instance();
-    clock.SpendOneMonth += [] { ShopManager::Instance().ReflashShopGoods(); };
-    clock.SpendOneDay += [] { ShopManager::Instance().SellGoodsEveryDay(); };
-    TransportManager::Instance().ChangeArea += [] { ShopManager::Instance().OnAreaChange(); };
-    HasBlendTimeEvent = true;
 }
 
 void ShopManager::UseMarketOf(AreaName area) { CurrentShopGoods = AllAreaShopGoods->TryGet(area); }
@@ -219,7 +210,7 @@ std::int32_t ShopManager::GetBuyPrice(std::int32_t Id) const {
 
 std::int32_t ShopManager::GetFinalPrice(std::int32_t Id, std::int32_t Index) {
     const std::int32_t price = AddPercent(GetGoodsPrice(Id), GetSellGoodsBuffEffect(Id, Index));
-    const bool doubled = DoublePriceGoods && std::ranges::find(*DoublePriceGoods, Id) != DoublePriceGoods->end();
+    const bool doubled = DoublePriceGoods && Contains(*DoublePriceGoods, Id);
     return doubled ? Clamp32(static_cast<std::int64_t>(price) * 2) : price;
 }
 
@@ -288,12 +279,12 @@ void ShopManager::AddGoodsFree(std::int32_t goodId, std::int32_t Num) {
 // ---- sale slots ------------------------------------------------------------------------------------------
 
 bool ShopManager::HasSlot() const {
-    return OnSellGoods && std::ranges::any_of(*OnSellGoods, [](const auto& s) { return !s.has_value(); });
+    return OnSellGoods && AnyOf(*OnSellGoods, [](const auto& s) { return !s.has_value(); });
 }
 
 bool ShopManager::PlaceOnSale(std::int32_t goodId) {
-    auto slot = std::ranges::find_if(*OnSellGoods, [](const auto& s) { return !s.has_value(); });
-    auto stored = std::ranges::find(*StoreRoomGoods, goodId, &Goods::Id);
+    auto slot = std::find_if(OnSellGoods->begin(), OnSellGoods->end(), [](const auto& s) { return !s.has_value(); });
+    auto stored = FindBy(*StoreRoomGoods, goodId, &Goods::Id);
     if (slot == OnSellGoods->end() || stored == StoreRoomGoods->end()) return false;
     ::OnSellGoods placed;
     static_cast<Goods&>(placed) = *stored;
@@ -320,7 +311,7 @@ void ShopManager::SetGoodsOnStoreRoom(std::int32_t goodId) {
 }
 
 void ShopManager::RemoveOne(std::vector<std::int32_t>& list, std::int32_t id) {
-    if (auto it = std::ranges::find(list, id); it != list.end()) list.erase(it);
+    if (auto it = std::find(list.begin(), list.end(), id); it != list.end()) list.erase(it);
 }
 
 void ShopManager::SellGoodsEveryDay() {
@@ -380,7 +371,7 @@ const Goods* ShopManager::GetListing(std::int32_t Id) const {
 
 const Goods* ShopManager::GetStoreRoomGoods(std::int32_t Id) const {
     if (!StoreRoomGoods) return nullptr;
-    auto it = std::ranges::find(*StoreRoomGoods, Id, &Goods::Id);
+    auto it = FindBy(*StoreRoomGoods, Id, &Goods::Id);
     return it == StoreRoomGoods->end() ? nullptr : &*it;
 }
 

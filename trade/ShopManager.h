@@ -42,10 +42,8 @@ public:
     Market* CurrentShopGoods = nullptr;
     std::int32_t UnLockItemNum = 0;  // number of sale slots
     std::int32_t GoodsKind = 3;      // random goods besides the speciality
-    bool HasBlendTimeEvent = false;
 
     void Init();
-    void BlendingTimeEvent();
     // The month signal: every market is dropped and the current area's is built again.
     void ReflashShopGoods();
     void ReflashCurrentShopGoods();

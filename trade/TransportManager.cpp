@@ -7,6 +7,8 @@
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "data/SaveMoment.h"
+#include "trade/Journey.h"
 #include "trade/BuffManager.h"
 
 namespace {
@@ -27,6 +29,39 @@ std::vector<std::int32_t> UnlockedByCode(std::int32_t c) {
 void TransportManager::Init() {
     ReflashTransportFunction();
     SelectTransport = TransportList.empty() ? nullptr : TransportList.front();
+    if (!HasBlendTimeEvent) {
+        HasBlendTimeEvent = true;
+        TimeController::Instance().SpendOneDay.Add([this] { CountDownJourney(); });
+    }
+    if (!OnMoving) LandUnfinishedJourney();
+}
+
+void TransportManager::CountDownJourney() {
+    if (!OnMoving || Destination == AreaName::None || DaysLeft <= 0) return;
+    --DaysLeft;
+    Journey::Write(StoredJourney());
+}
+
+JourneyData TransportManager::StoredJourney() const {
+    return JourneyData{true, Destination, SelectTransport ? SelectTransport->Id : 0, DaysLeft};
+}
+
+void TransportManager::LandUnfinishedJourney() {
+    const std::optional<JourneyData> journey = Journey::Read();
+    if (!journey || !journey->OnMoving) return;
+    const SaveMoment moment;
+    const auto areas = static_cast<std::int32_t>(ConfigManager::GetAllAreaConfig().size());
+    if (EnumValue(journey->Destination) < 0 || EnumValue(journey->Destination) >= areas) {
+        Log::Error("the stored journey leads to area {}, which the configuration does not have; the player stays",
+                   EnumValue(journey->Destination));
+        Journey::Write(JourneyData{});
+        return;
+    }
+    Log::Warn("the last game ended during a journey to {} with {} days left; the player arrives now",
+              EnumValue(journey->Destination), journey->DaysLeft);
+    DataController::inst().setArea(journey->Destination);
+    Journey::Write(JourneyData{});
+    ChangeArea.Raise();
 }
 
 void TransportManager::ReflashTransportFunction() {
@@ -102,13 +137,18 @@ void TransportManager::StartMove() {
     auto& clock = TimeController::Instance();
     State = clock.CurrentState;
     clock.ChangeState(TimeState::OnFourSpeedUp);
-    clock.SpeedUpFold = static_cast<float>(GetTransCostDay()) / JourneySeconds;
+    DaysLeft = GetTransCostDay();
+    clock.SpeedUpFold = static_cast<float>(DaysLeft) / JourneySeconds;
     NextTimeDoubleDay = false;
+    // In the same transaction as the fare (the player action's moment).
+    Journey::Write(StoredJourney());
 }
 
 void TransportManager::FinishMove() {
     TimeController::Instance().ChangeState(State);
     DataController::inst().setArea(Destination);
     Destination = AreaName::None;
+    DaysLeft = 0;
+    Journey::Write(JourneyData{});
     ChangeArea.Raise();
 }

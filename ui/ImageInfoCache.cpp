@@ -9,6 +9,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/ParseReal.h"
+
 namespace {
 std::unordered_map<std::string, ImageInfo>& Cache() {
     static std::unordered_map<std::string, ImageInfo> c;
@@ -29,7 +31,7 @@ std::optional<float> Length(const char* text) {
     while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r') ++text;
     float value = 0;
     const char* end = text + std::strlen(text);
-    const auto [ptr, ec] = std::from_chars(text, end, value);
+    const auto [ptr, ec] = ParseReal(text, end, value);
     if (ec != std::errc() || value < 0) return std::nullopt;
     std::string_view rest(ptr, static_cast<std::size_t>(end - ptr));
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.remove_suffix(1);
@@ -54,7 +56,7 @@ ImageInfo ReadSvg(const std::string& path) {
     for (float& v : box) {
         while (!text.empty() && (text.front() == ' ' || text.front() == ',' || text.front() == '\t' || text.front() == '\n'))
             text.remove_prefix(1);
-        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        const auto [ptr, ec] = ParseReal(text.data(), text.data() + text.size(), v);
         if (ec != std::errc()) return {};
         text.remove_prefix(static_cast<std::size_t>(ptr - text.data()));
     }

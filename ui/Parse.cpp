@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/Error.h"
+#include "core/ParseReal.h"
 
 std::vector<std::string> SplitWords(std::string_view s, char sep) {
     std::vector<std::string> out;
@@ -25,7 +26,7 @@ std::vector<std::string> SplitWords(std::string_view s, char sep) {
 float ParseFloat(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     float v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto [p, ec] = ParseReal(s.data(), s.data() + s.size(), v);
     if (ec != std::errc{} || p != s.data() + s.size()) throw PlainError("'" + std::string(s) + "' is not a number");
     // Positions, sizes and alphas of a screen: anything beyond this (or inf, nan) is a slip of the pen that
     // would overflow the pixel arithmetic.

@@ -2,12 +2,15 @@
 
 #include <SDL_ttf.h>
 #include <fcntl.h>
+#ifdef VELTRANE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/Log.h"
 #include "ui/TextLayout.h"
@@ -17,9 +20,28 @@ namespace {
 constexpr std::size_t kMaxMeasures = 16384;
 
 int Px(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+
+struct ShippedFonts {
+    std::string regular, bold;
+};
+std::optional<ShippedFonts>& Shipped() {
+    static std::optional<ShippedFonts> fonts;
+    return fonts;
+}
 }  // namespace
 
+void SdlFontLibrary::UseFontFiles(std::string regular, std::string bold) {
+    Shipped() = ShippedFonts{std::move(regular), std::move(bold)};
+}
+void SdlFontLibrary::ResetFontFiles() { Shipped().reset(); }
+
 void SdlFontLibrary::FindFaces() {
+    if (const auto& shipped = Shipped()) {
+        regular_.file = shipped->regular;
+        bold_.file = shipped->bold;
+        return;
+    }
+#ifdef VELTRANE_FONTCONFIG
     // One private configuration for every lookup, destroyed afterwards, so nothing of fontconfig outlives it.
     FcConfig* cfg = FcInitLoadConfigAndFonts();
     if (!cfg) return;
@@ -54,6 +76,7 @@ void SdlFontLibrary::FindFaces() {
     bold_ = find("Noto Sans CJK SC", true);
     if (regular_.file.empty()) regular_ = find("sans-serif", false);
     FcConfigDestroy(cfg);
+#endif
 }
 
 SdlFontLibrary::SdlFontLibrary() {

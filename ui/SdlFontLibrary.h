@@ -1,6 +1,6 @@
 #pragma once
-// The CJK font, found through fontconfig at run time (Noto Sans CJK SC from fonts-noto-cjk; nothing
-// is shipped), opened with SDL2_ttf once per face and resized to each pixel size drawn or measured.
+// The CJK font, found through fontconfig at run time (Noto Sans CJK SC from fonts-noto-cjk), or the
+// regular and bold files a program ships and names with UseFontFiles (a build without fontconfig), opened with SDL2_ttf once per face and resized to each pixel size drawn or measured.
 // Runs of text are measured as SDL2_ttf draws them (kerning, shaping), and the answers are kept.
 #include <cstdint>
 #include <string>
@@ -17,6 +17,12 @@ public:
     ~SdlFontLibrary() override;
     SdlFontLibrary(const SdlFontLibrary&) = delete;
     SdlFontLibrary& operator=(const SdlFontLibrary&) = delete;
+
+    // Every library made after this call opens these files instead of asking fontconfig (an empty bold:
+    // bold text is drawn with the regular face). A program that ships its fonts calls it before its first
+    // window; Reset drops it.
+    static void UseFontFiles(std::string regular, std::string bold);
+    static void ResetFontFiles();
 
     [[nodiscard]] bool Ok() const { return !regular_.file.empty(); }
     // The face, set to this pixel size until another size of it is asked for (one font object per face).

@@ -18,6 +18,11 @@ void Prefs::SetInitState(bool value) {
     Store().SetInt(InitStateKey, value ? 1 : 0);
     ++revision;
 }
+int Prefs::SaveFormat() { return Store().GetInt(SaveFormatKey, 0); }
+void Prefs::SetSaveFormat(int version) {
+    Store().SetInt(SaveFormatKey, version);
+    ++revision;
+}
 bool Prefs::IsADRemoved() { return Store().GetInt(IsADRemovedKey, 0) == 1; }
 void Prefs::SetIsADRemoved(bool value) {
     Store().SetInt(IsADRemovedKey, value ? 1 : 0);

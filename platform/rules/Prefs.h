@@ -13,6 +13,8 @@ class Prefs {
 public:
     // Keys, exactly as stored. The achievement record's key is "Achievement".
     static constexpr std::string_view InitStateKey = "InitState";
+    // The format version the store's records are written in (data/SaveFormat.h).
+    static constexpr std::string_view SaveFormatKey = "SaveFormat";
     static constexpr std::string_view IsADRemovedKey = "IsADRemoved";
     static constexpr std::string_view UserDataKey = "UserData";
     static constexpr std::string_view GoodsDataKey = "GoodsData";
@@ -43,6 +45,9 @@ public:
     // Booleans are stored as 1 or 0 and read as true only for 1.
     static bool InitState();
     static void SetInitState(bool value);
+    // 0 when the store has no version (a store of 0.1.0, or an empty one).
+    static int SaveFormat();
+    static void SetSaveFormat(int version);
     static bool IsADRemoved();
     static void SetIsADRemoved(bool value);
 

@@ -12,9 +12,20 @@
 
 #include <fmt/format.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/rules/StoreProblem.h"
 
+#ifdef __EMSCRIPTEN__
+// flock does nothing in the browser, where every tab is a process of its own: the page takes a lock of the
+// browser's (Web Locks) before the game starts and tells here whether it got it.
+EM_JS(int, BrowserHoldsGameLock, (), { return Module["veltraneHoldsLock"] === false ? 0 : 1; });
+#endif
+
 namespace {
+
 StoreProblem ProblemOf(int error) {
     switch (error) {
         case EROFS:
@@ -76,6 +87,13 @@ std::unique_ptr<StoreLock> StoreLock::Take(const std::filesystem::path& storeFil
                          fmt::format("preferences store: cannot create the lock file \"{}\": {}", file.string(),
                                      std::strerror(error)));
     }
+#ifdef __EMSCRIPTEN__
+    if (!BrowserHoldsGameLock()) {
+        ::close(fd);
+        throw StoreError(StoreProblem::InUse,
+                         fmt::format("the saved store \"{}\" is in use by another tab of the game", storeFile.string()));
+    }
+#endif
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         const std::string holder = Holder(fd);

@@ -11,6 +11,7 @@ std::string_view StoreProblemText::Reason(StoreProblem problem) {
         case StoreProblem::ReadOnly: return "存档所在的位置不可写入";
         case StoreProblem::Io: return "读写存档时出错";
         case StoreProblem::Broken: return "存档文件已损坏";
+        case StoreProblem::TooNew: return "存档来自更新版本的游戏";
     }
     return "读写存档时出错";
 }
@@ -29,11 +30,13 @@ std::string_view StoreProblemText::Name(StoreProblem problem) {
         case StoreProblem::ReadOnly: return "read-only";
         case StoreProblem::Io: return "input/output error";
         case StoreProblem::Broken: return "broken";
+        case StoreProblem::TooNew: return "saved by a newer version";
     }
     return "input/output error";
 }
 
 std::string StoreError::PlayerText() const {
     if (problem_ == StoreProblem::InUse) return "另一个游戏正在使用这份存档，请先关闭它再启动。";
+    if (problem_ == StoreProblem::TooNew) return "这份存档由更新版本的游戏保存，本版本无法读取。存档保持原样，请用新版本的游戏打开。";
     return fmt::format("无法打开存档：{}。存档保持原样，请处理后再启动。", StoreProblemText::Reason(problem_));
 }

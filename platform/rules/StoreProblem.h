@@ -14,6 +14,7 @@ enum class StoreProblem {
     ReadOnly,  // the file or its folder cannot be written
     Io,        // any other failure of the disk or the system
     Broken,    // the file is not a database, or fails its integrity check
+    TooNew,    // a newer version of the game saved it, in a format this one cannot read
 };
 
 namespace StoreProblemText {

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "core/Log.h"
+#include "core/QuietStderr.h"
 
 namespace {
 
@@ -36,6 +37,17 @@ struct MixerLibrary {
     decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
 };
 
+#ifdef __EMSCRIPTEN__
+// The browser has no libraries to load: the page's program links SDL2_mixer in, with only the WAV and
+// Ogg Vorbis decoders.
+const MixerLibrary* Mixer() {
+    static const MixerLibrary mixer{&Mix_Init, &Mix_Quit, &Mix_OpenAudio, &Mix_CloseAudio, &Mix_AllocateChannels,
+                                    &Mix_LoadWAV_RW, &Mix_FreeChunk, &Mix_LoadMUS, &Mix_FreeMusic,
+                                    &Mix_PlayChannelTimed, &Mix_HaltChannel, &Mix_PlayMusic, &Mix_HaltMusic,
+                                    &Mix_PauseMusic, &Mix_ResumeMusic, &Mix_PlayingMusic, &Mix_PausedMusic};
+    return &mixer;
+}
+#else
 constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
 
 // The library's entry points, or nullptr when it (or one of them) is missing: said once, and the game
@@ -83,6 +95,7 @@ const MixerLibrary* Mixer() {
     }();
     return loaded;
 }
+#endif
 
 // Clips are decoded only once the device is open, so the library is loaded whenever a clip holds a sound.
 // A clip names its file until it is first played; then it holds the decoded sound (or nothing, said once).
@@ -127,12 +140,18 @@ bool SdlMixerDevice::Ready() {
     state_ = State::Silent;
     const MixerLibrary* mix = Mixer();
     if (!mix) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    // ALSA prints its search for a sound card (eight lines without one); the line below says what matters.
+    const auto opened = [&] {
+        const QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return -1;
+        mix->Init(MIX_INIT_OGG);
+        return mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0 ? 1 : 0;
+    }();
+    if (opened < 0) {
         Log::Info("no audio ({}); the game runs silent", SDL_GetError());
         return false;
     }
-    mix->Init(MIX_INIT_OGG);
-    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (opened > 0) {
         // The audio subsystem stays up until the game quits (SDL_Quit): shutting it down now would wait
         // on its device-watching thread, a tenth of a second, in the middle of the game.
         Log::Info("no audio device ({}); the game runs silent", Mix_GetError());

@@ -26,9 +26,7 @@ std::int32_t Arg(const UIWindowArgs& args, std::size_t i) { return i < args.size
 // Creates the window under its screen name and sets it up.
 template <class W, class... A>
 GComponent* Build(A... a) {
-    W* w = BusinessUi::Create<W>();
-    w->Init(a...);
-    return w;
+    return SetUpWindow(BusinessUi::Create<W>(), [&](W& w) { w.Init(a...); });
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ void AddSimple(WindowRegistry& windows, const char* windowClass, const char* scr
     windows.Add(windowClass, [screenName](const UIWindowArgs&) -> GComponent* {
         auto* w = W::CreateInstance();
         w->name = screenName;
-        w->Init();
-        return w;
+        return SetUpWindow(w, [](W& window) { window.Init(); });
     });
 }
 

@@ -28,22 +28,19 @@ std::int32_t Arg(const UIWindowArgs& args, std::size_t i) { return i < args.size
 
 template <class W>
 std::shared_ptr<UIWindow> Guide(const UIWindowArgs& args) {
-    W* window = W::CreateInstance();
-    window->Init(Arg(args, 0));
+    W* window = SetUpWindow(W::CreateInstance(), [&](W& w) { w.Init(Arg(args, 0)); });
     return PeopleUi::Wrap(window, W::ComponentName);
 }
 
 template <class W>
 std::shared_ptr<UIWindow> Plain(const UIWindowArgs&) {
-    W* window = W::CreateInstance();
-    window->Init();
+    W* window = SetUpWindow(W::CreateInstance(), [](W& w) { w.Init(); });
     return PeopleUi::Wrap(window, W::ComponentName);
 }
 
 template <class W>
 std::shared_ptr<UIWindow> ForPerson(const UIWindowArgs& args) {
-    W* window = W::CreateInstance();
-    window->Init(Arg(args, 0));
+    W* window = SetUpWindow(W::CreateInstance(), [&](W& w) { w.Init(Arg(args, 0)); });
     return PeopleUi::Wrap(window, W::ComponentName);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/people/UI_PersonalEvent_9.h"
 
 #include "business/QuarterReportManager.h"
+#include "data/TimeController.h"
 #include "data/UIEventCenter.h"
 #include "people/EventManager.h"
 #include "people/PeopleActions.h"
@@ -9,10 +10,36 @@
 #include "screens/people/UI_PersonalInfo.h"
 #include "ui/GTextField.h"
 #include "ui/GTween.h"
+#include "ui/UITicker.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
+
+// The strip's line moving from right to left while game time runs: the news of a day stands still when the
+// day does (paused, or held under a window), so a waiting game draws no new frames for it.
+class NewsRun : public Tickable {
+public:
+    NewsRun(GTextField& text, float from, float to) : text_(text), from_(from), to_(to) {
+        text_.SetX(from_);
+        StartTicking();
+    }
+    void Tick(float dt) override {
+        const auto& clock = TimeController::Instance();
+        const TimeState state = clock.GetTimeState();
+        if (clock.TempPause || state == TimeState::OnPause || state == TimeState::OnStop ||
+            state == TimeState::OnFinish)
+            return;
+        float x = text_.X() - UI_PersonalEvent_9::NewsSpeed * dt;
+        if (x <= to_) x = from_ - (to_ - x);  // gone behind the badge: in again from the right edge
+        text_.SetX(x);
+    }
+
+private:
+    GTextField& text_;
+    float from_, to_;
+};
 
 int CodepointCount(const std::string& text) {
     int n = 0;
@@ -86,12 +113,7 @@ void UI_PersonalEvent_9::RunNews() {
     const float width = text->TextWidth();
     if (text->Width() < width) text->SetSize(width, text->Height());
     const float from = m_n252->Width(), to = NewsBadgeRight - width;
-    text->SetX(from);
-    GTween::To(from, to, (from - to) / NewsSpeed)
-        ->SetEase(Ease::Linear)
-        ->SetTarget(text)
-        ->SetRepeat(-1)
-        ->OnUpdate([text](GTweener& t) { text->SetX(t.Value()); });
+    text->data = std::make_shared<NewsRun>(*text, from, to);  // lives as long as the line
 }
 
 void UI_PersonalEvent_9::OnDispose() {

@@ -21,8 +21,7 @@ template <class W, class... A>
 GComponent* Build(A... a) {
     W* w = W::CreateInstance();
     w->name = std::string("m_UI_") + W::ComponentName;
-    w->Init(a...);
-    return w;
+    return SetUpWindow(w, [&](W& window) { window.Init(a...); });
 }
 
 }  // namespace

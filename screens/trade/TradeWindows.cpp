@@ -33,16 +33,12 @@ W* Named() {
 
 template <class W>
 GComponent* Plain(const UIWindowArgs&) {
-    W* w = Named<W>();
-    w->Init();
-    return w;
+    return SetUpWindow(Named<W>(), [](W& w) { w.Init(); });
 }
 
 template <class W>
 GComponent* WithId(const UIWindowArgs& args) {
-    W* w = Named<W>();
-    w->Init(Arg(args, 0));
-    return w;
+    return SetUpWindow(Named<W>(), [&](W& w) { w.Init(Arg(args, 0)); });
 }
 
 }  // namespace
@@ -51,15 +47,12 @@ void RegisterTradeWindows(WindowRegistry& windows) {
     windows.Add("UI_UIUnlockItem", WithId<UI_UIUnlockItem>);
     windows.Add("UI_UIUnlockResearch", WithId<UI_UIUnlockResearch>);
     windows.Add("UI_UIReappearItemOrResearch", [](const UIWindowArgs& args) -> GComponent* {
-        auto* w = Named<UI_UIReappearItemOrResearch>();
-        w->Init(Arg(args, 0), Arg(args, 1, 1) != 0);
-        return w;
+        return SetUpWindow(Named<UI_UIReappearItemOrResearch>(),
+                           [&](auto& w) { w.Init(Arg(args, 0), Arg(args, 1, 1) != 0); });
     });
     windows.Add("UI_UIExchangeBuy", WithId<UI_UIExchangeBuy>);
     windows.Add("UI_UINeedOnSaleExchange", [](const UIWindowArgs& args) -> GComponent* {
-        auto* w = Named<UI_UINeedOnSaleExchange>();
-        w->Init(Arg(args, 0, -1));
-        return w;
+        return SetUpWindow(Named<UI_UINeedOnSaleExchange>(), [&](auto& w) { w.Init(Arg(args, 0, -1)); });
     });
     windows.Add("UI_UISellItem", WithId<UI_UISellItem>);
     windows.Add("UI_UISaleOrNot", WithId<UI_UISaleOrNot>);

@@ -8,6 +8,7 @@
 #include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_GoodsLabel.h"
 #include "screens/trade/UI_UIExchangeBuy.h"
+#include "trade/ShopManager.h"
 #include "ui/GLoader.h"
 #include "ui/GTextField.h"
 
@@ -32,6 +33,8 @@ void UI_exchangeItem::Init(const Goods& goods, bool speciality) {
     m_n104->SetUrl(config.SpritePath);
     m_n111->Init(GetPriceDesribe(goods.Id, goods.Price));
     m_c1->SetSelectedIndex(speciality ? 1 : 0);
+    // bought while on sale, the goods joins its slot, not the storeroom
+    m_c2->SetSelectedIndex(ShopManager::Instance().GetSlotOf(goods.Id) >= 0 ? 1 : 0);
 }
 
 int UI_exchangeItem::GetPriceDesribe(std::int32_t GoodsId, std::int32_t Price) {

@@ -233,6 +233,20 @@ TEST_F(MainScreenTest, TheNewsStripRunsItsLineAcrossAndStartsAgainWithoutALongEm
     EXPECT_LT(line->X(), strip) << "half way it is on the strip";
     Advance(crossing / 2 + 0.3);
     EXPECT_GT(line->X(), strip - UI_PersonalEvent_9::NewsSpeed) << "once gone behind the badge it starts again at once";
+
+    // The day's news stands still while the day does: paused, or held under a window.
+    auto& clock = TimeController::Instance();
+    for (auto hold : {+[](TimeController& c) { c.ChangeState(TimeState::OnPause); },
+                      +[](TimeController& c) { c.ChangeState(TimeState::OnRunning), c.SetTempPause(true); }}) {
+        hold(clock);
+        const float held = line->X();
+        Advance(1);
+        EXPECT_FLOAT_EQ(line->X(), held);
+    }
+    clock.SetTempPause(false);
+    const float before = line->X();
+    Advance(0.5);
+    EXPECT_LT(line->X(), before) << "and runs on with the clock";
 }
 
 TEST_F(MainScreenTest, PowerShowsItsFullLookFromThirty) {

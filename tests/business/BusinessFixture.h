@@ -70,7 +70,7 @@ protected:
     // The news events in effect are exactly these results, in every area (none: no event runs).
     static void RunningEvents(std::initializer_list<Result> results) {
         auto& events = EventManager::Instance();
-        if (!events.IsLoaded()) events.Init();
+        if (!events.IsLoaded()) GameSetup::RunStep("EventManager");
         events.EffectiveEvent->clear();
         if (results.size() == 0) return;
         EventConfig event;

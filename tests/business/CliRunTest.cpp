@@ -91,21 +91,26 @@ TEST_F(CliRunTest, FiveYearsEndInASettlementAndAFreshRunKeepsWhatCarriesOver) {
     // one project
     const std::int32_t offer = FirstId("project-list", "offers");
     ASSERT_GT(offer, 0);
-    Ok("project-invest " + std::to_string(offer));
+    // every action says what it did
+    const std::string invested = Ok("project-invest " + std::to_string(offer)).out;
+    EXPECT_NE(invested.find("，放进1号项目槽位，"), std::string::npos) << invested;
+    EXPECT_NE(invested.find("；现金 5000 → 4000\n"), std::string::npos) << invested;
     const Outcome again = Command("project-invest " + std::to_string(offer));
     EXPECT_EQ(again.code, 2);  // refused by the rules
     EXPECT_EQ(again.err, "veltrane-cli: 该项目已投资\n");
     EXPECT_EQ(Command("project-collect 1").code, 2);  // still running
     EXPECT_NE(Ok("advance --days 31").out.find("项目完成：1号项目槽位"), std::string::npos);
-    Ok("project-collect 1");  // slots count from 1, as the window shows them
+    const std::string collected = Ok("project-collect 1").out;  // slots count from 1, as the window shows them
+    EXPECT_EQ(collected.rfind("收取了1号项目槽位的", 0), 0u) << collected;
+    EXPECT_NE(collected.find("现金 4000 → 11000"), std::string::npos) << collected;
     EXPECT_EQ(Record("UserData")["Cash"], 5000 - 1000 + 7000);
 
     // shares: the first block, some sold, some bought again
     const std::int32_t company = FirstId("company-list", "companies");
     ASSERT_GT(company, 0);
     Ok("share-buy " + std::to_string(company));
-    Ok("share-sell " + std::to_string(company) + " 2000");
-    Ok("share-buy " + std::to_string(company) + " 1000");
+    EXPECT_NE(Ok("share-sell " + std::to_string(company) + " 2000").out.find(" 2000股，还持有 8000股；现金 "), std::string::npos);
+    EXPECT_NE(Ok("share-buy " + std::to_string(company) + " 1000").out.find(" 1000股，共持有 9000股；现金 "), std::string::npos);
     const Outcome tooMany = Command("share-sell " + std::to_string(company) + " 100000");
     EXPECT_EQ(tooMany.code, 2);
     EXPECT_EQ(tooMany.err, "veltrane-cli: 持有股数不足\n");
@@ -120,9 +125,10 @@ TEST_F(CliRunTest, FiveYearsEndInASettlementAndAFreshRunKeepsWhatCarriesOver) {
     EXPECT_EQ(candidate["index"], 1);
     EXPECT_EQ(candidate["id"], 53);
     EXPECT_EQ(candidate["name"], "小赵");
-    Ok("staff-hire Ad 1");
+    EXPECT_EQ(Ok("staff-hire Ad 1").out.rfind("雇用了小赵，员工编号 53，", 0), 0u);
     const std::int32_t person = 53;
-    Ok("staff-assign " + std::to_string(person) + " --company " + std::to_string(company));
+    const std::string assigned = Ok("staff-assign " + std::to_string(person) + " --company " + std::to_string(company)).out;
+    EXPECT_EQ(assigned.rfind("小赵现在负责公司 ", 0), 0u) << assigned;
     EXPECT_EQ(json::parse(Ok("staff-list --json").out)["staff"][0]["duty"].get<std::string>().rfind("公司 ", 0), 0u);
 
     // to the first day of 2002: five years from the run's start
@@ -132,7 +138,7 @@ TEST_F(CliRunTest, FiveYearsEndInASettlementAndAFreshRunKeepsWhatCarriesOver) {
     EXPECT_NE(years.out.find("分红："), std::string::npos);
     EXPECT_NE(years.err.find("run-decline"), std::string::npos);  // the extension offer
     const Outcome report = Ok("report");
-    EXPECT_NE(report.out.find("2002年第一季度"), std::string::npos) << report.out;
+    EXPECT_EQ(report.out.rfind("2001年第四季度\n", 0), 0u) << report.out;  // the quarter that ended
     EXPECT_NE(report.out.find("支付员工工资300"), std::string::npos) << report.out;
     EXPECT_NE(report.out.find("公司分红"), std::string::npos) << report.out;
 

@@ -6,6 +6,7 @@
 #include "business/SettleManager.h"
 #include "business/StaffManager.h"
 #include "tests/business/BusinessFixture.h"
+#include "game/GameSetup.h"
 
 namespace {
 
@@ -13,13 +14,13 @@ class CompanyTest : public BusinessTest {
 protected:
     void SetUp() override {
         BusinessTest::SetUp();
-        SettleManager::Instance().Init();
-        StaffManager::Instance().Init();
-        QuarterReportManager::Instance().Init();
+        GameSetup::RunStep("SettleManager");
+        GameSetup::RunStep("StaffManager");
+        GameSetup::RunStep("QuarterReportManager");
         // East lists two food companies (rows 0 and 1: ids 101, 102), then every price moves once:
         // for each, the rise draw and the size draw (1 to 5).
         Random::Script({0, 0, 0, 1, /*101*/ 99, 1, /*102*/ 99, 1});
-        Companies().Init();
+        GameSetup::RunStep("CompanyManager");
         EXPECT_EQ(Random::ScriptedLeft(), 0u);
     }
     static CompanyManager& Companies() { return CompanyManager::Instance(); }

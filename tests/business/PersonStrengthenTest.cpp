@@ -2,6 +2,7 @@
 #include "business/PersonStrengthenManager.h"
 #include "business/StaffManager.h"
 #include "tests/business/BusinessFixture.h"
+#include "game/GameSetup.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ class StrengthenTest : public BusinessTest {
 protected:
     void SetUp() override {
         BusinessTest::SetUp();
-        Growth().Init();
+        GameSetup::RunStep("PersonStrengthenManager");
     }
     static PersonStrengthenManager& Growth() { return PersonStrengthenManager::Instance(); }
     // The fixture's training kinds gain 8 mind, 3 will power (the range 3 to 4 leaves 4 out) and 1 to 2

@@ -6,6 +6,7 @@
 #include "business/SettleManager.h"
 #include "business/StaffManager.h"
 #include "tests/business/BusinessFixture.h"
+#include "game/GameSetup.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ class ProjectTest : public BusinessTest {
 protected:
     void SetUp() override {
         BusinessTest::SetUp();
-        SettleManager::Instance().Init();
-        StaffManager::Instance().Init();
-        QuarterReportManager::Instance().Init();
+        GameSetup::RunStep("SettleManager");
+        GameSetup::RunStep("StaffManager");
+        GameSetup::RunStep("QuarterReportManager");
         Random::Script(Join({Offer(0, 25000), Offer(1, 26050)}));
-        Projects().Init();
+        GameSetup::RunStep("ProjectManager");
     }
     static ProjectManager& Projects() { return ProjectManager::Instance(); }
     // A running project of food row 1 (id 1) in the first free slot, without the offers.
@@ -352,7 +353,7 @@ TEST_F(ProjectTest, SavedAndLoadedAgainThenDroppedAtTheEndOfARun) {
     Projects().SaveData();  // nothing loaded: nothing written
     EXPECT_FALSE(Data().GetProjectData().ProjectDic.at(0).has_value());
     Random::Script(Join({Offer(0, 25000), Offer(1, 26050)}));
-    Projects().Init();
+    GameSetup::RunStep("ProjectManager");
     EXPECT_EQ(Projects().OnDoingProject(), 0);
 }
 

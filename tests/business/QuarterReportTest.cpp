@@ -8,6 +8,7 @@
 #include "business/SettleManager.h"
 #include "business/StaffManager.h"
 #include "tests/business/BusinessFixture.h"
+#include "game/GameSetup.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ class ReportTest : public BusinessTest {
 protected:
     void SetUp() override {
         BusinessTest::SetUp();
-        SettleManager::Instance().Init();
-        Report().Init();
+        GameSetup::RunStep("SettleManager");
+        GameSetup::RunStep("QuarterReportManager");
     }
     static QuarterReportManager& Report() { return QuarterReportManager::Instance(); }
     static std::string Assets(std::int64_t goods, std::int64_t projects, std::int64_t companies, std::int64_t cash) {
@@ -90,11 +91,11 @@ TEST_F(ReportTest, TheRiskAndExpenseLinesShowOnlyWhatIsNotZero) {
 }
 
 TEST_F(ReportTest, AssetsCountHeldSharesAndProjectsAtTheirCurrentWorth) {
-    StaffManager::Instance().Init();
+    GameSetup::RunStep("StaffManager");
     Random::Script({0, 0, 0, 20000, 0, 0, 1, 21000});
-    ProjectManager::Instance().Init();
+    GameSetup::RunStep("ProjectManager");
     Random::Script({0, 0, 0, 1, 99, 1, 99, 1});
-    CompanyManager::Instance().Init();
+    GameSetup::RunStep("CompanyManager");
     SetCash(10000000);
     ASSERT_TRUE(BusinessActions::BuyFirstShares(101).ok);  // 10000 at 20
     ASSERT_TRUE(BusinessActions::InvestOffer(1).ok);       // 20000 at 120 %

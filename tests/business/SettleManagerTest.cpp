@@ -14,6 +14,7 @@
 #include "platform/rules/umengController.h"
 #include "tests/business/BusinessFixture.h"
 #include "tests/clock/TempDir.h"
+#include "game/GameSetup.h"
 
 namespace {
 
@@ -25,10 +26,10 @@ protected:
         Paths::SetDataFolder(dir.path());
         BusinessTest::SetUp();
         umengController::instance().umengLogin();
-        PersonStrengthenManager::Instance().Init();
-        Settle().Init();
-        StaffManager::Instance().Init();
-        QuarterReportManager::Instance().Init();
+        GameSetup::RunStep("PersonStrengthenManager");
+        GameSetup::RunStep("SettleManager");
+        GameSetup::RunStep("StaffManager");
+        GameSetup::RunStep("QuarterReportManager");
     }
     void TearDown() override {
         BusinessTest::TearDown();
@@ -150,7 +151,7 @@ TEST_F(SettleTest, LifetimeAchievementsCountTheRangesOfTheFinalAssets) {
         Data().SetBornArea(AreaName::East);
         Data().setArea(AreaName::East);
         SetCash(c.assets);
-        Settle().Init();
+        GameSetup::RunStep("SettleManager");
         Settle().DoSettle(false);
         const auto a = Data().GetAchievementData();
         EXPECT_EQ(a.MillionTimes, c.million) << c.assets;
@@ -166,7 +167,7 @@ TEST_F(SettleTest, AchievementsAddUpOverRuns) {
     SetCash(2000000);
     Settle().DoSettle(false);
     SetCash(500000);  // the fresh run
-    Settle().Init();
+    GameSetup::RunStep("SettleManager");
     Settle().DoSettle(false);
     const auto a = Data().GetAchievementData();
     EXPECT_EQ(a.Times, 2);
@@ -179,9 +180,9 @@ TEST_F(SettleTest, AchievementsAddUpOverRuns) {
 TEST_F(SettleTest, EndingARunEarlySettlesWithThisYearsFiguresAndNoEndingStory) {
     StaffManager::Instance().Settle();  // ProjectManager is not loaded: nothing to end
     EXPECT_EQ(BusinessActions::EndRunEarly().notice, BusinessActions::NoRun);
-    StaffManager::Instance().Init();
+    GameSetup::RunStep("StaffManager");
     Random::Script({0, 0, 0, 20000, 0, 0, 1, 21000});
-    ProjectManager::Instance().Init();
+    GameSetup::RunStep("ProjectManager");
     SetDate(Time(1999, 6, 1));
     SetCash(100000);  // first reward row: 10
     ASSERT_TRUE(BusinessActions::EndRunEarly().ok);

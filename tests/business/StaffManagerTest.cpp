@@ -9,6 +9,7 @@
 #include "people/InviteManager.h"
 #include "tests/business/BusinessFixture.h"
 #include "trade/ItemManager.h"
+#include "game/GameSetup.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ class StaffTest : public BusinessTest {
 protected:
     void SetUp() override {
         BusinessTest::SetUp();
-        SettleManager::Instance().Init();
-        QuarterReportManager::Instance().Init();
-        Staffs().Init();
+        GameSetup::RunStep("SettleManager");
+        GameSetup::RunStep("QuarterReportManager");
+        GameSetup::RunStep("StaffManager");
     }
     static StaffManager& Staffs() { return StaffManager::Instance(); }
     // An ordinary member hired before the last payday (not new any more).
@@ -81,7 +82,7 @@ TEST_F(StaffTest, WagesTheCashCannotCoverStayUnpaidAndDropEveryAssignment) {
 }
 
 TEST_F(StaffTest, TheWageDiscountItemTakesThirtyPercentOff) {
-    ItemManager::Instance().Init();
+    GameSetup::RunStep("ItemManager");
     ASSERT_TRUE(ItemManager::Instance().AddItem(StaffManager::WageDiscountItem));
     Member(10, 10000);
     SetCash(10000);
@@ -141,7 +142,7 @@ TEST_F(StaffTest, LegendStaffGetARaiseOfTheirStartingSalaryEveryYear) {
 
 TEST_F(StaffTest, DismissingAnOrdinaryMemberReturnsThePersonToRecruitmentALegendNot) {
     auto& invites = InviteManager::Instance();
-    invites.Init();
+    GameSetup::RunStep("InviteManager");
     invites.PersonConfigs->clear();
     Friend legend;
     legend.Id = 200;
@@ -158,7 +159,7 @@ TEST_F(StaffTest, DismissingAnOrdinaryMemberReturnsThePersonToRecruitmentALegend
 
 TEST_F(StaffTest, AssigningChecksTheMemberAndWhatItIsPutInChargeOf) {
     Random::Script({0, 0, 0, 25000, 0, 0, 1, 25000});
-    ProjectManager::Instance().Init();
+    GameSetup::RunStep("ProjectManager");
     Member(10, 1000, 30);
     Member(11, 1000, 50);
     Member(12, 1000, 50);
@@ -179,7 +180,7 @@ TEST_F(StaffTest, AssigningChecksTheMemberAndWhatItIsPutInChargeOf) {
 TEST_F(StaffTest, HiringGoesThroughTheCandidateList) {
     EXPECT_EQ(BusinessActions::HireCandidate(InviteType::Net, 0).notice, BusinessActions::NoCandidates);
     auto& invites = InviteManager::Instance();
-    invites.Init();
+    GameSetup::RunStep("InviteManager");
     InviteResult found;
     found.InvitePerson = std::vector<Person>{InviteManager::MakePerson(10), InviteManager::MakePerson(11)};
     invites.InviteDic->Set(InviteType::Net, found);

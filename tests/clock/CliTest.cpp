@@ -96,10 +96,10 @@ TEST_F(CliTest, BadArgumentsAndBadStoresGetAMessageAndAFailingExit) {
         int code;
         const char* message;
     };
-    for (const Case& c : {Case{"advance", 64, "--days is required"}, Case{"advance --days -3", 64, "--days"},
+    for (const Case& c : {Case{"advance", 64, "缺少 --days"}, Case{"advance --days -3", 64, "--days"},
                           Case{"advance --days 2 --area Atlantis", 64, "“Atlantis”不是地区"},
                           Case{"advance --days 1 --frobnicate", 64, "frobnicate"},
-                          Case{"dump NoSuchKey", 1, "存档里没有“NoSuchKey”"}, Case{"frobnicate", 64, "not expected: frobnicate"},
+                          Case{"dump NoSuchKey", 1, "存档里没有“NoSuchKey”"}, Case{"frobnicate", 64, "没有“frobnicate”这个命令"},
                           Case{"", 64, "请写一个命令"}}) {
         const auto run = Cli(c.args);
         EXPECT_EQ(run.code, c.code) << c.args << ": " << run.err;

@@ -1,8 +1,10 @@
 #include "data/TimeController.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,7 +71,8 @@ protected:
         return names;
     }
     int Count(const std::string& name) const {
-        return static_cast<int>(std::ranges::count(Names(), name));
+        const std::vector<std::string> names = Names();
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
     // A run in progress on the given date, with the clock initialised from it.
     void StartRunAt(const Time& date) {

@@ -5,3 +5,6 @@ target_compile_definitions(test_clock PRIVATE VELTRANE_CLI="$<TARGET_FILE:veltra
 add_dependencies(test_clock veltrane veltrane-sim veltrane-ui-preview)
 target_compile_definitions(test_clock PRIVATE VELTRANE_GAME="$<TARGET_FILE:veltrane>" VELTRANE_SIM="$<TARGET_FILE:veltrane-sim>"
                                               VELTRANE_UI_PREVIEW="$<TARGET_FILE:veltrane-ui-preview>")
+# A test-only program that sets a stored value, for states no command reaches.
+add_dependencies(test_clock veltrane-script-fixture)
+target_compile_definitions(test_clock PRIVATE VELTRANE_SCRIPT_FIXTURE="$<TARGET_FILE:veltrane-script-fixture>")

@@ -1,4 +1,5 @@
 #include "data/ConfigManager.h"
+#include "data/ConfigLoader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -314,6 +315,26 @@ TEST_F(ConfigManagerTest, ProjectFormTypeFailsInsteadOfDrawingForever) {
     ExpectAllDrawsUsed();
 }
 
+TEST_F(ConfigManagerTest, CompaniesNotListedYetAreNotOffered) {
+    Config config = ConfigLoader::LoadConfigOrThrow(kFixtureDir / "Config.json");
+    for (auto& co : config.CompanyConfigs)
+        if (co.Type == ProjectType::Food) co.ListYear = 1999;
+    ConfigManager::UseConfig(config);
+    UserData user;
+    user.CurrentTime = Time(1998, 6, 1, 1);
+    DataController::inst().setUserData(user);
+    InArea(AreaName::East);
+    Random::Script({0, 25, 0});  // Food: none listed in 1998, drawn again: Business, its one company
+    EXPECT_EQ(ConfigManager::GetRandomCompany().Id, 4);
+    ExpectAllDrawsUsed();
+    user.CurrentTime = Time(1999, 1, 1, 1);
+    DataController::inst().setUserData(user);
+    InArea(AreaName::East);
+    Random::Script({0, 1});  // listed from 1999 on
+    EXPECT_EQ(ConfigManager::GetRandomCompany().Id, 2);
+    ExpectAllDrawsUsed();
+}
+
 TEST_F(ConfigManagerTest, UniformPicks) {
     Random::Script({1});
     EXPECT_EQ(ConfigManager::GetTypeGoodsConfig(GoodsType::Food).Id, 1);
@@ -321,6 +342,18 @@ TEST_F(ConfigManagerTest, UniformPicks) {
 
     Random::Script({18, 0});  // Electronic, its one goods
     EXPECT_EQ(ConfigManager::GetRandomGoodsConfig().Id, 2);
+
+    // A free-goods reward names its category; None, or a number that is no category, gives any goods.
+    const struct {
+        std::int32_t category;
+        std::vector<double> draws;
+        std::int32_t goods;
+    } gifts[] = {{0, {1}, 1}, {1, {0}, 2}, {8, {18, 0}, 2}, {-1, {18, 0}, 2}, {42, {0, 0}, 0}};
+    for (const auto& g : gifts) {
+        Random::Script(g.draws);
+        EXPECT_EQ(ConfigManager::GetFreeGoodsConfig(g.category).Id, g.goods) << "category " << g.category;
+        ExpectAllDrawsUsed();
+    }
 
     Random::Script({0, 1});  // East draws Food: companies 1 and 2
     EXPECT_EQ(ConfigManager::GetRandomCompany().Id, 2);

@@ -138,13 +138,22 @@ std::vector<BrokenCase> Cases() {
          "a choice text names \"年底\", but a place event has no month: a visit can meet it in any month"},
         {"description promising fewer misfortunes",
          [](Config& c) {
-             for (auto& r : c.ReserchConfigs)
-                 if (r.buffType == BuffType::Reduce_NegativeProbality) {
-                     r.Describe = "凡事多想一步，倒霉事少一些。";
+             for (auto& it : c.ItemConfigs)
+                 if (it.buffType == BuffType::Reduce_NegativeProbality && it.BuffEffect > 0) {
+                     it.Describe = "戴上它，倒霉事少一些。";
                      break;
                  }
          },
          "promises fewer misfortunes (\"倒霉\"), but its bonus kind Reduce_NegativeProbality (53) lowers the chance"},
+        {"research grades of a kind with sizes of both signs",
+         [](Config& c) {
+             for (auto& r : c.ReserchConfigs)
+                 if (r.buffType == BuffType::Reduce_NegativeProbality) {
+                     r.BuffResult = -r.BuffResult;
+                     break;
+                 }
+         },
+         "(Id 7032): BuffResult -30 is not above the lower grade 7031 (15)"},
         {"effect text against its bonus kind",
          [](Config& c) {
              for (auto& it : c.ItemConfigs)
@@ -404,7 +413,7 @@ std::vector<BrokenCase> Cases() {
          [](Config& c) {
              auto& r = ChoiceWith(c, RewardType::Fame);
              for (auto& w : r.Rewards) w.RewardNum = -1;
-             r.RewardText = "你的声望提升了。";
+             r.RewardText = "你的名声提升了。";
          },
          "says fame rises, but the reward lowers it by 1"},
         {"choice naming more staff than it recruits",
@@ -415,7 +424,7 @@ std::vector<BrokenCase> Cases() {
          },
          "names 2 staff, but the reward recruits 1"},
         {"choice promising time sand it does not give",
-         [](Config& c) { ChoiceWith(c, RewardType::Cash).RewardText = "你得到了时之砂。"; },
+         [](Config& c) { ChoiceWith(c, RewardType::Cash).RewardText = "你得到了5时之砂。"; },
          "promises time sand, but no reward gives any"},
         {"settlement line naming another count",
          [](Config& c) {
@@ -459,6 +468,75 @@ std::vector<BrokenCase> Cases() {
                  }
          },
          "TriggerResultText names \"微信\", which fits a text from 2011 on, but this one can be read in 1997"},
+        {"hometown produce drawn from every goods",
+         [](Config& c) {
+             for (auto& e : c.EventConfigs)
+                 for (auto& r : e.Results)
+                     if (r.Type == ResultType::FreeGoods && e.EventText.find("家乡") != std::string::npos) r.ResultId = 8;
+         },
+         "promises 家乡 goods (category 0), but the reward draws from every goods"},
+        {"daily goods worth more than the words promise",
+         [](Config& c) {
+             for (auto& e : c.TriggerEventConfigs)
+                 if (!e.HasAction && e.Reward.Type == RewardType::Goods && e.EventText.find("日用") != std::string::npos)
+                     e.Reward.RewardId = 500;
+         },
+         "gives 500 units of goods worth up to 24000, more than the 3000 its words promise"},
+        {"free goods of no category",
+         [](Config& c) {
+             for (auto& e : c.EventConfigs)
+                 for (auto& r : e.Results)
+                     if (r.Type == ResultType::FreeGoods) r.ResultId = 9;
+         },
+         "is not a goods category (0 to 8) for the goods it gives"},
+        {"fame called by the prestige level's word",
+         [](Config& c) { ChoiceWith(c, RewardType::Fame).RewardText = "你的声望提升了。"; },
+         "RewardText \"你的声望提升了。\" says 声望, the word of the prestige level; fame is 名声"},
+        {"a rumor waiting for prestige where the condition is fame",
+         [](Config& c) { c.RumorConfigs[0].RumorText[0] = "等你声望到了30，他自然会来找你。"; },
+         "RumorText[0] \"等你声望到了30，他自然会来找你。\" says 声望"},
+        {"time sand without its amount",
+         [](Config& c) { ChoiceWith(c, RewardType::TimeSand).RewardText = "你得到了时之砂。"; },
+         "gives time sand without saying how much"},
+        {"time sand of another amount",
+         [](Config& c) {
+             auto& r = ChoiceWith(c, RewardType::TimeSand);
+             for (auto& w : r.Rewards) w.RewardNum = 7;
+             r.RewardText = "你得到了9时之砂。";
+         },
+         "names 9 time sand, but the rewards give 7"},
+        {"a failed talk saying nothing moved",
+         [](Config& c) {
+             for (auto& o : c.InterActionConfigs)
+                 if (o.ActionType == ActionType::Chat && !o.HasReward) {
+                     o.Text = "xx没说几句就走了，关系没有什么进展。";
+                     break;
+                 }
+         },
+         "says the relationship did not move, but a talk or dinner adds its bonus points whatever the outcome"},
+        {"a company listed after the last year of a run",
+         [](Config& c) { c.CompanyConfigs[0].ListYear = 2030; },
+         "CompanyConfigs[0] (Id 101): ListYear 2030 is not a year of a run"},
+        {"too few companies listed in the first year",
+         [](Config& c) {
+             for (auto& co : c.CompanyConfigs) co.ListYear = co.Type == ProjectType::Food ? 0 : 2001;
+         },
+         "in 1997 only 6 companies of the types this area draws are listed, but 14 can be offered across the areas"},
+        {"no Spring Festival in a year of the run",
+         [](Config& c) { std::erase_if(c.EventConfigs, [](const EventConfig& e) { return e.Name == "己卯年春节"; }); },
+         "no dated newspaper announces the Spring Festival of 1999"},
+        {"National Day's paper a month late",
+         [](Config& c) {
+             for (auto& e : c.EventConfigs)
+                 if (e.Name == "国庆五十周年") e.TrigerMonth = 10;
+         },
+         "names National Day, but its newspaper of the end of 1999-10 comes out after the festival"},
+        {"mid-autumn paper after the full moon",
+         [](Config& c) {
+             for (auto& e : c.EventConfigs)
+                 if (e.Name == "庚辰年中秋") e.TrigerMonth = 9;
+         },
+         "names the mid-autumn festival, but its newspaper of the end of 2000-09 comes out after the festival"},
         {"a gain of nothing written out", [](Config& c) { c.ItemConfigs[0].BuffEffectDescribe = "增加0"; },
          "ItemConfigs[0] (Id 401): BuffEffectDescribe \"增加0\" writes out a gain of 0"},
     };
@@ -486,6 +564,41 @@ TEST(ConfigCheckerTest, PicturesMustExistUnderImages) {
                                  "does not exist"));
     EXPECT_THAT(lines, HasSubstr("SpritePath \"../secret.svg\" must be a path under images/"));
     EXPECT_THAT(lines, HasSubstr("HeadPortraitConfigs[0]: Path names no picture"));
+}
+
+TEST(ConfigCheckerTest, FacesFollowTheGenderAndNoTwoShareAPicture) {
+    Config config = Shipped();
+    config.PersonConfigs[1].SpritePath = "images/people/man01.svg";          // a woman given a man's face
+    config.PersonConfigs[2].SpritePath = config.PersonConfigs[0].SpritePath;  // two men, one face
+    config.PersonGenderConfigs.erase(config.PersonGenderConfigs.begin() + 3);
+    config.ItemConfigs[1].SpritePath = config.ItemConfigs[0].SpritePath;
+    config.HeadPortraitConfigs[0].Path = "images/people/staff01.svg";  // a saved game's old staff face, as a player's
+    config.HeadPortraitConfigs[1].Path = "images/people/staff02.svg";
+    config.PrestigeConfigs[1].SpritePath = "images/prestige/level01.svg";
+    ConfigChecker::Options options;
+    options.Assets = kAssets;
+    const std::string lines = Lines(ConfigChecker::Check(config, options));
+    EXPECT_THAT(lines, HasSubstr("PersonConfigs[1] (Id 2): a woman, but the picture \"images/people/man01.svg\" is not "
+                                 "named woman.."));
+    EXPECT_THAT(lines, HasSubstr("PersonConfigs[3] (Id 4): has no gender in PersonGenderConfigs"));
+    EXPECT_THAT(lines, HasSubstr("PersonConfigs[2] (Id 3): shares the picture \"images/people/man01.svg\" with "
+                                 "PersonConfigs[0] (Id 1)"));
+    EXPECT_THAT(lines, HasSubstr("ItemConfigs[1] (Id 402): shares the picture"));
+    EXPECT_THAT(lines, HasSubstr("PrestigeConfigs[1]: shares the picture"));
+    EXPECT_THAT(lines, Not(HasSubstr("HeadPortraitConfigs[1]: the picture")));  // two different drawings
+
+    // the same drawing under two names
+    const auto dir = std::filesystem::temp_directory_path() / ("veltrane-faces-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "images" / "portraits");
+    std::filesystem::copy(kAssets / "images", dir / "images", std::filesystem::copy_options::recursive |
+                                                                  std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(kAssets / "images/people/man01.svg", dir / "images/portraits/player02.svg",
+                               std::filesystem::copy_options::overwrite_existing);
+    options.Assets = dir;
+    const std::string copied = Lines(ConfigChecker::Check(Shipped(), options));
+    EXPECT_THAT(copied, HasSubstr("HeadPortraitConfigs[1]: the picture \"images/portraits/player02.svg\" is the same "
+                                  "drawing as PersonConfigs[0] (Id 1)'s"));
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ConfigCheckerTest, AnUnreadableDocumentReportsTheLoaderAndStops) {

@@ -91,6 +91,28 @@ TEST(ShippedContentTest, EveryLegendPersonHasAStoryARumorAndEveryActionAtSeveral
     }
 }
 
+// Each legend person speaks in lines of their own: at least a dozen texts no other person shares, and a
+// line of their own at every relationship stage of the talks, gifts and dinners.
+TEST(ShippedContentTest, EveryLegendPersonHasLinesOfTheirOwn) {
+    const Config& c = Shipped();
+    std::map<std::string, std::set<int>> speakers;
+    for (const auto& o : c.InterActionConfigs) speakers[o.Text].insert(o.LengendPersonId);
+    for (const auto& p : c.LegendPersonConfigs) {
+        std::set<std::string> own;
+        std::map<std::pair<int, int>, bool> stageHasOwn;  // (action, limit) -> a line of their own
+        for (const auto& o : c.InterActionConfigs) {
+            if (o.LengendPersonId != p.Id) continue;
+            const bool mine = speakers[o.Text].size() == 1;
+            if (mine) own.insert(o.Text);
+            const int action = static_cast<int>(o.ActionType);
+            if (action <= 3) stageHasOwn[{action, o.MinRelationShipLimit}] |= mine;
+        }
+        EXPECT_GE(own.size(), 12u) << p.Id;
+        for (const auto& [stage, has] : stageHasOwn)
+            EXPECT_TRUE(has) << p.Id << " action " << stage.first << " from " << stage.second;
+    }
+}
+
 TEST(ShippedContentTest, NewsCoversEveryEffectAndTheYearsOfALongRun) {
     const Config& c = Shipped();
     EXPECT_GE(Count(c.EventConfigs, [](const auto& e) { return e.Type == EventType::Daily; }), 40);

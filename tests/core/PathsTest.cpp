@@ -59,4 +59,38 @@ TEST(PathsTest, AStateFolderThatCannotBeMadeIsAnError) {
     EXPECT_ANY_THROW(Paths::StateFolder());
 }
 
+TEST(PathsTest, TheDataFolderFollowsTheXdgRulesAndIsNotGuessed) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> home;  // relative to the scratch folder; "" for an empty HOME
+        std::optional<std::string> xdgData;  // as set: an absolute one is made under the scratch folder
+        bool absolute;
+        std::optional<std::string> expected;  // relative to the scratch folder; none: an error
+    };
+    const Case cases[] = {
+        {"XDG_DATA_HOME set", "home", "data", true, "data/veltrane"},
+        {"XDG_DATA_HOME relative: ignored", "home", "data", false, "home/.local/share/veltrane"},
+        {"XDG_DATA_HOME unset", "home", std::nullopt, false, "home/.local/share/veltrane"},
+        {"XDG_DATA_HOME absolute without HOME", std::nullopt, "data", true, "data/veltrane"},
+        {"neither", std::nullopt, std::nullopt, false, std::nullopt},
+        {"HOME empty, XDG_DATA_HOME relative", "", "data", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scratch s;
+        const ScopedEnv home("HOME", c.home ? std::optional(c.home->empty() ? "" : (s.root / *c.home).string()) : std::nullopt);
+        const ScopedEnv data("XDG_DATA_HOME",
+                             c.xdgData ? std::optional(c.absolute ? (s.root / *c.xdgData).string() : *c.xdgData) : std::nullopt);
+        if (!c.expected) {
+            EXPECT_ANY_THROW(Paths::DataFolderPath());
+            EXPECT_ANY_THROW(Paths::DataFolder());
+            continue;
+        }
+        EXPECT_EQ(Paths::DataFolderPath(), s.root / *c.expected);
+        EXPECT_FALSE(fs::exists(s.root / *c.expected)) << "only DataFolder makes the folder";
+        EXPECT_EQ(Paths::DataFolder(), s.root / *c.expected);
+        EXPECT_TRUE(fs::is_directory(s.root / *c.expected));
+    }
+}
+
 }  // namespace

@@ -147,10 +147,11 @@ TEST_F(Events, NoPersonalEventOnAQuarterOfMonthsUnlessTheSuccessBuffRuns) {
 }
 
 TEST_F(Events, FreeAndLostGoodsAreKeptForTheNewspaper) {
-    // the free-goods event: goods type Food (draw 0), its first row (draw 0), 50 units
-    MonthEnd(Time(1997, 3, 31, 1), {3, 0, 0, 0, 0, 0});
+    // the free-goods event names the category Food (no draw of a type): its second row (draw 1), 50 units
+    MonthEnd(Time(1997, 3, 31, 1), {3, 0, 0, 0, 1});
     EXPECT_EQ(Current(2)->Id, 3101);
     ASSERT_TRUE(events().FreeGetGoods);
+    EXPECT_EQ(events().FreeGetGoods->Id, 1);
     EXPECT_EQ(events().FreeGetGoods->Num, 50);
     const auto* stored = ShopManager::Instance().GetStoreRoomGoods(events().FreeGetGoods->Id);
     ASSERT_TRUE(stored);

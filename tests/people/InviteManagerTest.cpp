@@ -10,6 +10,7 @@
 #include "people/PeopleActions.h"
 #include "people/RewardActions.h"
 #include "tests/people/PeopleWorld.h"
+#include "core/Algorithm.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
     static std::vector<std::int32_t> PoolIds() {
         std::vector<std::int32_t> ids;
         for (const auto& p : *invites().PersonConfigs) ids.push_back(p.Id);
-        std::ranges::sort(ids);
+        std::sort(ids.begin(), ids.end());
         return ids;
     }
     static std::vector<std::int32_t> CandidateIds(InviteType type) {
@@ -36,7 +37,7 @@ protected:
     }
     static void KeepInPool(std::vector<std::int32_t> ids) {
         std::erase_if(*invites().PersonConfigs,
-                      [&](const PersonConfig& p) { return std::ranges::find(ids, p.Id) == ids.end(); });
+                      [&](const PersonConfig& p) { return !Contains(ids, p.Id); });
     }
 };
 
@@ -72,7 +73,7 @@ TEST_F(Invitations, CandidatesNumberTheBaseAndTheBuffButNoMoreThanThePoolHolds) 
     invites().StartInvite(InviteType::Net);
     FinishNow(InviteType::Net);
     auto ids = CandidateIds(InviteType::Net);
-    std::ranges::sort(ids);
+    std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<std::int32_t>{10, 11, 12, 53}));  // the pool held only four
     EXPECT_TRUE(invites().PersonConfigs->empty());
 

@@ -85,12 +85,25 @@ TEST_F(Rumors, WithNothingToRumorTheOldRumorStaysAndTheCountdownRestarts) {
     EXPECT_EQ(rumors().RumorData.RemainTime, 90);
 }
 
-TEST_F(Rumors, ARestartForgetsTheRumor) {
+// A rumor forgotten at a restart could be drawn again for free by reopening the window.
+TEST_F(Rumors, ARestartKeepsTheRumorItsLineAndItsCountdown) {
     Random::Script({0});
     Shown();
-    data().SaveData();
+    ASSERT_TRUE(RewardActions::WatchRumor().ok);
+    const std::string revealed = Shown();
+    for (int day = 0; day < 30; ++day) rumors().ReduceDay();
+    rumors().Init();
+    ASSERT_TRUE(rumors().RumorData.Rumor);
+    EXPECT_EQ(rumors().RumorData.Rumor->RumorID, 201);
+    EXPECT_EQ(rumors().RumorData.Index, 2);
+    EXPECT_EQ(rumors().RumorData.RemainTime, 60);
+    Random::Script({2});
+    EXPECT_EQ(Shown(), revealed);  // opening the window again draws nothing
+
+    rumors().Settle();  // a run's end: the next run starts without a rumor
     rumors().Init();
     EXPECT_FALSE(rumors().RumorData.Rumor);
+    EXPECT_EQ(rumors().RumorData.RemainTime, 0);
 }
 
 class Guides : public PeopleWorld {
@@ -143,7 +156,8 @@ TEST_F(Guides, NoviceEventsAreSentOnTheFirstFinishOnlyAndNeverForResearch) {
     const auto sent = Analytics();
     EXPECT_EQ(AnalyticsCount("Novice_6"), 1);
     EXPECT_EQ(AnalyticsCount("Novice_1"), 1);
-    EXPECT_EQ(std::ranges::count_if(sent, [](const std::string& e) { return e.rfind("Novice_", 0) == 0; }), 2);
+    const auto isNovice = [](const std::string& e) { return e.rfind("Novice_", 0) == 0; };
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(), isNovice), 2);
 }
 
 TEST_F(Guides, AGuideInterruptedByQuittingStartsAgainFromItsFirstPage) {

@@ -75,7 +75,7 @@ public:
     ScriptedGame(std::filesystem::path folder, std::filesystem::path configFile, std::uint64_t seed)
         : folder_(std::move(folder)), configFile_(std::move(configFile)) {
         Singletons::ResetAll();
-        GameSetup::Install();
+        Install();
         std::filesystem::create_directories(folder_);
         Random::Seed(seed);
         auto manual = std::make_unique<ManualDeviceClock>(
@@ -132,9 +132,14 @@ private:
         DataController::inst().Start();
         auto& clock = TimeController::Instance();
         clock.Start();
-        // Before the managers' Init, so that it runs ahead of the quarter report's reset.
-        clock.SpendOneQuarter += [this] { quarterClose_ = Booked::Now(); };
         monthCash_ = 0;
+    }
+
+    // The game's wiring, with the ledger's quarter close connected first, so that it runs ahead of the
+    // quarter report's reset.
+    void Install() {
+        TimeController::Instance().SpendOneQuarter += [this] { quarterClose_ = Booked::Now(); };
+        GameSetup::Install();
     }
 
     // The clock's Init; then, after the managers' month handlers, the ledger's: the cash the news paid.
@@ -161,7 +166,7 @@ private:
 
         PrefsStore::Use(nullptr);
         Singletons::ResetAll();
-        GameSetup::Install();
+        Install();
         Launch();
         ++restarts;
         Decodes<UserData>(Prefs::UserDataKey);

@@ -177,7 +177,7 @@ TEST_F(Triggers, FillerRewards) {
          }},
         {"power", EventPlace::Office, {0, 0, 0, 50}, [] { EXPECT_EQ(Power(), 5 - 1 + 2); }},
         {"fame", EventPlace::RecruitmentMarket, {0}, [] { EXPECT_EQ(Fame(), 10); }},
-        {"goods", EventPlace::Fair, {0, 0, 1},
+        {"goods of the filler's category (food): no draw of a category", EventPlace::Fair, {0, 1},
          [] {
              ASSERT_TRUE(ShopManager::Instance().GetStoreRoomGoods(1));
              EXPECT_EQ(ShopManager::Instance().GetStoreRoomGoods(1)->Num, 20);

@@ -28,7 +28,7 @@
 namespace people_windows_test {
 namespace {
 
-constexpr std::int32_t kZhong = 201;  // 钟岳川: salary 30000, talks of level 1 give 3 or 5
+constexpr std::int32_t kZhong = 201;  // 钟岳川: salary 12000, talks of level 1 give 3 or 5
 
 using Windows = WindowWorld;
 
@@ -153,11 +153,11 @@ TEST_F(Windows, WithoutPowerAnInteractionOpensThePowerRewardInstead) {
 TEST_F(Windows, ADinnerTheCashCannotPayShowsTheNoticeAndChangesNothing) {
     Befriend(kZhong, 40);
     SetPower(5);
-    SetCash(1000);  // the dinner costs 15000
+    SetCash(1000);  // the dinner costs 6000
     Tap(OpenFriend(kZhong)->m_n122);
     auto* dinner = Find<UI_UIPayForDinner>();
     ASSERT_NE(dinner, nullptr);
-    EXPECT_EQ(dinner->m_n145->DisplayText(), "￥15000");
+    EXPECT_EQ(dinner->m_n145->DisplayText(), "￥6000");
     Tap(dinner->m_n146);
 
     EXPECT_EQ(NoticeText(), "你当前的现金不足");
@@ -318,7 +318,7 @@ TEST_F(Windows, ContactsShowTheEmptyPageThenOneEntryPerFriend) {
     auto* first = dynamic_cast<UI_ContactItem*>(page->m_n73->m_n79->GetChildAt(0));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->m_n93->Text(), "钟岳川");
-    EXPECT_EQ(first->m_n95->Text(), "薪资：30,000");
+    EXPECT_EQ(first->m_n95->Text(), "薪资：12,000");
     EXPECT_EQ(first->m_c1->SelectedIndex(), 4);
     EXPECT_EQ(first->m_n97->Value(), 55);
 

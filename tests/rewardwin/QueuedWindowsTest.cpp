@@ -44,6 +44,8 @@ std::set<std::string> RequestedWindows() {
     for (const std::string& n :
          Scan({"screens", "app"}, std::regex(R"re(\b(?:Open|OpenOther|OpenWindow)\(\s*"(UI_\w+)")re")))
         names.insert(n);
+    // And every class the table registers, asked for or not: a builder that cannot build fails here too.
+    for (const std::string& n : WindowRegistry::Game().Classes()) names.insert(n);
     return names;
 }
 
@@ -57,6 +59,7 @@ UIWindowArgs SampleArgs(const std::string& windowClass) {
     const std::map<std::string, UIWindowArgs> args{
         {"UI_UIUnlockItem", {item}},
         {"UI_UIADSGetItem", {item}},
+        {"UI_UISellItem", {item}},
         {"UI_UIReappearItemOrResearch", {item, 1}},
         {"UI_UIUnlockResearch", {research}},
         {"UI_UIGetNewFriends", {legend}},
@@ -81,6 +84,13 @@ TEST_P(EveryRequestedWindow, IsBuiltByTheGamesWindowTable) {
     EXPECT_NE(window, nullptr) << windowClass << " is asked for by name, but the window table cannot build it "
                                << "(register it, or give it sample arguments in SampleArgs)";
     if (window) window->ShowUI();
+    Frames();
+}
+
+// A set-up that throws (a sale window for no item) opens nothing and leaves no half-made window behind:
+// the leak check of the test build fails on one.
+TEST_F(EveryRequestedWindow, AWindowWhoseSetUpFailsIsDroppedWhole) {
+    EXPECT_EQ(WindowRegistry::Game().Create("UI_UISellItem", {}), nullptr);
     Frames();
 }
 

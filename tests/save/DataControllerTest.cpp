@@ -233,7 +233,7 @@ TEST_F(DataControllerTest, PlayerFieldsAreReadModifyWritesOfTheStoredRecord) {
 
 TEST_F(DataControllerTest, CashAndFameWritesRaiseTheGuideTriggers) {
     dc().Start();
-    FriendManager::Instance().Init();  // the free friend is granted to a run in play
+    GameSetup::RunStep("FriendManager");  // the free friend is granted to a run in play
     int redPoints = 0;
     std::vector<std::pair<std::int64_t, std::int32_t>> cashMilestones;
     UIEventCenter::Instance().CheckRedPoint.Add([&] { ++redPoints; });
@@ -339,35 +339,29 @@ TEST_F(DataControllerTest, FieldWritesChangeOnlyTheirFields) {
     EXPECT_TRUE(dc().GetGuideData().GuideDicData.at(GuideType::Research).HasFinish);
 }
 
-TEST_F(DataControllerTest, SaveDataCallsTheManagersInTheDocumentedOrderAsOneGroup) {
-    using S = DataController::Saver;
+TEST_F(DataControllerTest, SaveDataRunsItsStepsInOrderAndOneFailureCostsTheOthersNothing) {
     dc().Start();
     const auto before = Snapshot();
     dc().SaveData();  // before any run: no manager loaded, nothing written
     EXPECT_EQ(Snapshot(), before);
 
-    std::vector<S> calls;
-    for (S who : {S::SettleManager, S::ShopManager, S::ProjectManager, S::CompanyManager, S::StaffManager,
-                  S::FriendManager, S::EventManager, S::InviteManager, S::ItemManager, S::PersonStrengthenManager,
-                  S::QuarterReportManager, S::ResearchManager})
-        dc().RegisterSaver(who, [&calls, who] { calls.push_back(who); });
-    dc().RegisterSaver(S::EventManager, [&calls] {
-        calls.push_back(S::EventManager);
-        throw PlainError("event list broken");
-    });
+    std::vector<std::string> calls;
+    dc().SaveSteps.clear();
+    for (const char* who : {"ShopManager", "EventManager", "SettleManager"})
+        dc().SaveSteps.push_back({who, [&calls, who] {
+                                      calls.push_back(who);
+                                      if (std::string_view(who) == "EventManager") throw PlainError("event list broken");
+                                  }});
     dc().SaveData();
-    EXPECT_EQ(calls, (std::vector<S>{S::ShopManager, S::ProjectManager, S::CompanyManager, S::StaffManager,
-                                     S::FriendManager, S::EventManager, S::InviteManager, S::ItemManager,
-                                     S::PersonStrengthenManager, S::QuarterReportManager, S::ResearchManager,
-                                     S::PersonStrengthenManager, S::SettleManager}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"ShopManager", "EventManager", "SettleManager"}));
 
     calls.clear();
     dc().OnApplicationPause(false);  // resuming does nothing
     EXPECT_TRUE(calls.empty());
     dc().OnApplicationPause(true);
-    EXPECT_EQ(calls.size(), 13u);
+    EXPECT_EQ(calls.size(), 3u);
     dc().OnApplicationQuit();
-    EXPECT_EQ(calls.size(), 26u);
+    EXPECT_EQ(calls.size(), 6u);
 }
 
 TEST_F(DataControllerTest, AnUnreadableRecordIsKeptAsideReportedAndReplaced) {

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -237,4 +238,151 @@ TEST(KillTest, AKillRightAfterAPlayerActionKeepsTheWholeAction) {
         EXPECT_NE(want, before) << "the action changed nothing";
         ExpectSameRecords(got, want);
     }
+}
+
+namespace {
+// The text stored under `key`, read as another program would while the game runs (empty while none).
+std::string Peek(const fs::path& folder, const char* key) {
+    sqlite3* db = nullptr;
+    std::string text;
+    if (sqlite3_open_v2((folder / "preferences.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            if (const auto* value = sqlite3_column_text(stmt, 0)) text = reinterpret_cast<const char*>(value);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return text;
+}
+
+bool JourneyUnderWay(const fs::path& folder) {
+    const std::string text = Peek(folder, "Journey");
+    return !text.empty() && nlohmann::json::parse(text, nullptr, false).value("OnMoving", false);
+}
+
+pid_t SpawnWindow(const fs::path& folder, const fs::path& script) {
+    std::vector<std::string> args = {VELTRANE_GAME, "--headless", "--script", script.string(), "--data-dir",
+                                     folder.string(), "--screenshots", folder.string(), "--seed", "7"};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+int Wait(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// After a launch that followed the kill: the player is at the destination having paid the fare once, or
+// where they set off having paid nothing; no journey is left under way.
+void ExpectLandedOrNeverLeft(const fs::path& folder, AreaName from, AreaName to, std::int64_t cash, int fare) {
+    const auto user = nlohmann::json::parse(Peek(folder, "UserData"));
+    const auto report = nlohmann::json::parse(Peek(folder, "ReportData"));
+    const int area = user.at("CurrentArea").get<int>();
+    const std::int64_t paid = report.at("TransportCash").get<std::int64_t>();
+    if (area == static_cast<int>(to)) {
+        EXPECT_EQ(paid, fare) << "at the destination, the fare is booked once";
+        EXPECT_EQ(user.at("Cash").get<std::int64_t>(), cash - fare);
+    } else {
+        EXPECT_EQ(area, static_cast<int>(from)) << "the player is neither where they set off nor at the destination";
+        EXPECT_EQ(paid, 0) << "still where they set off, yet the fare is booked";
+        EXPECT_EQ(user.at("Cash").get<std::int64_t>(), cash);
+    }
+    EXPECT_FALSE(JourneyUnderWay(folder)) << "the launch left the journey under way";
+}
+
+// Lets the process run in short slices, stopped in between, until it has saved a journey under way, then
+// a random number of slices more, and kills it. A journey's days pass in a few milliseconds; the slices
+// let the kill fall anywhere in them (slices of `before` until it departs, short ones after). Returns whether the journey was under way when the kill came.
+bool KillDuringJourney(pid_t pid, const fs::path& folder, std::mt19937& rng, std::chrono::microseconds before,
+                       int maxSlices) {
+    auto length = before;
+    const auto slice = [pid, &length] {
+        ::kill(pid, SIGCONT);
+        std::this_thread::sleep_for(length);
+        ::kill(pid, SIGSTOP);
+        int status = 0;
+        return ::waitpid(pid, &status, WUNTRACED) == pid && WIFSTOPPED(status);
+    };
+    bool alive = true;
+    for (int n = 0; alive && n < 200000 && !JourneyUnderWay(folder); ++n) alive = slice();
+    length = std::chrono::microseconds(200);
+    for (int more = std::uniform_int_distribution<int>(0, maxSlices)(rng); alive && more > 0; --more) alive = slice();
+    const bool underWay = alive && JourneyUnderWay(folder);
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return underWay;
+}
+}  // namespace
+
+// The fare and the journey are kept in one moment: a kill at any moment of a journey of the command line,
+// followed by a launch, finds the player at the destination with the fare paid once, or at the start with
+// nothing paid.
+TEST(KillTest, AJourneyKilledInTheCommandLineLandsOrNeverLeft) {
+    TempFolder root;
+    const auto prepared = root.path() / "prepared";
+    fs::create_directories(prepared);
+    ASSERT_EQ(RunCli(prepared, {"advance", "--days", "0", "--area", "East"}), 0);
+    std::mt19937 rng(kSeed);
+    int underWay = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const auto killed = root.path() / ("journey-" + std::to_string(kill));
+        CopyStore(prepared, killed);
+        // 30 days by bicycle for a fare of 25.
+        const pid_t pid = Spawn(killed, {"travel", "西北", "--transport", "1"});
+        underWay += KillDuringJourney(pid, killed, rng, std::chrono::microseconds(500), 30);
+        ASSERT_EQ(RunCli(killed, {"status"}), 0);
+        ExpectLandedOrNeverLeft(killed, AreaName::East, AreaName::NorthWest, 5000, 25);
+    }
+    std::printf("command line: %d of %d kills came during the journey\n", underWay, kKills);
+    EXPECT_GT(underWay, 0) << "no kill came during a journey";
+}
+
+// The same for the window: a script departs from the map by bicycle; the window is killed at a random
+// moment of the journey and launched again.
+TEST(KillTest, AJourneyKilledInTheWindowLandsOrNeverLeft) {
+    TempFolder root;
+    const auto prepared = root.path() / "prepared";
+    fs::create_directories(prepared);
+    ASSERT_EQ(RunCli(prepared, {"advance", "--days", "1", "--area", "South"}), 0);
+    const fs::path travel = root.path() / "travel.txt";
+    const fs::path launch = root.path() / "launch.txt";
+    {
+        std::ofstream(travel) << "advance 8\n"
+                                 "click m_UI_UIMain/m_n57/m_n7\n"
+                                 "click m_UI_UIMain/m_UI_MoveToMap_1/MoveToMap_1_UIMap/m_NorthEast\n"
+                                 "select m_UI_UIMain/m_UI_MoveToMap_1/MoveToMap_UI_MoveWays/m_n90 0\n"
+                                 "click m_UI_UIMain/m_UI_MoveToMap_1/MoveToMap_UI_MoveWays/m_n67\n"
+                                 "expect-visible m_UI_UIOnTransport\n"
+                                 "advance 3\n"
+                                 "click m_UI_UIOnTransport/m_n93\n"
+                                 "advance 1\n";
+        std::ofstream(launch) << "advance 8\nexpect-page m_UI_UIMain c1 9\n";
+    }
+    constexpr int kWindowKills = 4;
+    std::mt19937 rng(kSeed);
+    int underWay = 0;
+    for (int kill = 0; kill < kWindowKills; ++kill) {
+        SCOPED_TRACE("window kill " + std::to_string(kill));
+        const auto killed = root.path() / ("window-" + std::to_string(kill));
+        CopyStore(prepared, killed);
+        // 42 days by bicycle from the south to the north-east, for a fare of 35.
+        underWay += KillDuringJourney(SpawnWindow(killed, travel), killed, rng, std::chrono::milliseconds(3), 60);
+        ASSERT_EQ(Wait(SpawnWindow(killed, launch)), 0) << "the launch after the kill failed";
+        ExpectLandedOrNeverLeft(killed, AreaName::South, AreaName::NorthEast, 5000, 35);
+    }
+    std::printf("window: %d of %d kills came during the journey\n", underWay, kWindowKills);
+    EXPECT_GT(underWay, 0) << "no kill came during a journey";
 }

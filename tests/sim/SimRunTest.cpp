@@ -6,6 +6,7 @@
 
 #include "data/ConfigLoader.h"
 #include "tools/sim/SimBot.h"
+#include "tools/sim/SimJobs.h"
 #include "tools/sim/SimReport.h"
 #include "tools/sim/SimRun.h"
 
@@ -40,6 +41,32 @@ TEST(SimRun, EveryBotPlaysAYearWithoutAFault) {
     }
 }
 
+// The same runs shared out between worker processes give the same results, in run order, as one process
+// playing them one after another (wall-clock times aside); the line a worker sends reads back whole.
+TEST(SimJobs, WorkersGiveTheResultsOfOneProcess) {
+    std::vector<SimRunOptions> runs;
+    for (std::uint64_t seed : {5u, 6u, 7u, 8u, 9u}) {
+        SimRunOptions options;
+        options.bot = seed % 2 ? "trader" : "visitor";
+        options.seed = seed;
+        options.area = AreaName::South;
+        runs.push_back(options);
+    }
+    const auto one = RunSimulations(Shipped(), runs, 1);
+    std::vector<std::size_t> order;
+    const auto three = RunSimulations(Shipped(), runs, 3, [&](std::size_t i, const SimRunResult&) { order.push_back(i); });
+    ASSERT_EQ(three.size(), one.size());
+    EXPECT_EQ(order.size(), runs.size());
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        SimRunResult a = one[i], b = three[i];
+        a.wallSeconds = b.wallSeconds = 0;
+        EXPECT_EQ(SimRunResultToJson(a), SimRunResultToJson(b)) << "run " << i;
+        EXPECT_EQ(SimRunResultToJson(SimRunResultFromJson(SimRunResultToJson(a))), SimRunResultToJson(a));
+    }
+    EXPECT_GT(one[1].actions, 0);
+    EXPECT_FALSE(one[1].journeys.empty()) << "the round trip covers the journeys too";
+}
+
 TEST(SimRun, ASeedReplaysTheSameGame) {
     const SimRunResult a = Play("investor", 1, 21, AreaName::SouthWest);
     const SimRunResult b = Play("investor", 1, 21, AreaName::SouthWest);
@@ -49,6 +76,35 @@ TEST(SimRun, ASeedReplaysTheSameGame) {
     EXPECT_EQ(a.actions, b.actions);
     EXPECT_EQ(a.journeys, b.journeys);
     EXPECT_EQ(a.fame, b.fame);
+}
+
+// A sale slot more from research used to leave the trader's storeroom empty (every purchase went on sale
+// where it was bought) and the trader at home: it still travels and grows, and research is paid for with
+// earlier runs' sand, not this one's.
+TEST(SimRun, ATraderWithASaleSlotMoreStillTravels) {
+    SimRunOptions options;
+    options.bot = "trader";
+    options.years = 1;
+    options.seed = 3;
+    options.area = AreaName::North;
+    const SimRunResult plain = RunSimulation(Shipped(), options);
+    options.research = {7004};
+    const SimRunResult slot = RunSimulation(Shipped(), options);
+    ASSERT_FALSE(slot.failed) << slot.failure;
+    std::int32_t journeys = 0;
+    for (const auto& [route, times] : slot.journeys) journeys += times;
+    EXPECT_GE(journeys, 10);
+    EXPECT_GT(slot.year1.assets, plain.year1.assets / 2);
+}
+
+TEST(SimRun, TheVisitorKeepsUpWithTheLegendsItMeets) {
+    const SimRunResult r = Play("visitor", 1, 3, AreaName::North);
+    ASSERT_FALSE(r.failed) << r.failure;
+    EXPECT_GT(r.counts.at("legends met"), 0);
+    EXPECT_GT(r.counts.at("legends befriended"), 0);
+    const auto count = [&](const char* what) { return r.counts.contains(what) ? r.counts.at(what) : 0; };
+    EXPECT_GT(count("talks") + count("dinners") + count("gifts given"), 0);
+    EXPECT_LE(r.counts.at("legend staff at the end"), r.counts.at("staff at the end"));
 }
 
 TEST(SimRun, AFullRunEndsInItsSettlement) {

@@ -338,8 +338,6 @@ def ticket(c):
             + path("M30 30 v36", "none", 2) + path("M40 42 h30 M40 54 h22", "none", 3))
 
 
-def cardstack(c):
-    return rect(18, 26, 52, 34, shade(c, 0.4), 4) + rect(26, 36, 52, 34, c, 4) + path("M34 48 h24 M34 58 h16", "none", 3)
 
 
 def tape(c):
@@ -351,35 +349,24 @@ def loupe(c):
     return circle(40, 40, 22, "#caf0f8", 4) + line(56, 56, 80, 80, 9) + line(56, 56, 80, 80, 4, c)
 
 
-def key(c):
-    return (circle(30, 38, 16, c) + circle(30, 38, 6, PAPER, 2) + path("M44 46 l32 22 M64 60 l6 -8 M70 64 l6 -8", "none", 5))
 
 
 def weight(c):
     return path("M30 36 h36 l12 40 h-60 z", c) + circle(48, 26, 8, "none", 4)
 
 
-def sign(c, board=PAPER):
-    return (rect(12, 28, 72, 36, board, 4) + rect(18, 34, 60, 24, c, 2, 2) + line(28, 28, 40, 14, 3)
-            + line(68, 28, 56, 14, 3) + path("M30 46 h36", "none", 4))
 
 
 def envelope(c):
     return rect(14, 28, 68, 44, PAPER, 3) + path("M14 30 l34 24 l34 -24", "none", 3) + circle(70, 62, 7, c, 2)
 
 
-def paper(c, lines=4):
-    return (path("M24 12 h36 l14 14 v56 h-50 z", PAPER) + path("M60 12 v14 h14", "none", 3)
-            + "".join(path(f"M32 {34 + k * 10} h{34 - (k % 2) * 10}", "none", 3) for k in range(lines))
-            + circle(62, 70, 7, c, 2))
 
 
 def swatch(c):
     return "".join(rect(18 + k * 12, 20 + k * 8, 40, 40, shade(c, 0.15 * k), 3) for k in range(3))
 
 
-def seal(c):
-    return rect(36, 14, 24, 40, c, 6) + rect(24, 50, 48, 16, shade(c, -0.15), 3) + rect(20, 68, 56, 10, RED, 2, 2)
 
 
 def clipboard(c):
@@ -464,6 +451,202 @@ def sandtable(c):
         + rect(52, 30, 22, 32, c, 2) + rect(57, 36, 5, 5, "#a2d2ff", 1, 1) + rect(65, 36, 5, 5, "#a2d2ff", 1, 1))
 
 
+# items that were once drawn as the same card, sheet, book or sign: each has a shape of its own now
+def card(c, glyph, stripe=None):
+    """A single card held at a slant, with what it is for drawn on it."""
+    body = f'<g transform="rotate(-8 48 48)">{rect(14, 26, 68, 44, c, 6)}'
+    if stripe:
+        body += rect(14, 34, 68, 9, stripe, 0, 0)
+    return body + glyph + "</g>"
+
+
+def cardbook(c):
+    # a salesman's name-card album: an open binder with pockets of cards
+    return (rect(10, 22, 38, 56, shade(c, -0.2), 4) + rect(48, 22, 38, 56, shade(c, -0.2), 4)
+            + "".join(rect(14 + col * 38, 28 + row * 24, 30, 18, PAPER, 2, 2) for col in range(2) for row in range(2))
+            + "".join(path(f"M{18 + col * 38} {34 + row * 24} h14 M{18 + col * 38} {40 + row * 24} h20", "none", 2)
+                      for col in range(2) for row in range(2)) + line(48, 22, 48, 78, 3))
+
+
+def lanyard(c):
+    # a pass on a strap: clip, photo and the market's stripe
+    return (path("M30 8 l14 26 M66 8 l-14 26", "none", 4).replace(INK, RED) + rect(42, 30, 12, 8, GREY, 2, 2)
+            + rect(24, 36, 48, 50, PAPER, 5) + rect(30, 44, 16, 18, c, 2, 2) + circle(38, 50, 4, SKINS[1], 1.5)
+            + path("M52 48 h14 M52 56 h10", "none", 3) + rect(24, 70, 48, 10, c, 0, 2))
+
+
+def agent_card(c):
+    house = poly([(30, 50), (40, 40), (50, 50)], RED, 2) + rect(33, 50, 14, 12, PAPER, 1, 2)
+    return card(c, house + path("M56 44 h18 M56 52 h14 M56 60 h16", "none", 3))
+
+
+def scratch_card(c):
+    # a prepaid dial-up card: the silver strip to scratch and a phone jack
+    return card(c, rect(22, 56, 40, 8, "#ced4da", 2, 2) + path("M26 60 q4 -3 8 0 q4 3 8 0 q4 -3 8 0", "none", 1.5)
+                + circle(34, 42, 7, "none", 3) + path("M38 38 q6 -2 6 6", "none", 2) + rect(66, 34, 10, 12, INK, 2, 1)
+                + path("M68 46 v6 M71 46 v6 M74 46 v6", "none", 1.5))
+
+
+def bank_card(c):
+    return card(c, path("M24 64 l10 -8 l8 4 l12 -12 l8 4", "none", 3).replace(INK, RED) + rect(60, 56, 16, 10, GOLD, 2, 2),
+                stripe=INK)
+
+
+def member_card(c, glyph):
+    return card(c, rect(18, 30, 60, 36, "none", 3, 1.5).replace(INK, GOLD) + glyph)
+
+
+def talent_card(c):
+    person = circle(36, 44, 6, SKINS[0], 2) + path("M26 62 q0 -10 10 -10 q10 0 10 10 z", PAPER, 2)
+    star = poly([(62, 38), (65, 45), (72, 45), (66, 50), (68, 57), (62, 53), (56, 57), (58, 50), (52, 45), (59, 45)], GOLD, 1.5)
+    return member_card(c, person + star)
+
+
+def dining_card(c):
+    return member_card(c, path("M34 52 h28 q0 10 -14 10 q-14 0 -14 -10 z", PAPER, 2) + path("M52 34 l10 14 M58 32 l8 14", "none", 2.5))
+
+
+def price_sheet(c):
+    # a price table stamped 内部 (a red box)
+    grid = path("M26 36 h44 M26 46 h44 M26 56 h44 M26 66 h44 M44 28 v46", "none", 2)
+    return rect(22, 14, 52, 68, PAPER, 3) + rect(26, 20, 44, 8, c, 1, 2) + grid + rect(52, 66, 20, 12, "none", 2, 3).replace(INK, RED)
+
+
+def certificate(c, landscape=False):
+    if landscape:  # a business licence: a wide frame with the round emblem at the top
+        return (rect(10, 22, 76, 54, PAPER, 2) + rect(15, 27, 66, 44, "none", 1, 2).replace(INK, c)
+                + circle(48, 38, 7, RED, 2) + path("M26 52 h44 M26 60 h44 M34 67 h28", "none", 2.5))
+    # a food hygiene permit: an upright frame with a green shield
+    return (rect(20, 10, 56, 76, PAPER, 2) + rect(25, 15, 46, 66, "none", 1, 2).replace(INK, c)
+            + path("M48 24 l12 4 v8 q0 10 -12 14 q-12 -4 -12 -14 v-8 z", c, 2) + path("M42 36 l4 4 l8 -8", "none", 2.5)
+            + path("M32 60 h32 M32 68 h24", "none", 2.5))
+
+
+def rolled_plan(c):
+    # an urgent drawing: a blueprint unrolled from its roll
+    return (rect(18, 24, 62, 48, c, 2) + path("M26 32 h40 v28 h-24 v-12 h-16 z", "none", 2).replace(INK, WHITE)
+            + ellipse(18, 48, 7, 24, shade(c, -0.3)) + path("M58 66 l12 -12", "none", 2.5).replace(INK, WHITE)
+            + rect(60, 12, 22, 10, RED, 2, 2))
+
+
+def newsletter(c):
+    # a hand-copied market sheet, folded, with a candle chart
+    return (poly([(16, 20), (76, 14), (80, 78), (20, 84)], PAPER) + path("M24 28 l44 -5", "none", 4)
+            + "".join(rect(28 + k * 11, 60 - h, 6, h, RED if k % 2 else GREEN, 1, 1.5) for k, h in enumerate((14, 22, 12, 26)))
+            + path("M22 70 l48 -6", "none", 2))
+
+
+def spiral_manual(c):
+    return (rect(20, 18, 56, 64, c, 4) + "".join(circle(28 + k * 10, 18, 3.5, "none", 2.5) for k in range(5))
+            + poly([(50, 32), (38, 54), (48, 54), (44, 72), (60, 46), (50, 46), (56, 32)], GOLD, 2))
+
+
+def thread_ledger(c):
+    # a thread-bound account book: stitches down the spine, a title strip
+    return (rect(22, 14, 52, 70, c, 2) + rect(58, 20, 10, 34, PAPER, 1, 2)
+            + "".join(circle(30, 22 + k * 14, 2, PAPER, 1) for k in range(5)) + line(30, 16, 30, 82, 1.5, PAPER))
+
+
+def open_book(c):
+    return (path("M48 30 q-16 -8 -36 -2 v46 q20 -6 36 2 z", PAPER) + path("M48 30 q16 -8 36 -2 v46 q-20 -6 -36 2 z", PAPER)
+            + path("M48 30 v46", "none", 2) + path("M20 40 h20 M20 48 h16 M56 40 h20", "none", 2)
+            + path("M56 54 h18 q0 8 -9 8 q-9 0 -9 -8 z", c, 2) + path("M60 50 q2 -4 0 -8 M66 50 q2 -4 0 -8", "none", 1.5))
+
+
+def desk_calendar(c):
+    return (poly([(18, 80), (30, 26), (66, 26), (78, 80)], shade(c, -0.2)) + rect(26, 24, 44, 52, PAPER, 2)
+            + rect(26, 24, 44, 12, c, 2, 2) + "".join(circle(34 + k * 14, 24, 3, "none", 2) for k in range(3))
+            + "".join(rect(30 + (k % 4) * 9, 42 + (k // 4) * 9, 6, 6, "none", 1, 1.5) for k in range(12))
+            + rect(48, 51, 6, 6, RED, 1, 1.5))
+
+
+def coupon_strip(c):
+    # a strip of ration coupons, one torn off
+    return ("".join(rect(8 + k * 20, 34 + (6 if k == 3 else 0), 18, 28, c, 2, 2) + circle(17 + k * 20, 48 + (6 if k == 3 else 0), 4, "none", 1.5)
+                    for k in range(4)) + path("M26 36 v24 M46 36 v24 M66 36 v24", "none", 1).replace(INK, shade(c, -0.4)))
+
+
+def meal_ticket(c):
+    return ticket(c) + path("M48 50 h18 q0 8 -9 8 q-9 0 -9 -8 z", PAPER, 2)
+
+
+def stall_plate(c):
+    # a numbered stall plate hanging from a hook
+    return (path("M48 10 v12", "none", 3) + circle(48, 10, 3, "none", 2) + path("M34 30 l14 -8 l14 8", "none", 2)
+            + rect(20, 30, 56, 44, c, 8) + circle(48, 52, 13, PAPER, 2) + path("M44 46 l5 -3 v16", "none", 3))
+
+
+def plaque(c, board):
+    # an old shop's horizontal name board with carved corners
+    return (rect(8, 30, 80, 34, board, 4) + rect(14, 35, 68, 24, c, 2, 2)
+            + "".join(rect(24 + k * 16, 41, 10, 12, shade(board, 0.6), 1, 1) for k in range(4))
+            + circle(12, 34, 3, GOLD, 1) + circle(84, 34, 3, GOLD, 1) + circle(12, 60, 3, GOLD, 1) + circle(84, 60, 3, GOLD, 1))
+
+
+def upright_plaque(c, board):
+    # a gilt-lettered upright board under a little roof
+    return (poly([(28, 20), (48, 10), (68, 20)], INK, 2) + rect(30, 20, 36, 62, board, 3) + rect(35, 25, 26, 52, "none", 1, 2).replace(INK, c)
+            + "".join(rect(42, 30 + k * 15, 12, 9, c, 1, 1) for k in range(3)))
+
+
+def stone_seal(c):
+    # a square stone seal with a crouching lion for its knob
+    return (rect(30, 46, 36, 30, c, 3) + rect(26, 74, 44, 6, shade(c, -0.3), 2, 2)
+            + path("M34 46 q0 -14 10 -16 q2 -8 10 -6 q8 2 6 10 q6 4 4 12 z", shade(c, 0.25)) + circle(52, 30, 1.8, INK, 0))
+
+
+def stamp_print(c):
+    # the red round stamp of an approval, printed on a corner of paper
+    star = poly([(52, 36), (55, 44), (63, 44), (57, 49), (59, 57), (52, 52), (45, 57), (47, 49), (41, 44), (49, 44)], c, 1.5)
+    return (path("M14 20 h58 l10 10 v50 h-68 z", PAPER) + path("M22 70 h24", "none", 2.5)
+            + circle(52, 48, 20, "none", 3.5).replace(INK, c) + circle(52, 48, 15, "none", 1.2).replace(INK, c) + star)
+
+
+def key_ring(c):
+    keys = "".join(f'<g transform="rotate({a} 48 30)">{rect(45, 38, 6, 30, c, 2, 2)}{rect(51, 58, 6, 4, c, 1, 1.5)}'
+                   f'{rect(51, 64, 4, 3, c, 1, 1.5)}</g>' for a in (-40, 0, 40))
+    return circle(48, 30, 12, "none", 4) + keys
+
+
+def car_fob(c):
+    return (rect(20, 30, 30, 40, INK, 10, 1) + circle(35, 42, 5, c, 1.5) + circle(35, 58, 5, RED, 1.5)
+            + rect(50, 44, 12, 12, "#adb5bd", 2, 2) + path("M62 46 h20 v8 h-4 v-3 h-4 v3 h-4 v-3 h-8", "#dee2e6", 2)
+            + circle(26, 30, 4, "none", 2))
+
+
+def full_helmet(c):
+    # a racing helmet from the side: the full shell, the visor and its number
+    return (path("M14 62 q-2 -38 34 -40 q32 0 36 30 q2 12 -6 22 h-58 q-8 0 -6 -12 z", c)
+            + path("M48 40 h34 q4 8 0 16 h-30 q-6 -8 -4 -16 z", "#4cc9f0", 2) + circle(30, 52, 9, PAPER, 2)
+            + path("M27 48 h5 l-5 8 h6", "none", 2) + path("M14 70 h60", "none", 3).replace(INK, shade(c, -0.4)))
+
+
+def multimeter(c):
+    return (path("M20 76 q-4 8 -12 6 M76 76 q4 8 12 6", "none", 3).replace(INK, RED) + rect(26, 12, 44, 70, c, 6)
+            + rect(32, 18, 32, 16, "#c7f9cc", 2, 2) + path("M36 28 h6 M46 28 h12", "none", 2) + circle(48, 52, 10, PAPER, 2)
+            + line(48, 52, 54, 45, 2.5) + circle(38, 72, 3, INK, 1) + circle(58, 72, 3, RED, 1))
+
+
+def manuscript(c):
+    # a pile of squared manuscript paper and a fountain pen across it
+    grid = "".join(path(f"M{24 + k * 8} 24 v50", "none", 0.8).replace(INK, RED) for k in range(6)) + "".join(
+        path(f"M22 {28 + k * 8} h48", "none", 0.8).replace(INK, RED) for k in range(6))
+    return (rect(26, 18, 50, 62, shade(PAPER, -0.06), 2) + rect(20, 14, 50, 62, PAPER, 2) + grid
+            + path("M36 82 l40 -44 l6 6 l-40 44 l-9 3 z", c, 2) + path("M76 38 l6 6", "none", 3))
+
+
+def red_cord(c):
+    # a red cord bracelet with a knot, not a ring
+    return (ellipse(48, 48, 30, 24, "none", 5).replace(INK, c) + ellipse(48, 48, 30, 24, "none", 1.2)
+            + poly([(48, 66), (56, 74), (48, 82), (40, 74)], c, 2) + path("M44 82 l-4 8 M52 82 l4 8", "none", 3).replace(INK, c))
+
+
+def paper_roll(c, dots):
+    return (rect(16, 30, 60, 36, c, 2) + ellipse(76, 48, 8, 18, shade(c, -0.2)) + ellipse(76, 48, 3, 7, PAPER, 1.5)
+            + "".join(circle(26 + (k % 4) * 12, 38 + (k // 4) * 12 + (k % 2) * 3, 3, dots, 1) for k in range(8))
+            + path("M16 66 l-6 14 h40 l4 -14", PAPER, 2))
+
+
 PICTOGRAMS = {
     "soda": lambda c: bottle("#ff9f1c"), "noodles": noodles, "rice": lambda c: sack("#e9c46a"),
     "pork": lambda c: meat("#d62828"), "mooncake": lambda c: giftbox("#f4a261"), "tea": lambda c: leaf("#52b788"),
@@ -484,24 +667,24 @@ PICTOGRAMS = {
     "courtyard": lambda c: courtyard("#9c6644"), "apartment": lambda c: apartment("#f4a261"), "flat": lambda c: flat("#e9ecef"),
     "shopfront": lambda c: shopfront(RED), "villa": lambda c: villa("#3a86ff"),
     # items
-    "abacus": lambda c: abacus(RED), "ration": lambda c: ticket("#ffd166"), "manual": lambda c: book("#4361ee"),
-    "ledger": lambda c: book("#6a994e"), "cards": lambda c: cardstack("#ffd166"), "tape": lambda c: tape("#f4a261"),
-    "loupe": lambda c: loupe("#9c6644"), "keyring": lambda c: key("#adb5bd"), "mealticket": lambda c: ticket("#90e0ef"),
-    "sandtable": lambda c: sandtable("#f4a261"), "pass": lambda c: cardstack("#90e0ef"), "weight": lambda c: weight("#495057"),
-    "stallsign": lambda c: sign("#4361ee"), "letter": lambda c: envelope(RED), "pricelist": lambda c: paper("#4361ee"),
-    "swatch": lambda c: swatch("#ef476f"), "stamp": lambda c: seal("#9c6644"), "appraisal": lambda c: clipboard("#6c757d"),
-    "agentcard": lambda c: cardstack("#f4a261"), "signboard": lambda c: sign("#9c6644", "#6f4518"),
-    "cookbook": lambda c: book("#e76f51"), "goldsign": lambda c: sign(GOLD, RED), "wrench": lambda c: wrench("#adb5bd"),
-    "script": lambda c: scroll("#6a994e"), "netcard": lambda c: cardstack("#4cc9f0"), "iron": lambda c: iron("#e76f51"),
-    "amulet": lambda c: talisman(RED), "license": lambda c: paper(GREEN), "bizlicense": lambda c: paper(RED),
-    "helmet": lambda c: helmet(RED), "seal": lambda c: seal(RED), "disc": lambda c: disc("#4361ee"),
-    "regulator": lambda c: meterbox("#adb5bd"), "cooker": lambda c: pot("#adb5bd"), "planner": lambda c: book("#264653"),
-    "blueprint": lambda c: paper("#3a86ff", 5), "clapper": lambda c: clapper(INK), "modem": lambda c: modem("#e9ecef"),
-    "multimeter": lambda c: meterbox(GOLD), "autograph": lambda c: photo("#ffafcc"), "insider": lambda c: paper(GOLD, 5),
-    "account": lambda c: cardstack("#3a86ff"), "talentcard": lambda c: cardstack(GREEN), "strawhat": lambda c: strawhat("#e9c46a"),
-    "carkey": lambda c: key("#3a86ff"), "racehelmet": lambda c: helmet("#ffd166"), "redstring": lambda c: ring(RED),
-    "teaset": lambda c: teaset("#9c6644"), "wrapping": lambda c: giftbox("#ffafcc", "#7209b7"),
-    "clubcard": lambda c: cardstack("#7209b7"), "compass": lambda c: compass("#b08968"), "pendant": lambda c: jade("#74c69d"),
+    "abacus": lambda c: abacus(RED), "ration": lambda c: coupon_strip("#ffd166"), "manual": lambda c: spiral_manual("#4361ee"),
+    "ledger": lambda c: thread_ledger("#6a994e"), "cards": lambda c: cardbook("#ffd166"), "tape": lambda c: tape("#f4a261"),
+    "loupe": lambda c: loupe("#9c6644"), "keyring": lambda c: key_ring("#adb5bd"), "mealticket": lambda c: meal_ticket("#90e0ef"),
+    "sandtable": lambda c: sandtable("#f4a261"), "pass": lambda c: lanyard("#90e0ef"), "weight": lambda c: weight("#495057"),
+    "stallsign": lambda c: stall_plate("#4361ee"), "letter": lambda c: envelope(RED), "pricelist": lambda c: price_sheet("#4361ee"),
+    "swatch": lambda c: swatch("#ef476f"), "stamp": lambda c: stone_seal("#9c6644"), "appraisal": lambda c: clipboard("#6c757d"),
+    "agentcard": lambda c: agent_card("#f4a261"), "signboard": lambda c: plaque("#9c6644", "#6f4518"),
+    "cookbook": lambda c: open_book("#e76f51"), "goldsign": lambda c: upright_plaque(GOLD, RED), "wrench": lambda c: wrench("#adb5bd"),
+    "script": lambda c: manuscript("#6a994e"), "netcard": lambda c: scratch_card("#4cc9f0"), "iron": lambda c: iron("#e76f51"),
+    "amulet": lambda c: talisman(RED), "license": lambda c: certificate(GREEN), "bizlicense": lambda c: certificate(RED, landscape=True),
+    "helmet": lambda c: helmet(RED), "seal": lambda c: stamp_print(RED), "disc": lambda c: disc("#4361ee"),
+    "regulator": lambda c: meterbox("#adb5bd"), "cooker": lambda c: pot("#adb5bd"), "planner": lambda c: desk_calendar("#264653"),
+    "blueprint": lambda c: rolled_plan("#3a86ff"), "clapper": lambda c: clapper(INK), "modem": lambda c: modem("#e9ecef"),
+    "multimeter": lambda c: multimeter(GOLD), "autograph": lambda c: photo("#ffafcc"), "insider": lambda c: newsletter(GOLD),
+    "account": lambda c: bank_card("#3a86ff"), "talentcard": lambda c: talent_card(GREEN), "strawhat": lambda c: strawhat("#e9c46a"),
+    "carkey": lambda c: car_fob("#3a86ff"), "racehelmet": lambda c: full_helmet("#ffd166"), "redstring": lambda c: red_cord(RED),
+    "teaset": lambda c: teaset("#9c6644"), "wrapping": lambda c: paper_roll("#ffafcc", "#7209b7"),
+    "clubcard": lambda c: dining_card("#7209b7"), "compass": lambda c: compass("#b08968"), "pendant": lambda c: jade("#74c69d"),
     "luckycoin": lambda c: coin(RED),
 }
 
@@ -791,9 +974,66 @@ LEGEND_LOOKS = {
                       mouth="smile", old=True, bg="#0096c7", emblem="anchor"),
 }
 
-# the staff a player can hire: men and women of every age, in what they would wear to work in 1997
-STAFF_LOOKS = [
-    dict(skin=SKINS[1], hair=INK, style="short", clothes="shirt", shirt="#3a86ff", brows="flat", bg="#bde0fe"),
+# The staff a player can hire: one face per person, drawn from parts by the person's gender, generation and
+# job (what they would wear to work in 1997), each combination walked so that no two faces are alike.
+MEN_HAIR = {"y": ["short", "messy", "side", "flattop", "parted"], "m": ["short", "side", "parted", "flattop"],
+            "o": ["receding", "short", "parted"]}
+WOMEN_HAIR = {"y": ["ponytail", "long", "bangs", "bob", "curly"], "m": ["curly", "bob", "bun", "wavy"],
+              "o": ["bun", "curly", "bob"]}
+HAIR_COLOURS = {"y": [INK, "#1b1b1e", "#4a3728", "#2b2d42", "#3d2417"], "m": [INK, "#1b1b1e", "#2b2d42", "#6b4f3a"],
+                "o": [GREY_HAIR, WHITE_HAIR, "#8d99ae"]}
+# the job's clothes: (men, women), and glasses when the job is one of reading small print
+JOB_CLOTHES = {
+    "售货员": ("apron", "apron"), "推销员": ("suit", "jacket"), "会计": ("sweater", "sweater"),
+    "仓库管理员": ("jacket", "jacket"), "货车司机": ("jacket", "jacket"), "厨师": ("chef", "chef"),
+    "技术员": ("mao", "shirt"), "工程师": ("shirt", "shirt"), "策划": ("tee", "sweater"), "程序员": ("hoodie", "tee"),
+    "经理": ("suit", "suit"), "律师": ("suit", "suit"), "销售总监": ("suit", "qipao"), "财务总监": ("suit", "suit"),
+    "项目总监": ("jacket", "suit"),
+}
+READERS = {"会计", "工程师", "程序员", "律师", "财务总监"}
+STAFF_SHIRTS = ["#3a86ff", "#e63946", "#2a9d8f", "#264653", "#6d597a", "#ffb703", "#118ab2", "#06d6a0", "#ff006e",
+                "#8338ec", "#495057", "#f77f00", "#7f5539", "#52b788", "#1d3557", "#bc4749", "#4361ee"]
+STAFF_BGS = ["#bde0fe", "#ffc8dd", "#e9ecef", "#d8f3dc", "#ffe5b4", "#cdb4db", "#caf0f8", "#fff1c1", "#f1faee",
+             "#e2ece9", "#fde2e4", "#dfe7fd", "#fcd5ce", "#e9f5db", "#fae1dd"]
+
+
+def staff_look(i):
+    woman = people.PERSON_GENDER[i] == 1
+    age = people.PERSON_AGE[i]
+    job = people.person_position(i)
+    styles = (WOMEN_HAIR if woman else MEN_HAIR)[age]
+    colours = HAIR_COLOURS[age]
+    look = dict(skin=SKINS[(i * 3 + i // 4) % len(SKINS)], hair=colours[(i // 2) % len(colours)],
+                style=styles[(i // 2) % len(styles)], clothes=JOB_CLOTHES[job][1 if woman else 0],
+                shirt=STAFF_SHIRTS[(i * 5) % len(STAFF_SHIRTS)], accent=STAFF_SHIRTS[(i * 5 + 7) % len(STAFF_SHIRTS)],
+                bg=STAFF_BGS[(i * 4) % len(STAFF_BGS)])
+    look["brows"] = (["arched", "raised", "flat"] if woman else ["flat", "thick", "stern", "raised"])[i % (3 if woman else 4)]
+    look["eyes"] = (["lashes", "smile", "dot", "open"] if woman else ["dot", "smile", "narrow", "open"])[(i // 3) % 4]
+    look["mouth"] = (["lips", "smile", "grin", "smirk"] if woman else ["smile", "flat", "grin", "smirk"])[(i // 5) % 4]
+    if age == "o":
+        look["old"] = True
+        look["brow_colour"] = GREY
+    if job in READERS or (age == "o" and i % 3 == 0):
+        look["glasses"] = "square" if i % 2 else "round"
+    if woman and i % 4 == 1:
+        look["earrings"] = GOLD if age != "y" else RED
+    if not woman and age != "y":
+        look["facial"] = ["moustache", "stubble", "", "beard" if age == "o" else "goatee"][(i // 2) % 4]
+        if look["facial"] == "beard":
+            look["facial_colour"] = look["hair"]
+    if job == "厨师":
+        look["hat"] = "chef"
+    elif job == "货车司机" and not woman:
+        look["hat"], look["hat_colour"] = "cap", STAFF_SHIRTS[(i * 3) % len(STAFF_SHIRTS)]
+    if age == "y" and i % 7 == 3:
+        look["freckles"] = True
+    return look
+
+
+# The twelve faces the staff shared before each person had one: saved games of earlier versions still name them
+# (the first one no longer wears the first player face's shirt).
+LEGACY_STAFF_LOOKS = [
+    dict(skin=SKINS[1], hair=INK, style="short", clothes="shirt", shirt="#264653", brows="flat", bg="#e9ecef"),
     dict(skin=SKINS[0], hair="#4a3728", style="long", clothes="sweater", shirt="#e63946", brows="arched", eyes="lashes",
          bg="#ffc8dd"),
     dict(skin=SKINS[2], hair=GREY_HAIR, style="receding", clothes="mao", shirt="#495057", brows="flat", brow_colour=GREY,
@@ -1018,22 +1258,50 @@ def logo(ptype, pic):
 
 
 # ---- prestige badges, places -----------------------------------------------------------------------------
-BADGE_COLOURS = ["#b08968", "#b08968", "#adb5bd", "#adb5bd", "#ffd166", "#ffd166", "#52b788", "#4cc9f0",
+# bronze, copper, silver, steel, gold, old gold, jade, sky, violet, red, rose: no two levels alike
+BADGE_COLOURS = ["#b08968", "#c8744a", "#adb5bd", "#8fa3bf", "#ffd166", "#e9b44c", "#52b788", "#4cc9f0",
                  "#9d4edd", "#e63946", "#ff006e"]
 
 
 def badge(level):
+    """The medal grows with the level, in shape as well as colour: a plain disc (1-2), a scalloped rim (3-4), an
+    eight-pointed star behind it (5-6), a laurel wreath (7-8), a crown on top (9-10) and a burst of rays (11);
+    the second level of each shape adds a clasp to the ribbons, and the disc grows at every level."""
     c = BADGE_COLOURS[level - 1]
-    stars = ""
-    for k in range(level):
+    r = 20 + level  # the disc itself grows a little at every level
+    cy = 46
+    body = ""
+    if level >= 11:
+        body += "".join(poly([(48, cy), (round(48 + 46 * math.cos(a - 0.08), 1), round(cy + 46 * math.sin(a - 0.08), 1)),
+                              (round(48 + 46 * math.cos(a + 0.08), 1), round(cy + 46 * math.sin(a + 0.08), 1))],
+                             shade(GOLD, 0.3), 0) for a in (math.pi * k / 8 for k in range(16)))
+    body += (poly([(30, 60), (22, 88), (36, 82), (42, 92), (46, 64)], RED, 2)
+             + poly([(66, 60), (74, 88), (60, 82), (54, 92), (50, 64)], RED, 2))
+    if level % 2 == 0:  # the second level of each shape wears a gold clasp across its ribbons
+        body += rect(24, 76, 48, 7, GOLD, 2, 2)
+    if level >= 7:  # laurel: leaves up both sides
+        for side in (-1, 1):
+            for k in range(5):
+                phi = 0.5 + 0.42 * k  # from the bottom of the disc up its side
+                x, y = 48 + side * (r + 7) * math.sin(phi), cy + (r + 7) * math.cos(phi)
+                body += tilted(round(x, 1), round(y, 1), 3.5, 7.5, round(-side * math.degrees(phi)), "#52b788", 1.5)
+    if level >= 5:  # an eight-pointed star behind the disc
+        body += poly([(round(48 + (r + 9 if k % 2 == 0 else r + 1) * math.cos(math.pi * k / 8 - math.pi / 2), 1),
+                       round(cy + (r + 9 if k % 2 == 0 else r + 1) * math.sin(math.pi * k / 8 - math.pi / 2), 1))
+                      for k in range(16)], shade(c, -0.2), 2)
+    if level >= 3:  # a scalloped rim
+        body += "".join(circle(round(48 + r * math.cos(a), 1), round(cy + r * math.sin(a), 1), 4.5, shade(c, 0.15), 1.5)
+                        for a in (2 * math.pi * k / 14 for k in range(14)))
+    body += circle(48, cy, r, c) + circle(48, cy, r - 9, shade(c, 0.35), 2)
+    body += poly([(48, cy - 14), (52, cy - 4), (62, cy - 4), (54, cy + 2), (57, cy + 12), (48, cy + 6), (39, cy + 12),
+                  (42, cy + 2), (34, cy - 4), (44, cy - 4)], shade(c, -0.25), 2)
+    if level >= 9:  # a crown over the top
+        top = cy - r - 4
+        body += poly([(34, top + 8), (34, top - 6), (41, top + 1), (48, top - 9), (55, top + 1), (62, top - 6), (62, top + 8)],
+                     GOLD, 2) + circle(48, top - 9, 2.2, RED, 1)
+    for k in range(level):  # one pip per level along the lower rim
         a = math.pi * (0.15 + 0.7 * (k + 0.5) / level)
-        x, y = 48 - 30 * math.cos(a), 50 - 30 * math.sin(a) + 26
-        stars += circle(round(x, 1), round(y - 26, 1), 3, PAPER, 1)
-    body = (poly([(30, 60), (22, 88), (36, 82), (42, 92), (46, 64)], RED, 2)
-            + poly([(66, 60), (74, 88), (60, 82), (54, 92), (50, 64)], RED, 2)
-            + circle(48, 44, 28, c) + circle(48, 44, 18, shade(c, 0.35), 2)
-            + poly([(48, 30), (52, 40), (62, 40), (54, 46), (57, 56), (48, 50), (39, 56), (42, 46), (34, 40), (44, 40)],
-                   shade(c, -0.25), 2) + stars)
+        body += circle(round(48 - (r - 4.5) * math.cos(a), 1), round(cy + (r - 4.5) * math.sin(a), 1), 2.2, PAPER, 1)
     return svg(body, "#1d3557", "#14213d")
 
 
@@ -1087,13 +1355,23 @@ def main():
     for p in people.LEGENDS:
         write(out, f"images/legends/{p['pic']}.svg", legend_portrait(LEGEND_LOOKS[p["pic"]]))
         n += 1
-    assert len(STAFF_LOOKS) == people.STAFF_PORTRAITS and len(PLAYER_LOOKS) == people.PLAYER_PORTRAITS, \
-        "one look per staff and player portrait"
-    for k in range(people.STAFF_PORTRAITS):
-        write(out, f"images/people/staff{k + 1:02d}.svg", player_portrait(STAFF_LOOKS[k]))
-        n += 1
-    for k in range(people.PLAYER_PORTRAITS):
-        write(out, f"images/portraits/player{k + 1:02d}.svg", player_portrait(PLAYER_LOOKS[k]))
+    assert len(PLAYER_LOOKS) == people.PLAYER_PORTRAITS, "one look per player portrait"
+    # every face a player can meet in a run is a figure of its own, whatever the tile's colour behind it
+    looks = {people.person_picture(i): staff_look(i) for i in range(len(people.PERSON_NAMES))}
+    looks.update({f"images/portraits/player{k + 1:02d}.svg": PLAYER_LOOKS[k] for k in range(people.PLAYER_PORTRAITS)})
+    looks.update({f"images/legends/{p['pic']}.svg": LEGEND_LOOKS[p["pic"]] for p in people.LEGENDS})
+    figures = {}
+    for rel, look in looks.items():
+        drawn = figure(look)
+        assert drawn not in figures, f"{rel} draws the same figure as {figures.get(drawn)}"
+        figures[drawn] = rel
+        if not rel.startswith("images/legends/"):
+            write(out, rel, player_portrait(look))
+            n += 1
+    for k, look in enumerate(LEGACY_STAFF_LOOKS):
+        rel = f"images/people/staff{k + 1:02d}.svg"
+        assert figure(look) not in figures, f"{rel} draws the same figure as {figures.get(figure(look))}"
+        write(out, rel, player_portrait(look))
         n += 1
     for level in range(1, len(business.PRESTIGE) + 1):
         write(out, f"images/prestige/level{level:02d}.svg", badge(level))

@@ -5,12 +5,20 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string_view>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "business/BusinessActions.h"
 #include "business/ExtensionAnswer.h"
 #include "business/CompanyManager.h"
+#include "business/QuarterHistory.h"
 #include "business/PersonStrengthenManager.h"
 #include "business/ProjectManager.h"
 #include "business/StaffManager.h"
@@ -29,6 +37,44 @@ namespace {
 using CliOut::Json;
 
 std::string Name(const std::optional<std::string>& name) { return name.value_or("?"); }
+
+// ---- what an action did ---------------------------------------------------------------------------------
+
+// The player's purse before an action, to tell afterwards what it cost or brought.
+struct Purse {
+    std::int64_t cash = 0;
+    std::int32_t timeSand = 0;
+    std::int32_t power = 0;
+
+    static Purse Now() {
+        const UserData user = DataController::inst().getUserData();
+        return {user.Cash, user.TimeSand, user.Power};
+    }
+    // "；现金 5000 → 4000" for each amount the action changed.
+    [[nodiscard]] std::string Changes() const {
+        const Purse now = Now();
+        std::string text;
+        if (now.cash != cash) text += fmt::format("；现金 {} → {}", cash, now.cash);
+        if (now.timeSand != timeSand) text += fmt::format("；时之砂 {} → {}", timeSand, now.timeSand);
+        if (now.power != power) text += fmt::format("；体力 {} → {}", power, now.power);
+        return text;
+    }
+};
+
+// An action's outcome as the command line tells it: on success the line `said` builds (after the action,
+// from what it changed) and the purse's changes; a refusal as every refusal.
+int Said(const ActionResult& result, const Purse& before, const std::function<std::string()>& said) {
+    if (!result) return Cli::Refuse(result);
+    fmt::print("{}{}\n", said(), before.Changes());
+    return Cli::Finish();
+}
+
+const Staff* FindStaff(std::int32_t id) {
+    if (const auto& staff = StaffManager::Instance().MyStaff)
+        for (const Staff& s : *staff)
+            if (s.Id == id) return &s;
+    return nullptr;
+}
 
 // ---- projects ------------------------------------------------------------------------------------------
 
@@ -119,14 +165,43 @@ int CompanyList(const Cli& cli) {
     return Cli::Finish();
 }
 
+std::string CompanyName(std::int32_t id) {
+    for (const auto& c : ConfigManager::Instance().config.CompanyConfigs)
+        if (c.Id == id) return c.Name;
+    return std::to_string(id);
+}
+
+// Shares held of a company; 0 when none.
+std::int64_t Held(std::int32_t id) {
+    if (const auto& mine = CompanyManager::Instance().MyCompanyList)
+        for (const auto& c : *mine)
+            if (c.Id == id) return c.Num;
+    return 0;
+}
+
 int ShareBuy(const Cli& cli, std::int32_t id, std::int64_t num) {
     cli.StartRun(BusinessActions::NoRun);
     if (!CompanyManager::Instance().IsCompanyInMyList(id)) {
         if (num != 0 && num != CompanyManager::FirstPurchase)
             return Cli::Refuse(ActionResult::Refuse(fmt::format("第一次购买必须买{}股", CompanyManager::FirstPurchase)));
-        return Cli::Done(BusinessActions::BuyFirstShares(id));
     }
-    return Cli::Done(BusinessActions::BuyShares(id, num));
+    const Purse before = Purse::Now();
+    const std::int64_t held = Held(id);
+    const ActionResult r = CompanyManager::Instance().IsCompanyInMyList(id) ? BusinessActions::BuyShares(id, num)
+                                                                             : BusinessActions::BuyFirstShares(id);
+    return Said(r, before, [&] {
+        return fmt::format("买入{} {}股，共持有 {}股", CompanyName(id), Held(id) - held, Held(id));
+    });
+}
+
+int ShareSell(const Cli& cli, std::int32_t id, std::int64_t num) {
+    cli.StartRun(BusinessActions::NoRun);
+    const Purse before = Purse::Now();
+    const std::int64_t held = Held(id);
+    const ActionResult r = BusinessActions::SellShares(id, num);
+    return Said(r, before, [&] {
+        return fmt::format("卖出{} {}股，还持有 {}股", CompanyName(id), held - Held(id), Held(id));
+    });
 }
 
 // ---- staff -----------------------------------------------------------------------------------------------
@@ -203,9 +278,9 @@ struct DutyOptions {
 };
 
 void AddDutyOptions(CLI::App* command, DutyOptions& duty) {
-    command->add_option("--sell-slot", duty.sellSlot, "售卖槽位（从 1 起）")->check(CLI::PositiveNumber);
-    command->add_option("--project-slot", duty.projectSlot, "项目槽位（从 1 起）")->check(CLI::PositiveNumber);
-    command->add_option("--company", duty.company, "持有的公司的编号")->check(CLI::PositiveNumber);
+    command->add_option("--sell-slot", duty.sellSlot, "售卖槽位（从 1 起）")->check(Cli::Whole(1));
+    command->add_option("--project-slot", duty.projectSlot, "项目槽位（从 1 起）")->check(Cli::Whole(1));
+    command->add_option("--company", duty.company, "持有的公司的编号")->check(Cli::Whole(1));
 }
 
 // ---- staff growth ------------------------------------------------------------------------------------------
@@ -253,11 +328,69 @@ int LegendList(const Cli& cli) {
 
 // ---- reports and the end of a run --------------------------------------------------------------------------
 
+// A kept report or settlement text read back as fields: its heading, its indented lines, and the
+// "名称 数目" lines after them; `text` keeps the whole. Null when nothing is kept.
+struct KeptText {
+    std::string heading;
+    std::vector<std::string> lines;
+    std::vector<std::pair<std::string, std::string>> totals;  // in order, each "name value..." split at the first space
+};
+
+KeptText ReadKept(const std::string& text) {
+    KeptText kept;
+    std::istringstream in(text);
+    std::getline(in, kept.heading);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("  ")) kept.lines.push_back(line.substr(2));
+        else if (const auto space = line.find(' '); space != std::string::npos)
+            kept.totals.emplace_back(line.substr(0, space), line.substr(space + 1));
+    }
+    return kept;
+}
+
+std::string Total(const KeptText& kept, std::string_view name) {
+    for (const auto& [n, value] : kept.totals)
+        if (n == name) return value;
+    return {};
+}
+
+Json Number(const std::string& text) {
+    std::int64_t n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    return ec == std::errc() ? Json(n) : Json();
+}
+
+// "2002年1月1日" as "2002-01-01".
+std::optional<std::string> IsoFromChinese(const std::string& date) {
+    int y = 0, m = 0, d = 0;
+    if (std::sscanf(date.c_str(), "%d年%d月%d日", &y, &m, &d) != 3) return std::nullopt;
+    return fmt::format("{:04}-{:02}-{:02}", y, m, d);
+}
+
 int Report(const Cli& cli) {
     cli.OpenGame(Cli::Store::MustExist);
     const std::string text = CliWindows::Kept(CliWindows::ReportFile);
     if (cli.common().json) {
-        CliOut::PrintJson(Json{{"report", text}});
+        if (text.empty()) {
+            CliOut::PrintJson(Json{{"report", nullptr}});
+            return 0;
+        }
+        const KeptText kept = ReadKept(text);
+        // "总资产 12000 (上季度 9000, 变化 3000)"
+        long long total = 0, last = 0, change = 0;
+        const bool figures = std::sscanf(Total(kept, "总资产").c_str(), "%lld (上季度 %lld, 变化 %lld)", &total, &last, &change) == 3;
+        const std::int32_t year = std::atoi(kept.heading.c_str());
+        std::int32_t quarter = 0;
+        for (std::int32_t q = 1; q <= 4; ++q)
+            if (kept.heading == QuarterHistory::Label({year, q})) quarter = q;
+        CliOut::PrintJson(Json{{"quarter", kept.heading},
+                               {"year", quarter ? Json(year) : Json()},
+                               {"number", quarter ? Json(quarter) : Json()},
+                               {"lines", kept.lines},
+                               {"totalAssets", figures ? Json(total) : Json()},
+                               {"lastTotalAssets", figures ? Json(last) : Json()},
+                               {"change", figures ? Json(change) : Json()},
+                               {"report", text}});
         return 0;
     }
     fmt::print("{}", text.empty() ? std::string("还没有季度报告（每个季度结束时生成）\n") : text);
@@ -273,7 +406,16 @@ int Settlement(const Cli& cli) {
                                                                        : std::string("无");
     const std::int64_t average = a.Times ? a.TotalAssets / a.Times : 0;
     if (cli.common().json) {
-        CliOut::PrintJson(Json{{"settlement", text},
+        const KeptText kept = ReadKept(text);
+        const std::string on = kept.heading.starts_with("结算 ") ? kept.heading.substr(std::string_view("结算 ").size()) : "";
+        const auto iso = IsoFromChinese(on);
+        CliOut::PrintJson(Json{{"settledOn", text.empty() ? Json() : Json(on)},
+                               {"settledOnIso", iso ? Json(*iso) : Json()},
+                               {"lines", kept.lines},
+                               {"totalAssets", Number(Total(kept, "总资产"))},
+                               {"timeSandReward", Number(Total(kept, "时之砂奖励"))},
+                               {"prestige", text.empty() ? Json() : Json(Total(kept, "声望"))},
+                               {"settlement", text},
                                {"times", a.Times},
                                {"highestAssets", a.HigestAssets},
                                {"averageAssets", average},
@@ -303,7 +445,14 @@ void Install(Cli& cli) {
     projectId = 0;
     auto* invest = cli.AddCommand(G::Business, "project-invest", "投资编号为 PROJECT 的项目", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Cli::Done(BusinessActions::InvestOffer(projectId));
+        const Purse before = Purse::Now();
+        return Said(BusinessActions::InvestOffer(projectId), before, [] {
+            for (const auto& [slot, project] : *ProjectManager::Instance().MyProject)
+                if (project && project->Id == projectId)
+                    return fmt::format("投资了{}，放进{}号项目槽位，{}天后完成", Name(project->Name), slot + 1,
+                                       project->RemainDay);
+            return fmt::format("投资了项目 {}", projectId);
+        });
     });
     invest->add_option("PROJECT", projectId, "可投资项目的编号")->required();
     static std::int32_t slot;
@@ -312,17 +461,32 @@ void Install(Cli& cli) {
     doubled = false;
     auto* collect = cli.AddCommand(G::Business, "project-collect", "收取 SLOT 号项目槽位里已完成的项目", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Cli::Done(BusinessActions::CollectProject(slot - 1, doubled));
+        const Purse before = Purse::Now();
+        const auto& mine = *ProjectManager::Instance().MyProject;
+        const std::string name = mine.ContainsKey(slot - 1) && mine.at(slot - 1) ? Name(mine.at(slot - 1)->Name) : "项目";
+        return Said(BusinessActions::CollectProject(slot - 1, doubled), before, [&] {
+            return fmt::format("收取了{}号项目槽位的{}{}", slot, name, doubled ? "（双倍）" : "");
+        });
     });
-    collect->add_option("SLOT", slot, "项目槽位（从 1 起）")->required()->check(CLI::PositiveNumber);
+    collect->add_option("SLOT", slot, "项目槽位（从 1 起）")->required()->check(Cli::Whole(1));
     collect->add_flag("--double", doubled, "双倍收取（看完奖励广告后）");
     cli.AddCommand(G::Business, "project-unlock", "购买下一个项目槽位", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Cli::Done(BusinessActions::UnlockProjectSlot());
+        const Purse before = Purse::Now();
+        return Said(BusinessActions::UnlockProjectSlot(), before, [] {
+            return fmt::format("买下了第{}个项目槽位", ProjectManager::Instance().MyProject->size());
+        });
     });
     cli.AddCommand(G::Business, "project-search", "重新寻找两个项目（每15天免费一次，否则用1点体力）", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Cli::Done(BusinessActions::SearchProjects());
+        const Purse before = Purse::Now();
+        return Said(BusinessActions::SearchProjects(), before, [] {
+            auto& projects = ProjectManager::Instance();
+            std::string found;
+            for (const auto* offer : {&projects.FirstProject, &projects.SecondProject})
+                if (*offer) found += fmt::format("{}{} {}", found.empty() ? "" : "、", (*offer)->Id, Name((*offer)->Name));
+            return "重新寻找了项目：" + (found.empty() ? std::string("没有找到") : found) + "（project-list 查看）";
+        });
     });
 
     cli.AddJsonFlag(cli.AddCommand(G::Business, "company-list", "本地上市的公司和持有的股票",
@@ -335,13 +499,11 @@ void Install(Cli& cli) {
                                "买入 COMPANY 的股票：第一次买 10000 股，已持有时买 NUM 股",
                                [&cli] { return ShareBuy(cli, companyId, shares); });
     buy->add_option("COMPANY", companyId, "公司编号")->required();
-    buy->add_option("NUM", shares, "股数（已持有的公司）");
-    auto* sell = cli.AddCommand(G::Business, "share-sell", "卖出 COMPANY 的 NUM 股", [&cli] {
-        cli.StartRun(BusinessActions::NoRun);
-        return Cli::Done(BusinessActions::SellShares(companyId, shares));
-    });
+    buy->add_option("NUM", shares, "股数（已持有的公司）")->check(Cli::Whole(0));
+    auto* sell = cli.AddCommand(G::Business, "share-sell", "卖出 COMPANY 的 NUM 股",
+                                [&cli] { return ShareSell(cli, companyId, shares); });
     sell->add_option("COMPANY", companyId, "公司编号")->required();
-    sell->add_option("NUM", shares, "股数")->required();
+    sell->add_option("NUM", shares, "股数")->required()->check(Cli::Whole(0));
 
     cli.AddJsonFlag(cli.AddCommand(G::Business, "staff-list", "员工、工资情况和应聘者", [&cli] { return StaffList(cli); }));
     static std::string channel;
@@ -352,10 +514,18 @@ void Install(Cli& cli) {
                                 [&cli] {
                                     const InviteType kind = CliOut::ChannelArg(channel);
                                     cli.StartRun(BusinessActions::NoRun);
-                                    return Cli::Done(BusinessActions::HireCandidate(kind, candidate - 1));
+                                    const Purse before = Purse::Now();
+                                    const auto* found = InviteManager::Instance().GetInvitePerson(kind);
+                                    const std::string who = found && candidate >= 1 && static_cast<std::size_t>(candidate) <= found->size()
+                                                                ? Name((*found)[static_cast<std::size_t>(candidate - 1)].Name)
+                                                                : std::string("应聘者");
+                                    return Said(BusinessActions::HireCandidate(kind, candidate - 1), before, [&] {
+                                        const Staff& hired = StaffManager::Instance().MyStaff->back();
+                                        return fmt::format("雇用了{}，员工编号 {}，工资 {}", who, hired.Id, hired.Salary);
+                                    });
                                 });
     hire->add_option("CHANNEL", channel, "Net（网络）或 Ad（广告）")->required();
-    hire->add_option("INDEX", candidate, "应聘者序号（从 1 起）")->required()->check(CLI::PositiveNumber);
+    hire->add_option("INDEX", candidate, "应聘者序号（从 1 起）")->required()->check(Cli::Whole(1));
     static std::int32_t staffId;
     static DutyOptions duty;
     staffId = 0;
@@ -364,7 +534,11 @@ void Install(Cli& cli) {
                                   [&cli] {
                                       const std::int32_t number = duty.Number();
                                       cli.StartRun(BusinessActions::NoRun);
-                                      return Cli::Done(BusinessActions::AssignManager(number, staffId));
+                                      const Purse before = Purse::Now();
+                                      return Said(BusinessActions::AssignManager(number, staffId), before, [&] {
+                                          const Staff* s = FindStaff(staffId);
+                                          return fmt::format("{}现在负责{}", s ? Name(s->Name) : std::to_string(staffId), Duty(number));
+                                      });
                                   });
     assign->add_option("STAFF", staffId, "员工编号")->required();
     AddDutyOptions(assign, duty);
@@ -372,17 +546,26 @@ void Install(Cli& cli) {
                                     [&cli] {
                                         const std::int32_t number = duty.Number();
                                         cli.StartRun(BusinessActions::NoRun);
-                                        return Cli::Done(BusinessActions::RemoveManager(number));
+                                        const Staff* s = StaffManager::Instance().GetManagerStaff(number);
+                                        const std::string who = s ? Name(s->Name) : std::string("员工");
+                                        const Purse before = Purse::Now();
+                                        return Said(BusinessActions::RemoveManager(number), before,
+                                                    [&] { return fmt::format("{}不再负责{}", who, Duty(number)); });
                                     });
     AddDutyOptions(unassign, duty);
     auto* dismiss = cli.AddCommand(G::Business, "staff-dismiss", "解雇员工 STAFF", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Cli::Done(BusinessActions::DismissStaff(staffId));
+        const Staff* s = FindStaff(staffId);
+        const std::string who = s ? Name(s->Name) : std::to_string(staffId);
+        const Purse before = Purse::Now();
+        return Said(BusinessActions::DismissStaff(staffId), before, [&] { return "解雇了" + who; });
     });
     dismiss->add_option("STAFF", staffId, "员工编号")->required();
     cli.AddCommand(G::Business, "staff-pay", "补发月底现金不足时拖欠的工资", [&cli] {
         cli.StartRun(BusinessActions::NoRun);
-        return Cli::Done(BusinessActions::PayOwedWages());
+        const Purse before = Purse::Now();
+        const std::int32_t owed = StaffManager::Instance().GetContinueWages();
+        return Said(BusinessActions::PayOwedWages(), before, [&] { return fmt::format("补发了拖欠的工资 {}", owed); });
     });
 
     cli.AddJsonFlag(cli.AddCommand(G::People, "legend-list", "传奇人物的培养记录和下次培养所需的时之砂",
@@ -393,10 +576,27 @@ void Install(Cli& cli) {
     kind = 0;
     auto* train = cli.AddCommand(G::People, "legend-train", "用时之砂以方式 KIND 培养传奇人物 PERSON", [&cli] {
         StartGrowth(cli);
-        return Cli::Done(BusinessActions::TrainLegendPerson(personId, kind - 1));
+        const auto find = [] {
+            const auto& list = PersonStrengthenManager::Instance().LegendPersonList;
+            const auto at = list ? std::ranges::find(*list, personId, &StrengthenPerson::Id) : std::vector<StrengthenPerson>::iterator{};
+            return list && at != list->end() ? std::optional(*at) : std::nullopt;
+        };
+        const auto was = find();
+        const Purse before = Purse::Now();
+        return Said(BusinessActions::TrainLegendPerson(personId, kind - 1), before, [&] {
+            const auto now = find();
+            const LegendPersonConfig* config = ConfigManager::GetLegendPersonConfig(personId);
+            const auto& kinds = ConfigManager::Instance().config.PersonGrowUpConfigs;
+            std::string text = fmt::format("{}完成了{}", config ? config->Name : std::to_string(personId),
+                                           static_cast<std::size_t>(kind - 1) < kinds.size() ? kinds[static_cast<std::size_t>(kind - 1)].GrowUpName : "培养");
+            if (was && now)
+                text += fmt::format("：智力 {} → {}，意志 {} → {}，管理 {} → {}", was->Mind, now->Mind, was->WillPower,
+                                    now->WillPower, was->Management, now->Management);
+            return text;
+        });
     });
     train->add_option("PERSON", personId, "传奇人物编号")->required();
-    train->add_option("KIND", kind, "培养方式（从 1 起，见 legend-list）")->required()->check(CLI::PositiveNumber);
+    train->add_option("KIND", kind, "培养方式（从 1 起，见 legend-list）")->required()->check(Cli::Whole(1));
 
     cli.AddJsonFlag(cli.AddCommand(G::Run, "report", "上一份季度报告", [&cli] { return Report(cli); }));
     cli.AddJsonFlag(cli.AddCommand(G::Run, "settlement", "上一次结算和终身成就", [&cli] { return Settlement(cli); }));

@@ -8,10 +8,12 @@
 // is printed as "veltrane-cli: <message>").
 #include <CLI/CLI.hpp>
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ActionResult.h"
 
@@ -35,8 +37,13 @@ public:
     [[nodiscard]] const Common& common() const { return common_; }
     // Adds --seed to a command as well, for commands whose help should mention it.
     void AddSeedOption(CLI::App* command);
-    // Adds --json to a reading command.
+    // Every command takes --json. A command marked here writes its own JSON document; any other one's
+    // printed lines are given as one document (CliJson::Wrapped) with the player's state after it.
     void AddJsonFlag(CLI::App* command);
+
+    // A check of a whole-number argument from `min` to `max`, said in the game's words ("NUM 应是不小于 0
+    // 的整数，“-5”不是"); CLI11's own range checks print their bounds as floating-point numbers.
+    static CLI::Validator Whole(std::int64_t min, std::int64_t max = INT64_MAX);
 
     enum class Store { CreateWhenMissing, MustExist };
     // Applies the common options and opens the saved store in the data folder: what every command that
@@ -50,6 +57,9 @@ public:
     // clock's start-up, the sign-in, the managers of the saved run. Throws with `noRunNotice` when no birth
     // area is chosen yet.
     void StartRun(const char* noRunNotice = nullptr) const;
+    // StartRun for a reading command that also answers between two runs (after a settlement, before the
+    // next birth area is chosen): false then, and no run's managers are loaded.
+    [[nodiscard]] bool StartRunOrBetween() const;
     // Makes everything written so far durable (the app does this once a frame and on quit).
     static void FlushGame();
 
@@ -83,6 +93,8 @@ private:
     CLI::App app_;
     Common common_;
     Run chosen_;
+    const CLI::App* chosenCommand_ = nullptr;
+    std::vector<const CLI::App*> ownJson_;
 };
 
 // Each domain's commands (one file each under tools/cli/).

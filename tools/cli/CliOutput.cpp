@@ -159,6 +159,8 @@ InviteType ChannelArg(const std::string& text) {
 
 std::string_view ChannelId(InviteType kind) { return kind == InviteType::Net ? "Net" : "Ad"; }
 
+std::string IsoDate(const Time& date) { return fmt::format("{:04}-{:02}-{:02}", date.Year, date.Month, date.Day); }
+
 std::string Signed(std::int64_t n) { return n > 0 ? fmt::format("+{}", n) : fmt::format("{}", n); }
 
 }  // namespace CliOut

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/Time.h"
 #include "data/ConfigEnums.h"
 
 namespace CliOut {
@@ -68,6 +69,9 @@ void PrintJson(const Json& document);
 // A recruitment channel: Net / 网络, Ad / 广告 (the stored enumeration's own spelling is still taken).
 [[nodiscard]] InviteType ChannelArg(const std::string& text);
 [[nodiscard]] std::string_view ChannelId(InviteType kind);
+
+// A game date for --json: "1997-01-01", beside the Chinese text.
+[[nodiscard]] std::string IsoDate(const Time& date);
 
 // "1997年1月1日" and the game's signed amounts: "+120", "-35".
 [[nodiscard]] std::string Signed(std::int64_t n);

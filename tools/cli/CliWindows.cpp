@@ -11,7 +11,9 @@
 #include <sstream>
 
 #include "business/BusinessActions.h"
+#include "business/BusinessDate.h"
 #include "business/ExtensionAnswer.h"
+#include "business/QuarterHistory.h"
 #include "business/QuarterReportManager.h"
 #include "business/SettleManager.h"
 #include "core/Error.h"
@@ -54,9 +56,13 @@ void Keep(const char* file, const std::string& text) {
     if (!written) throw PlainError(fmt::format("无法写入 {}", path.string()));
 }
 
+// The quarter the report being compiled covers, named as the report window names it: a report of
+// 1 January is the fourth quarter of the year before.
+std::string ReportedQuarter() { return QuarterHistory::Label(QuarterHistory::Reported(CurrentGameDate())); }
+
 std::string QuarterReportText() {
     const auto& report = QuarterReportManager::Instance();
-    std::string text = fmt::format("{}\n", TimeController::Instance().CurrentTime.ToQuarter());
+    std::string text = fmt::format("{}\n", ReportedQuarter());
     for (const auto& line : report.QuarterText) text += "  " + CliOut::Plain(line) + "\n";
     text += fmt::format("总资产 {} (上季度 {}, 变化 {})\n", report.TotalAssets, report.LastTotalAssets,
                         report.TotalAssets - report.LastTotalAssets);
@@ -110,7 +116,7 @@ public:
             const std::string text = QuarterReportText();
             Keep(ReportFile, text);
             Say(fmt::format("季度报告：{}，总资产 {}（veltrane-cli report 查看全文）",
-                            TimeController::Instance().CurrentTime.ToQuarter(),
+                            ReportedQuarter(),
                             QuarterReportManager::Instance().TotalAssets));
         } else if (windowClass == "UI_UIPrestigeLevelUp") {
             BusinessActions::PrestigeLevelUpShown(arg(0));

@@ -199,6 +199,8 @@ private:
 
 // advance --days N: what the app does from launch, then N game days, then what it does on quit.
 int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
+    const bool json = cli.common().json;
+    Json told = Json::array();  // with --json: the days that brought something
     const std::optional<AreaName> wanted = areaText.empty() ? std::nullopt : std::optional(CliOut::AreaArg(areaText));
     cli.OpenGame();
     auto& data = DataController::inst();
@@ -213,7 +215,7 @@ int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
             if (!step) return Cli::Refuse(step);
         ExtensionAnswer::Forget();
         MarkUnshownTutorialsDone();
-        if (!quiet) fmt::print("出生在{}，新的一世开始了\n", CliOut::AreaText(data.getArea()));
+        if (!quiet && !json) fmt::print("出生在{}，新的一世开始了\n", CliOut::AreaText(data.getArea()));
     } else {
         if (wanted) Log::Warn("出生地已选定，忽略 --area {}", areaText);
         clock.Init();
@@ -225,7 +227,11 @@ int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
     // The days stop where the window would ask the player something, and do not start while a question
     // of an earlier command waits for its answer: playing on would run past the run's end.
     if (const std::string waiting = Cli::WaitingDecision(); !waiting.empty() && days > 0) {
-        fmt::print("{}\n", clock.CurrentTime.ToString());
+        if (json)
+            CliOut::PrintJson(Json{{"date", clock.CurrentTime.ToString()}, {"dateIso", CliOut::IsoDate(clock.CurrentTime)},
+                                   {"played", 0}, {"asked", days}, {"stoppedFor", waiting}, {"days", Json::array()}});
+        else
+            fmt::print("{}\n", clock.CurrentTime.ToString());
         return Cli::Refuse(ActionResult::Refuse("等待决定：" + waiting));
     }
 
@@ -247,13 +253,32 @@ int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
         for (auto& line : CliWindows::Take()) today.push_back(std::move(line));
         const std::int64_t cash = data.getUserData().Cash;
         if (quiet || (today.empty() && cash == watch.CashBefore())) continue;
+        if (json) {
+            told.push_back({{"date", clock.CurrentTime.ToString()}, {"dateIso", CliOut::IsoDate(clock.CurrentTime)},
+                            {"cashBefore", watch.CashBefore()}, {"cash", cash}, {"lines", today}});
+            continue;
+        }
         if (cash == watch.CashBefore()) fmt::print("{}\n", clock.CurrentTime.ToString());
         else fmt::print("{}  现金 {} → {}\n", clock.CurrentTime.ToString(), watch.CashBefore(), cash);
         for (const auto& line : today) fmt::print("  {}\n", line);
+        std::fflush(stdout);  // a day told is a day shown, also through a pipe that is cut off later
     }
     clock.SpendOneDay.Remove(handler);
     data.OnApplicationQuit();
-    fmt::print("{}\n", clock.CurrentTime.ToString());
+    if (json) {
+        const UserData user = data.getUserData();
+        CliOut::PrintJson(Json{{"date", clock.CurrentTime.ToString()},
+                               {"dateIso", CliOut::IsoDate(clock.CurrentTime)},
+                               {"area", CliOut::AreaText(user.CurrentArea)},
+                               {"areaId", EnumName(user.CurrentArea)},
+                               {"cash", user.Cash},
+                               {"played", played},
+                               {"asked", days},
+                               {"stoppedFor", Cli::PendingDecision()},
+                               {"days", told}});
+    } else {
+        fmt::print("{}\n", clock.CurrentTime.ToString());
+    }
     if (!Cli::PendingDecision().empty())
         fmt::print(stderr, "veltrane-cli: 过了 {} 天（共 {} 天）后停下：{}\n", played, days, Cli::PendingDecision());
     if (failed) {
@@ -277,6 +302,8 @@ int StartRun(const Cli& cli) {
 
 // ---- where the player stands -----------------------------------------------------------------------------------
 
+constexpr const char* kBetweenRuns = "这一世已结算：advance --days 0 --area 地区 开始下一世";
+
 // Game days left before the run's end: to 1 January of the year whose start ends it.
 std::int32_t DaysLeft() {
     Time end = Time::EndTime();
@@ -285,11 +312,13 @@ std::int32_t DaysLeft() {
 }
 
 int Status(const Cli& cli) {
-    cli.StartRun();
+    // Between two runs (settled, the next birth area not chosen) there is no run to tell, but the player's
+    // time sand, prestige and name still are: research for the next run is bought then.
+    const bool inRun = cli.StartRunOrBetween();
     const UserData user = DataController::inst().getUserData();
     const std::int64_t assets = QuarterReportManager::Instance().GetTotalAssets();
-    const std::int32_t left = DaysLeft();
-    std::string waiting = Cli::WaitingDecision();
+    const std::int32_t left = inRun ? DaysLeft() : 0;
+    std::string waiting = inRun ? Cli::WaitingDecision() : std::string(kBetweenRuns);
     std::vector<std::string> notes;
     if (StaffManager::Instance().Unpaid)
         notes.push_back(fmt::format("拖欠工资 {}（staff-pay）", StaffManager::Instance().GetContinueWages()));
@@ -304,8 +333,10 @@ int Status(const Cli& cli) {
         Json notesJson = Json::array();
         for (const auto& n : notes) notesJson.push_back(n);
         CliOut::PrintJson(Json{{"date", user.CurrentTime.ToString()},
-                               {"area", CliOut::AreaText(user.CurrentArea)},
-                               {"areaId", EnumName(user.CurrentArea)},
+                               {"dateIso", CliOut::IsoDate(user.CurrentTime)},
+                               {"inRun", inRun},
+                               {"area", inRun ? Json(CliOut::AreaText(user.CurrentArea)) : Json()},
+                               {"areaId", inRun ? Json(EnumName(user.CurrentArea)) : Json()},
                                {"name", user.Name.value_or("")},
                                {"portrait", user.HeadProtarit.value_or("")},
                                {"age", user.Age},
@@ -324,7 +355,7 @@ int Status(const Cli& cli) {
     CliOut::Table table({"", ""});
     table.Row({"姓名", user.Name.value_or("（未起名）")})
         .Row({"日期", user.CurrentTime.ToString()})
-        .Row({"地区", CliOut::AreaText(user.CurrentArea)})
+        .Row({"地区", inRun ? CliOut::AreaText(user.CurrentArea) : std::string("（下一世还没选出生地）")})
         .Row({"年龄", fmt::format("{}岁", user.Age)})
         .Row({"现金", std::to_string(user.Cash)})
         .Row({"总资产", std::to_string(assets)})
@@ -333,7 +364,7 @@ int Status(const Cli& cli) {
         .Row({"时之砂", std::to_string(user.TimeSand)})
         .Row({"体力", std::to_string(user.Power)})
         .Row({"剩余", waiting.empty() ? fmt::format("{}天（到{}年1月1日）", left, TimeController::Instance().EndYear)
-                                      : std::string("已到期")})
+                                      : std::string(inRun ? "已到期" : "—")})
         .Row({"待决定", waiting.empty() ? std::string("无") : waiting});
     for (const auto& note : notes) table.Row({"留意", note});
     // the header row of two empty cells is left out
@@ -387,10 +418,11 @@ void Install(Cli& cli) {
         "让游戏过 N 天（还没有出生地时先选出生地），逐日讲述发生的事，像退出游戏时一样存档，最后打印新日期；"
         "遇到需要玩家决定的事就停下",
         [&cli] { return Advance(cli, days, area, quiet); });
-    advance->add_option("--days", days, "天数")->required()->check(CLI::Range(0, 100000));
+    advance->add_option("--days", days, "天数")->required()->check(Cli::Whole(0, 100000));
     advance->add_option("--area", area, "还没有出生地时的出生地：" + CliOut::AreaChoices() + "（默认华东）");
     advance->add_flag("-q,--quiet", quiet, "只打印新日期");
     cli.AddSeedOption(advance);
+    cli.AddJsonFlag(advance);
 
     auto* status = cli.AddCommand(G::Run, "status", "现在的情况：日期、地区、年龄、现金、总资产、名声、声望、时之砂、体力、剩余时间、待决定的事",
                                   [&cli] { return Status(cli); });

@@ -399,18 +399,23 @@ int Claim(const Cli& cli, const std::string& reward, const std::string& arg) {
 
 // ---- news and rumors -------------------------------------------------------------------------------------------
 
+// Before the first issue (the first month's end) the paper is empty: nothing to read is no refusal.
 int Newspaper(const Cli& cli) {
     cli.StartRun();
-    if (auto r = PeopleActions::ReadNewspaper(); !r) return Refused(r);
+    const auto r = PeopleActions::ReadNewspaper();
+    if (!r && r.notice != PeopleActions::NoNewsYet) return Refused(r);
     const Time date = User().CurrentTime;
+    std::vector<std::string> said = CliWindows::Take();
     if (cli.common().json) {
         Json lines = Json::array();
-        for (auto& line : CliWindows::Take()) lines.push_back(std::move(line));
-        CliOut::PrintJson(Json{{"date", date.ToString()}, {"newspaper", lines}});
+        for (auto& line : said) lines.push_back(std::move(line));
+        CliOut::PrintJson(Json{{"date", date.ToString()}, {"dateIso", CliOut::IsoDate(date)}, {"issued", bool(r)},
+                               {"newspaper", lines}});
         return EndRun();
     }
     fmt::print("{}\n", date.ToString());
-    CliWindows::PrintSaid();  // the newspaper window's text
+    if (!r) fmt::print("{}（每月月初出一期）\n", r.notice);
+    for (const auto& line : said) fmt::print("{}\n", line);  // the newspaper window's text
     return EndRun();
 }
 
@@ -437,7 +442,7 @@ void Install(Cli& cli) {
                                  "有两个选择时先显示，再用 --choose 选（不再花体力）",
                                  [&cli] { return Visit(cli, place, choice, accept, leave); });
     visit->add_option("PLACE", place, "咖啡馆 CoffeeHouse、写字楼 Office、人才市场 RecruitmentMarket、集市 Fair")->required();
-    visit->add_option("--choose", choice, "选择 1 或 2")->check(CLI::Range(1, 2));
+    visit->add_option("--choose", choice, "选择 1 或 2")->check(Cli::Whole(1, 2));
     visit->add_flag("--accept", accept, "投资选择带来的项目");
     visit->add_flag("--leave", leave, "不作选择，离开（这件事就过去了）");
     cli.AddSeedOption(visit);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Error.h"
+#include "business/QuarterHistory.h"
 #include "data/AchievementData.h"
 #include "data/AdsData.h"
 #include "data/CompanyData.h"
@@ -16,6 +17,7 @@
 #include "data/InviteData.h"
 #include "data/ItemData.h"
 #include "data/PersonData.h"
+#include "data/SaveFormat.h"
 #include "platform/rules/Prefs.h"
 #include "data/ProjectData.h"
 #include "data/RecordCodec.h"
@@ -27,6 +29,7 @@
 #include "data/UserData.h"
 #include "platform/rules/PrefsStore.h"
 #include "tools/cli/Cli.h"
+#include "trade/Journey.h"
 
 namespace {
 
@@ -72,9 +75,29 @@ int Check(const Cli& cli) {
             fmt::print("{:<12} {}\n", key, problem);
         }
     }
+    // Beside the records: the journey under way (a broken one cannot be landed) and the quarter history,
+    // which starts again on purpose when it does not read (only the report's picture depends on it).
+    if (Prefs::HasKey(Journey::Key)) {
+        if (const std::string problem = Journey::Problem(); problem.empty()) {
+            fmt::print("{:<12} 正常（{} 字节）\n", Journey::Key, Prefs::GetText(Journey::Key).size());
+        } else {
+            ++broken;
+            fmt::print("{:<12} {}\n", Journey::Key, problem);
+        }
+    }
+    if (Prefs::HasKey(QuarterHistory::Key)) {
+        if (const std::string problem = QuarterHistory::Problem(); problem.empty())
+            fmt::print("{} 正常（{} 字节）\n", QuarterHistory::Key, Prefs::GetText(QuarterHistory::Key).size());
+        else
+            fmt::print("{} {}（下一份季报时重新开始）\n", QuarterHistory::Key, problem);
+    }
     for (const auto& key : PrefsStore::Current().Keys())
         if (key.find(".broken-") != std::string::npos)
             fmt::print("留下的副本：{}（{} 字节）\n", key, Prefs::GetText(key).size());
+    if (const int version = SaveFormat::StoredVersion(); version == SaveFormat::Current)
+        fmt::print("存档格式：第{}版\n", version);
+    else
+        fmt::print("存档格式：第{}版（开始游戏时升级到第{}版）\n", version, SaveFormat::Current);
     return broken ? 1 : 0;
 }
 

@@ -21,6 +21,7 @@
 #include "trade/ShopManager.h"
 #include "trade/TradeActions.h"
 #include "trade/TransportManager.h"
+#include "core/Algorithm.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ template <class Row>
 std::int32_t FindRow(const std::vector<Row>& rows, const std::string& text, const char* what) {
     if (CliOut::IsNumber(text)) {
         const auto id = static_cast<std::int32_t>(std::stol(text));
-        if (std::ranges::any_of(rows, [&](const Row& r) { return r.Id == id; })) return id;
+        if (AnyOf(rows, [&](const Row& r) { return r.Id == id; })) return id;
     } else {
         for (const Row& r : rows)
             if (r.Name == text) return r.Id;
@@ -96,7 +97,7 @@ int Market(const Cli& cli) {
             slotsJson.push_back({{"slot", i + 1}, {"empty", true}});
             continue;
         }
-        const bool doubled = std::ranges::find(*shop.DoublePriceGoods, slot->Id) != shop.DoublePriceGoods->end();
+        const bool doubled = Contains(*shop.DoublePriceGoods, slot->Id);
         const auto price = shop.GetFinalPrice(slot->Id, static_cast<std::int32_t>(i) + 1);
         const auto heat = shop.GetGoodsReddegree(slot->Id);
         slots.Row({std::to_string(i + 1), std::to_string(slot->Id), GoodsName(slot->Id), std::to_string(slot->Num),
@@ -108,7 +109,8 @@ int Market(const Cli& cli) {
     }
     if (cli.common().json) {
         const UserData user = DataController::inst().getUserData();
-        CliOut::PrintJson(Json{{"area", CliOut::AreaText(user.CurrentArea)}, {"date", user.CurrentTime.ToString()},
+        CliOut::PrintJson(Json{{"area", CliOut::AreaText(user.CurrentArea)}, {"areaId", EnumName(user.CurrentArea)},
+                               {"date", user.CurrentTime.ToString()}, {"dateIso", CliOut::IsoDate(user.CurrentTime)},
                                {"cash", user.Cash}, {"market", offerJson}, {"storeroom", storeJson},
                                {"slots", slotsJson}, {"soldOut", shop.SellNums}});
         return Cli::Finish();
@@ -187,14 +189,15 @@ int Transports(const Cli& cli) {
             if (area == here) continue;
             travel.Destination = area;
             row.push_back(fmt::format("{}天/{}", travel.GetTransCostDay(), travel.GetTransCostCash()));
-            to[CliOut::AreaText(area)] = {{"days", travel.GetTransCostDay()}, {"fare", travel.GetTransCostCash()}};
+            to[CliOut::AreaText(area)] = {{"areaId", EnumName(area)}, {"days", travel.GetTransCostDay()},
+                                          {"fare", travel.GetTransCostCash()}};
         }
         table.Row(row);
         list.push_back({{"id", t->Id}, {"name", t->Name}, {"to", to}});
     }
     travel.Destination = AreaName::None;
     if (cli.common().json) {
-        CliOut::PrintJson(Json{{"here", CliOut::AreaText(here)}, {"transports", list}});
+        CliOut::PrintJson(Json{{"here", CliOut::AreaText(here)}, {"hereId", EnumName(here)}, {"transports", list}});
         return Cli::Finish();
     }
     PrintHeader();
@@ -203,13 +206,27 @@ int Transports(const Cli& cli) {
     return Cli::Finish();
 }
 
-int Travel(const Cli& cli, const std::string& areaText, int transport) {
+// A transport of the configuration by its id, or a usage error naming the ids there are. One that is
+// there but not yet usable is the rules' to refuse.
+void CheckTransportArg(std::int64_t id) {
+    const auto& all = ConfigManager::Instance().config.TransportConfigs;
+    if (std::ranges::any_of(all, [&](const auto& t) { return t.Id == id; })) return;
+    std::int32_t low = INT32_MAX, high = INT32_MIN;
+    for (const auto& t : all) low = std::min(low, t.Id), high = std::max(high, t.Id);
+    throw CliOut::UsageError(fmt::format("交通工具是 {} 到 {} 的编号，没有 {}（transports 列出可用的）", low, high, id));
+}
+
+int Travel(const Cli& cli, const std::string& areaText, std::optional<std::int64_t> transport) {
     const AreaName destination = CliOut::AreaArg(areaText);
     cli.StartRun();
     auto& travel = TransportManager::Instance();
     auto& clock = TimeController::Instance();
-    if (transport != 0)
-        if (const auto r = TradeActions::ChooseTransport(transport); !r) return Cli::Refuse(r);
+    if (destination == DataController::inst().getArea())
+        throw CliOut::Refusal(fmt::format("你已经在{}了", CliOut::AreaText(destination)));
+    if (transport) {
+        CheckTransportArg(*transport);
+        if (const auto r = TradeActions::ChooseTransport(static_cast<std::int32_t>(*transport)); !r) return Cli::Refuse(r);
+    }
     if (const auto r = TradeActions::ChooseDestination(destination); !r) return Cli::Refuse(r);
     const AreaName from = DataController::inst().getArea();
     const std::int32_t days = travel.GetTransCostDay();
@@ -222,6 +239,20 @@ int Travel(const Cli& cli, const std::string& areaText, int transport) {
     for (std::int32_t day = 0; day < days; ++day) clock.Update(1.0f / clock.SpeedUpFold);
     if (const auto r = TradeActions::FinishJourney(); !r) return Cli::Refuse(r);
     if (const auto r = TradeActions::CloseJourney(); !r) return Cli::Refuse(r);
+    if (cli.common().json) {
+        CliOut::PrintJson(Json{{"transport", by},
+                               {"from", CliOut::AreaText(from)},
+                               {"fromId", EnumName(from)},
+                               {"to", CliOut::AreaText(destination)},
+                               {"toId", EnumName(destination)},
+                               {"days", days},
+                               {"fare", fare},
+                               {"cashBefore", before},
+                               {"cash", Cash()},
+                               {"date", clock.CurrentTime.ToString()},
+                               {"dateIso", CliOut::IsoDate(clock.CurrentTime)}});
+        return Cli::Finish();
+    }
     fmt::print("乘{}从{}到{}，用了{}天，路费 {}；现金 {} → {}（含路上的销售）；现在是{}\n", by, CliOut::AreaText(from),
                CliOut::AreaText(destination), days, fare, before, Cash(), clock.CurrentTime.ToString());
     return Cli::Finish();
@@ -260,8 +291,9 @@ int SellItem(const Cli& cli, const std::string& itemText) {
     return Cli::Finish();
 }
 
+// Research is bought on the start screen too, between two runs: no run is needed.
 int ListResearch(const Cli& cli) {
-    cli.StartRun();
+    (void)cli.StartRunOrBetween();
     auto& research = ResearchManager::Instance();
     CliOut::Table open({"编号", "研究", "时之砂", ""}, {true, false, true, false});
     Json openJson = Json::array(), doneJson = Json::array();
@@ -291,7 +323,7 @@ int ListResearch(const Cli& cli) {
 }
 
 int DoResearch(const Cli& cli, const std::string& researchText) {
-    cli.StartRun();
+    (void)cli.StartRunOrBetween();
     const std::int32_t id = ResearchArg(researchText);
     const std::int32_t before = DataController::inst().getUserData().TimeSand;
     const auto result = TradeActions::Research(id);
@@ -312,7 +344,7 @@ void Install(Cli& cli) {
     auto* buy = cli.AddCommand(G::Market, "buy", "在本地市场买入 NUM 件 GOODS（编号或名称）",
                                [&cli] { return Buy(cli, buyGoods, buyNum); });
     buy->add_option("GOODS", buyGoods, "商品编号或名称")->required();
-    buy->add_option("NUM", buyNum, "件数")->required();
+    buy->add_option("NUM", buyNum, "件数")->required()->check(Cli::Whole(0));
 
     static std::string saleGoods;
     static bool doubled = false;
@@ -330,12 +362,15 @@ void Install(Cli& cli) {
                                    [&cli] { return Transports(cli); }));
 
     static std::string area;
-    static int transport = 0;
-    auto* travel = cli.AddCommand(G::Travel, "travel", "去 AREA，路上的日子照样售卖",
-                                  [&cli] { return Travel(cli, area, transport); });
+    static std::int64_t transport = 0;
+    static CLI::Option* transportGiven = nullptr;
+    auto* travel = cli.AddCommand(G::Travel, "travel", "去 AREA，路上的日子照样售卖", [&cli] {
+        return Travel(cli, area, transportGiven->count() ? std::optional(transport) : std::nullopt);
+    });
     travel->add_option("AREA", area, CliOut::AreaChoices())->required();
-    travel->add_option("--transport", transport, "交通工具编号（默认第一个可用的）");
+    transportGiven = travel->add_option("--transport", transport, "交通工具编号（默认第一个可用的）");
     cli.AddSeedOption(travel);
+    cli.AddJsonFlag(travel);
 
     cli.AddJsonFlag(cli.AddCommand(G::Travel, "items", "拥有的物品", [&cli] { return Items(cli); }));
     static std::string item;

@@ -169,23 +169,23 @@ RISKS = {
     1: [(0, "原料涨价，项目收益减少了x元", 5, 12), (0, "生意被隔壁抢走一些，收益减少了x元", 4, 10),
         (1, "进货不顺，项目延期x天", 3, 8), (1, "连日大雨，项目延期x天", 2, 6),
         (2, "被罚了一笔款，损失现金x元", 2, 5), (2, "设备坏了要修，花去现金x元", 2, 6),
-        (3, "顾客投诉，声望下降x点", 1, 3), (3, "小道消息说你短斤缺两，声望下降x点", 1, 2)],
+        (3, "顾客投诉，名声下降x点", 1, 3), (3, "小道消息说你短斤缺两，名声下降x点", 1, 2)],
     2: [(0, "市场竞争加剧，项目收益减少了x元", 6, 14), (0, "合作方压价，收益减少了x元", 5, 12),
         (1, "手续没批下来，项目延期x天", 5, 12), (1, "工人闹着涨工钱，项目延期x天", 4, 10),
         (2, "仓库失窃，损失现金x元", 3, 7), (2, "税务补缴，花去现金x元", 3, 6),
-        (3, "报纸批评了你的经营方式，声望下降x点", 2, 5), (3, "老主顾不满意，声望下降x点", 2, 4)],
+        (3, "报纸批评了你的经营方式，名声下降x点", 2, 5), (3, "老主顾不满意，名声下降x点", 2, 4)],
     3: [(0, "行业价格战打响，项目收益减少了x元", 8, 16), (0, "客户拖欠货款，收益减少了x元", 6, 14),
         (1, "审批卡在半路，项目延期x天", 7, 15), (1, "设备进口耽搁，项目延期x天", 6, 14),
         (2, "合同纠纷打官司，花去现金x元", 3, 8), (2, "安全检查整改，花去现金x元", 3, 7),
-        (3, "质量问题被曝光，声望下降x点", 4, 8), (3, "对手散布谣言，声望下降x点", 3, 7)],
+        (3, "质量问题被曝光，名声下降x点", 4, 8), (3, "对手散布谣言，名声下降x点", 3, 7)],
     4: [(0, "宏观调控收紧，项目收益减少了x元", 8, 18), (0, "原材料价格暴涨，收益减少了x元", 8, 16),
         (1, "合作方资金断链，项目延期x天", 10, 20), (1, "政策调整，项目延期x天", 8, 18),
         (2, "银行抽贷，补窟窿花去现金x元", 3, 8), (2, "事故赔偿，损失现金x元", 3, 9),
-        (3, "媒体连续报道负面新闻，声望下降x点", 6, 12), (3, "高管出走另起炉灶，声望下降x点", 5, 10)],
+        (3, "媒体连续报道负面新闻，名声下降x点", 6, 12), (3, "高管出走另起炉灶，名声下降x点", 5, 10)],
     5: [(0, "行业寒冬来临，项目收益减少了x元", 10, 20), (0, "海外对手低价倾销，收益减少了x元", 8, 18),
         (1, "大型工程遇到技术难关，项目延期x天", 12, 25), (1, "环保评估未通过，项目延期x天", 10, 22),
         (2, "巨额索赔，损失现金x元", 3, 8), (2, "汇率波动，损失现金x元", 2, 7),
-        (3, "一场公关危机，声望下降x点", 8, 16), (3, "被卷入行业丑闻，声望下降x点", 6, 14)],
+        (3, "一场公关危机，名声下降x点", 8, 16), (3, "被卷入行业丑闻，名声下降x点", 6, 14)],
 }
 
 
@@ -326,12 +326,20 @@ def company_moves(price, lo, hi):
     return smallest, max(hi, smallest + hi - lo)
 
 
+# The first year a company's shares can be bought, for those that did not exist in 1997: the software house
+# is there from the start, the portals and mailboxes of the web came with 1998, the shops, forums and
+# searching of it with 1999 and 2000.
+LIST_YEARS = {141: 1998, 145: 1998, 144: 1999, 146: 1999, 142: 2000}
+
+
 def company_configs():
     rows = []
     for i, t, n, logo, p, u, lo, hi, d, m in COMPANIES:
         price = company_price(p)
         lo, hi = company_moves(price, lo, hi)
-        rows.append({"Id": i, "Type": t, "Name": n, "BasePrice": price, "UpRate": u, "MinFloatingRate": lo,
-                     "MaxFloatingRate": hi, "Dividend": d, "Max": m,
-                     "SpritePath": f"images/companies/{logo}.svg"})
+        row = {"Id": i, "Type": t, "Name": n, "BasePrice": price, "UpRate": u, "MinFloatingRate": lo,
+               "MaxFloatingRate": hi, "Dividend": d, "Max": m, "SpritePath": f"images/companies/{logo}.svg"}
+        if i in LIST_YEARS:
+            row["ListYear"] = LIST_YEARS[i]
+        rows.append(row)
     return rows

@@ -39,6 +39,8 @@ def build_config():
         ],
         "PersonConfigs": people.person_configs(),
         "NormalPersonIconConfigs": people.normal_person_icons(),
+        # not one of the game's 25 lists: the persons' genders, for the checker (the game ignores the key)
+        "PersonGenderConfigs": people.person_gender_configs(),
         "InterActionConfigs": people.interaction_configs(),
         "LegendPersonConfigs": people.legend_person_configs(),
         "RelationShipConfigs": people.relationship_configs(),

@@ -20,6 +20,8 @@ public:
     // (or failed) on the way.
     virtual bool Journey(AreaName from, AreaName to) = 0;
     [[nodiscard]] virtual std::int32_t Day() const = 0;  // game days since the start of the run
+    // Adds to one of the run's counts of what the bot did ("items sold", "cash from items", ...).
+    virtual void Count(const std::string& what, std::int64_t n) = 0;
 };
 
 class SimBot {

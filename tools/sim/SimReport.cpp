@@ -67,6 +67,18 @@ std::vector<Metric> Metrics(const std::vector<SimRunResult>& runs) {
                      for (const auto& [route, times] : r.journeys) n += times;
                      return std::optional<double>(n);
                  })});
+    // what the bots did besides trading, by name, in the order of the names
+    std::map<std::string, bool> counted;
+    for (const SimRunResult& r : runs)
+        for (const auto& [what, n] : r.counts) counted[what] = true;
+    for (const auto& [what, _] : counted) {
+        std::string key = what;
+        std::ranges::replace(key, ' ', '_');
+        m.push_back({key, what, Over(runs, [what](const SimRunResult& r) {
+                         const auto it = r.counts.find(what);
+                         return std::optional<double>(it == r.counts.end() ? 0.0 : static_cast<double>(it->second));
+                     })});
+    }
     m.push_back({"actions", "actions done per run",
                  Over(runs, [](const SimRunResult& r) { return std::optional<double>(static_cast<double>(r.actions)); })});
     m.push_back({"refusals", "actions refused per run",
@@ -108,7 +120,7 @@ std::vector<std::pair<std::string, std::int64_t>> Routes(const std::vector<SimRu
         for (const auto& [route, times] : r.journeys)
             counts[fmt::format("{}->{}", EnumName(route.first), EnumName(route.second))] += times;
     std::vector<std::pair<std::string, std::int64_t>> out(counts.begin(), counts.end());
-    std::ranges::stable_sort(out, [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     return out;
 }
 
@@ -123,7 +135,7 @@ SimDistribution SimDistribution::Of(std::vector<double> values) {
     SimDistribution d;
     d.count = values.size();
     if (values.empty()) return d;
-    std::ranges::sort(values);
+    std::sort(values.begin(), values.end());
     auto at = [&](double p) {
         const double pos = p * static_cast<double>(values.size() - 1);
         const auto lo = static_cast<std::size_t>(pos);

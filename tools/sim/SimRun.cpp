@@ -11,6 +11,9 @@
 #include "game/GameSetup.h"
 #include "business/CompanyManager.h"
 #include "business/QuarterReportManager.h"
+#include "business/StaffManager.h"
+#include "people/FriendManager.h"
+#include "trade/ResearchManager.h"
 #include "core/DeviceClock.h"
 #include "core/Error.h"
 #include "core/Random.h"
@@ -26,6 +29,7 @@
 #include "trade/ShopManager.h"
 #include "trade/TradeActions.h"
 #include "trade/TransportManager.h"
+#include "core/Algorithm.h"
 
 namespace {
 
@@ -74,6 +78,7 @@ public:
             result_.failure = fmt::format("{}: {}", TimeController::Instance().CurrentTime.ToString(), e.what());
         }
         if (!result_.settled) result_.end = last_;
+        for (const auto& [what, n] : held_) result_.counts[what] = n;
         result_.days = day_;
         result_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         return result_;
@@ -99,6 +104,8 @@ public:
 
     [[nodiscard]] std::int32_t Day() const override { return day_; }
 
+    void Count(const std::string& what, std::int64_t n) override { result_.counts[what] += n; }
+
 private:
     // What the app does for a new game: the records of a first launch, the birth map, the main screen.
     // (A first run comes from the opening story, not from the start screen's StartActions::StartNewRun.)
@@ -106,6 +113,18 @@ private:
         auto& data = DataController::inst();
         data.Start();
         TimeController::Instance().Start();
+        if (!options_.research.empty()) {
+            // bought with the time sand of earlier runs: the run starts with the sand it would have anyway
+            auto& research = ResearchManager::Instance();
+            const std::int32_t sand = data.getUserData().TimeSand;
+            for (const std::int32_t id : options_.research) {
+                data.setTimeSand(ConfigManager::GetResearchConfig(id).CostTimeSand);
+                research.AddLockResearch(id);
+                research.UnlockResearch(id);
+                if (!research.IsOnResearchList(id)) throw PlainError(fmt::format("research {} could not be done", id));
+            }
+            data.setTimeSand(sand);
+        }
         for (const auto& step : {StartActions::PickBirthArea(options_.area), StartActions::ConfirmBirthArea()})
             if (!step) throw PlainError("the new game could not start: " + step.notice);
         UIEventCenter::Instance().Init();
@@ -158,6 +177,7 @@ private:
             BusinessActions::PrestigeLevelUpShown(user.PrestigeLevel);
         }
         result_.fame = user.Fame;
+        Held();
         CheckInvariants(step, user);
         last_ = Snapshot();
         const Time& now = TimeController::Instance().CurrentTime;
@@ -167,6 +187,16 @@ private:
         const bool settles = options_.years >= Time::EndTime().Year - Time::StartTime().Year;
         if (!settles && now.Year >= endYear_) over_ = true;
         if (settles && now.Year >= endYear_ && ++graceDays_ > kSettleGraceDays) over_ = true;
+    }
+
+    // The staff, legend staff and friends held, kept before the settlement clears them.
+    void Held() {
+        const auto& staff = StaffManager::Instance();
+        const auto& friends = FriendManager::Instance();
+        if (!staff.MyStaff || !friends.FriendList) return;
+        held_["staff at the end"] = static_cast<std::int64_t>(staff.MyStaff->size());
+        held_["legend staff at the end"] = staff.GetLegendStaffNum();
+        held_["legends met"] = static_cast<std::int64_t>(friends.HasFindFriendList.size());
     }
 
     void Settled(std::int32_t timeSand) {
@@ -179,7 +209,7 @@ private:
     // A breach is counted when it begins; the same one found again at the next steps is not new.
     void Breach(const char* step, std::string what, const std::string& kind) {
         current_.push_back(kind);
-        if (std::ranges::find(previous_, kind) != previous_.end()) return;
+        if (Contains(previous_, kind)) return;
         ++result_.breachCount;
         if (result_.breaches.size() < kKeptBreaches)
             result_.breaches.push_back(
@@ -223,6 +253,7 @@ private:
     std::int32_t startTimeSand_ = 0;
     bool over_ = false;
     std::vector<std::string> previous_, current_;  // the breaches found at the last check and at this one
+    std::map<std::string, std::int64_t> held_;
 };
 
 }  // namespace

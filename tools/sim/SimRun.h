@@ -21,6 +21,8 @@ struct SimRunOptions {
     // clock and windows together. It sets how often the cash reward's real-time cooldown lets a bot claim
     // it (every 300 / secondsPerDay days); the clock alone runs a day a second.
     std::int32_t secondsPerDay = 60;
+    // Research done before the run, as earlier runs' time sand would have bought it.
+    std::vector<std::int32_t> research;
 };
 
 // A figure taken at a point of the run: cash and total assets as the quarter report values them.
@@ -53,6 +55,8 @@ struct SimRunResult {
     std::int64_t actions = 0;   // player actions done
     std::int64_t refusals = 0;  // player actions refused
     std::map<std::pair<AreaName, AreaName>, std::int32_t> journeys;  // (from, to) -> times
+    // What the bot did besides trading ("staff hired", "items sold", ...) and what it held at the end.
+    std::map<std::string, std::int64_t> counts;
     double wallSeconds = 0;
 };
 

@@ -17,6 +17,7 @@
 #include "data/ConfigLoader.h"
 #include "data/ConfigEnums.h"
 #include "tools/sim/SimBot.h"
+#include "tools/sim/SimJobs.h"
 #include "tools/sim/SimReport.h"
 #include "tools/sim/SimRun.h"
 
@@ -63,7 +64,9 @@ int main(int argc, char** argv) {
     std::string areaText = "East";
     std::string assets;
     std::string configFile;
+    std::vector<std::int32_t> research;
     bool json = false;
+    int jobs = 1;
     bool progress = false;
     app.set_version_flag("--version", std::string("veltrane-sim ") + VELTRANE_VERSION);
     app.add_option("--runs", runs, "number of runs")->check(CLI::Range(1, 100000));
@@ -77,7 +80,11 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "folder of the game's assets (config/ ...)")->check(CLI::ExistingDirectory);
     app.add_option("--config", configFile, "another configuration document instead of the shipped one")
         ->check(CLI::ExistingFile);
+    app.add_option("--research", research, "research done before each run (ids, as earlier runs would have bought it)")
+        ->delimiter(',');
     app.add_flag("--json", json, "print the report as JSON");
+    app.add_option("--jobs", jobs, "worker processes playing the runs at once (the results are those of one process)")
+        ->check(CLI::Range(1, 256));
     app.add_flag("--progress", progress, "print a line per finished run on stderr");
     CLI11_PARSE(app, argc, argv);
 
@@ -93,28 +100,32 @@ int main(int argc, char** argv) {
         const Config config = ConfigLoader::LoadConfigOrThrow(configFile.empty() ? ConfigLoader::ConfigFile() : std::filesystem::path(configFile));
         ScratchFolder scratch;
 
-        std::vector<SimRunResult> results;
-        results.reserve(static_cast<std::size_t>(runs));
+        std::vector<SimRunOptions> plan;
         for (int i = 0; i < runs; ++i) {
             SimRunOptions options;
             options.seed = seed + static_cast<std::uint64_t>(i);
             options.years = years;
             options.bot = bot;
             options.secondsPerDay = secondsPerDay;
+            options.research = research;
             if (randomArea) {
                 std::mt19937_64 pick(options.seed);  // apart from the game's own draws
                 options.area = static_cast<AreaName>(pick() % static_cast<std::uint64_t>(EnumValue(AreaName::None)));
             } else {
                 options.area = *fixedArea;
             }
-            results.push_back(RunSimulation(config, options));
-            const SimRunResult& r = results.back();
-            if (progress)
-                std::fprintf(stderr, "run %d/%d seed %llu %s: assets %lld, prestige %d%s (%.0f ms)\n", i + 1, runs,
-                             static_cast<unsigned long long>(r.seed), std::string(EnumName(r.area)).c_str(),
-                             static_cast<long long>(r.end.assets), r.prestige, r.failed ? ", FAILED" : "",
-                             r.wallSeconds * 1000.0);
+            plan.push_back(std::move(options));
         }
+        int done = 0;
+        const std::vector<SimRunResult> results =
+            RunSimulations(config, plan, jobs, [&](std::size_t, const SimRunResult& r) {
+                ++done;
+                if (progress)
+                    std::fprintf(stderr, "run %d/%d seed %llu %s: assets %lld, prestige %d%s (%.0f ms)\n", done, runs,
+                                 static_cast<unsigned long long>(r.seed), std::string(EnumName(r.area)).c_str(),
+                                 static_cast<long long>(r.end.assets), r.prestige, r.failed ? ", FAILED" : "",
+                                 r.wallSeconds * 1000.0);
+            });
         const SimReportHeader header{bot, randomArea ? "random" : areaText, seed, runs, years, secondsPerDay};
         const std::string report = json ? SimReportJson(header, results) : SimReportTable(header, results);
         std::fputs(report.c_str(), stdout);

@@ -1,0 +1,147 @@
+#ifdef __EMSCRIPTEN__
+#include "app/WebPage.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/App.h"
+#include "app/Display.h"
+#include "app/GameScene.h"
+#include "app/ScriptParser.h"
+#include "app/ScriptUi.h"
+#include "core/Log.h"
+#include "ui/SdlFontLibrary.h"
+
+namespace {
+
+// The saved game's folder is kept in IndexedDB (mounted and read by the page before main): after a frame
+// that changed a file in it, the folder is written back, so a closed tab loses at most that frame's moment.
+EM_JS(void, SyncSaveFolder, (), {
+    const folder = Module["veltraneSaveFolder"];
+    if (!folder) return;
+    let stamp = "";
+    for (const name of FS.readdir(folder)) {
+        if (name === "." || name === "..") continue;
+        const st = FS.stat(folder + "/" + name);
+        stamp += name + ":" + st.size + ":" + st.mtime.getTime() + ";";
+    }
+    if (stamp === Module["veltraneSaveStamp"]) return;
+    if (Module["veltraneSyncing"]) return;  // the next frame sees the change again
+    Module["veltraneSaveStamp"] = stamp;
+    Module["veltraneSyncing"] = true;
+    FS.syncfs(false, function(err) {
+        Module["veltraneSyncing"] = false;
+        if (err) {
+            Module["veltraneSaveStamp"] = "";
+            console.error("saving to the browser's storage failed", err);
+        }
+    });
+});
+
+EM_JS(void, PageMessage, (const char* text), {
+    if (Module["veltraneShowMessage"]) Module["veltraneShowMessage"](UTF8ToString(text));
+    else alert(UTF8ToString(text));
+});
+
+EM_JS(void, PageTextField, (int focused, int x, int y, int w, int h), {
+    if (Module["veltraneTextField"]) Module["veltraneTextField"](focused !== 0, x, y, w, h);
+});
+
+EM_JS(void, PageClosed, (), {
+    if (Module["veltraneClosed"]) Module["veltraneClosed"]();
+});
+
+App* g_app = nullptr;  // the page's game, for the page's calls into it
+
+// How long each frame's work took, for the page to read (the last 600 frames), and when the first was drawn.
+EM_JS(void, RecordFrame, (double milliseconds, int drawn), {
+    const times = Module["veltraneFrameTimes"] || (Module["veltraneFrameTimes"] = []);
+    times.push(milliseconds);
+    if (times.length > 600) times.shift();
+    if (drawn && Module["veltraneFirstFrame"] === undefined) Module["veltraneFirstFrame"] = performance.now();
+});
+
+void Frame(void* arg) {
+    auto* app = static_cast<App*>(arg);
+    static double last = emscripten_get_now();
+    const double now = emscripten_get_now();
+    app->Frame((now - last) / 1000.0);
+    last = now;
+    SyncSaveFolder();
+    RecordFrame(emscripten_get_now() - now, app->FramesDrawn() > 0);
+    if (app->QuitRequested()) {
+        emscripten_cancel_main_loop();
+        SyncSaveFolder();
+        PageClosed();
+    }
+}
+
+}  // namespace
+
+// Where on the canvas (in CSS pixels) a player would tap the control at this script path: the browser
+// test taps through the game with real touches. Answers false when the control is not there to tap.
+extern "C" EMSCRIPTEN_KEEPALIVE int veltrane_locate(const char* path, float* xy) {
+    if (!g_app) return 0;
+    const auto parsed = ParseScriptPath(path);
+    if (!parsed) return 0;
+    float x = 0, y = 0;
+    if (!ScriptControls(g_app->Scene()).Locate(*parsed, x, y).ok) return 0;
+    const auto [px, py] = g_app->Screen().PixelsPerPoint();
+    xy[0] = x / px;
+    xy[1] = y / py;
+    return 1;
+}
+
+// The text the control at this script path shows, in a buffer the caller frees; nullptr when not there.
+extern "C" EMSCRIPTEN_KEEPALIVE char* veltrane_read_text(const char* path) {
+    if (!g_app) return nullptr;
+    const auto parsed = ParseScriptPath(path);
+    std::string text;
+    if (!parsed || !ScriptControls(g_app->Scene()).ReadText(*parsed, text).ok) return nullptr;
+    char* out = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    return out;
+}
+
+// Text the page's hidden field received (a phone keyboard, an input method's commit): into SDL's queue as
+// text input events, cut at whole characters to fit them.
+extern "C" EMSCRIPTEN_KEEPALIVE void veltrane_text_input(const char* utf8) {
+    constexpr std::size_t room = sizeof(SDL_TextInputEvent::text) - 1;
+    std::size_t at = 0;
+    const std::size_t size = std::strlen(utf8);
+    while (at < size) {
+        std::size_t end = std::min(size, at + room);
+        while (end < size && end > at && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = 0;
+        std::memcpy(e.text.text, utf8 + at, end - at);
+        SDL_PushEvent(&e);
+        at = end;
+    }
+}
+
+void WebPage::UseShippedFonts(const std::string& folder) {
+    SdlFontLibrary::UseFontFiles(folder + "/NotoSansSC-Regular.otf", folder + "/NotoSansSC-Bold.otf");
+}
+
+void WebPage::Run(const AppOptions& options) {
+    // Never deleted: the frame callback uses it for as long as the page is open.
+    auto* app = new App(options);
+    g_app = app;
+    app->Launch();
+    emscripten_set_main_loop_arg(Frame, app, 0, 1);
+}
+
+void WebPage::ShowMessage(const std::string& text) {
+    Log::Error("{}", text);
+    PageMessage(text.c_str());
+}
+
+void WebPage::FollowTextField(bool focused, const SDL_Rect& rect) { PageTextField(focused, rect.x, rect.y, rect.w, rect.h); }
+
+#endif

@@ -1,0 +1,343 @@
+#!/usr/bin/python3
+"""The browser build played in headless Chromium, driven through its DevTools protocol.
+
+    browser_test.py WEB_DIR SHOTS_DIR
+
+Serves WEB_DIR (build/web) on a loopback port, opens it at a phone's size (390 x 844, touch) and taps
+through a first launch as a player would: the logo, the age notice, the story, the opening story skipped by
+holding it, through time, the birth map, an area chosen and confirmed, a few days played. Then it reloads
+the page and finds the run where it was (the save lives in IndexedDB), opens a second tab that the game
+refuses, and looks at the page at a desktop size (letter-boxed). Screenshots go to SHOTS_DIR; the timings
+(first frame after the page load, frame times) are printed and written to SHOTS_DIR/timings.json.
+
+Uses the system's chromium (or $CHROMIUM) and Debian's python3-websocket; prints 'N passed, N failed'.
+"""
+import functools
+import http.server
+import json
+import os
+import shutil
+import socketserver
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import base64
+import urllib.request
+
+import websocket  # python3-websocket
+
+PHONE = (390, 844)
+CALENDAR = "m_UI_UIMain/m_UI_PersonalEvent_9/PersonalEvent_UICalendar"
+PLAY = CALENDAR + "/m_n16"
+DATE = CALENDAR + "/m_n21"
+DESKTOP = (1280, 800)
+
+
+class Failed(Exception):
+    pass
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                      ".webmanifest": "application/manifest+json", ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+
+
+def serve(folder):
+    server = Server(("127.0.0.1", 0), functools.partial(QuietHandler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def chromium_path():
+    for name in (os.environ.get("CHROMIUM"), "chromium", "chromium-browser", "google-chrome"):
+        if name and shutil.which(name):
+            return shutil.which(name)
+    raise Failed("no chromium on PATH (apt-get install chromium, or set CHROMIUM)")
+
+
+class Browser:
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix="veltrane-chromium-")
+        args = [chromium_path(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                "--user-data-dir=" + self.profile, "--remote-debugging-port=0", "--autoplay-policy=no-user-gesture-required",
+                "about:blank"]
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            args.insert(1, "--no-sandbox")  # Chromium refuses to start as root otherwise
+        self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.time() + 30
+        while not os.path.exists(port_file) or not open(port_file).read().strip():
+            if time.time() > deadline or self.process.poll() is not None:
+                raise Failed("chromium did not start")
+            time.sleep(0.1)
+        self.port = int(open(port_file).read().split()[0])
+
+    def new_tab(self, url="about:blank"):
+        req = urllib.request.Request(f"http://127.0.0.1:{self.port}/json/new?{url}", method="PUT")
+        info = json.load(urllib.request.urlopen(req, timeout=10))
+        return Tab(info["webSocketDebuggerUrl"])
+
+    def close(self):
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class Tab:
+    def __init__(self, ws_url):
+        self.ws = websocket.create_connection(ws_url, timeout=60, suppress_origin=True)
+        self.next_id = 0
+        self.logs = []
+        self.call("Runtime.enable")
+        self.call("Page.enable")
+
+    def call(self, method, **params):
+        self.next_id += 1
+        my_id = self.next_id
+        self.ws.send(json.dumps({"id": my_id, "method": method, "params": params}))
+        while True:
+            msg = json.loads(self.ws.recv())
+            if msg.get("method") == "Runtime.consoleAPICalled":
+                self.logs.append(" ".join(str(a.get("value", a.get("description", ""))) for a in msg["params"]["args"]))
+            if msg.get("id") == my_id:
+                if "error" in msg:
+                    raise Failed(f"{method}: {msg['error']}")
+                return msg.get("result", {})
+
+    def eval(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise Failed(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def size(self, width, height, mobile):
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=mobile)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=mobile, maxTouchPoints=5 if mobile else 1)
+
+    def wait_for(self, expression, seconds=20, what=None):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            if self.eval(expression):
+                return
+            time.sleep(0.05)
+        raise Failed(f"waited {seconds} s for {what or expression}")
+
+    def screenshot(self, path):
+        data = self.call("Page.captureScreenshot", format="png")["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+
+    # A control's place on the page, in CSS pixels, from the game itself (null when it is not there to tap).
+    def locate(self, path):
+        return self.eval(f"""(() => {{
+            const xy = Module._malloc(8), s = Module._malloc(512);
+            Module.stringToUTF8({json.dumps(path)}, s, 512);
+            const ok = Module._veltrane_locate(s, xy);
+            const x = Module.HEAPF32[xy >> 2], y = Module.HEAPF32[(xy >> 2) + 1];
+            Module._free(xy); Module._free(s);
+            if (!ok) return null;
+            const r = document.getElementById("canvas").getBoundingClientRect();
+            return [r.left + x, r.top + y];
+        }})()""")
+
+    def text(self, path):
+        return self.eval(f"""(() => {{
+            const s = Module._malloc(512);
+            Module.stringToUTF8({json.dumps(path)}, s, 512);
+            const p = Module._veltrane_read_text(s);
+            Module._free(s);
+            if (!p) return null;
+            const t = Module.UTF8ToString(p);
+            Module._free(p);
+            return t;
+        }})()""")
+
+    def wait_located(self, path, seconds=15):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            xy = self.locate(path)
+            if xy:
+                return xy
+            time.sleep(0.05)
+        raise Failed(f"{path} never came up to tap")
+
+    def touch(self, x, y, hold=0.0):
+        point = [{"x": x, "y": y, "id": 1}]
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
+        time.sleep(max(hold, 0.05))
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def tap(self, path, hold=0.0):
+        x, y = self.wait_located(path)
+        self.touch(x, y, hold)
+        time.sleep(0.15)
+
+    def click(self, x, y):
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+
+def percentile(values, p):
+    values = sorted(values)
+    return values[min(len(values) - 1, int(round(p / 100 * (len(values) - 1))))] if values else None
+
+
+def main():
+    web_dir, shots = sys.argv[1], sys.argv[2]
+    os.makedirs(shots, exist_ok=True)
+    server = serve(web_dir)
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    browser = Browser()
+    results = []
+    timings = {}
+    played = {}
+
+    def check(name, fn):
+        try:
+            fn()
+            results.append((name, None))
+            print(f"ok   {name}", flush=True)
+        except Exception as e:  # one failed check must not hide the next
+            results.append((name, e))
+            print(f"FAIL {name}: {e}", flush=True)
+
+    tab = browser.new_tab()
+    tab.size(*PHONE, True)
+
+    def first_launch():
+        start = time.time()
+        tab.call("Page.navigate", url=url)
+        tab.wait_for("typeof Module !== 'undefined' && Module.veltraneFirstFrame !== undefined", 30, "the first frame")
+        timings["first_frame_ms_after_navigation_start"] = round(tab.eval("Module.veltraneFirstFrame"), 1)
+        timings["first_frame_wall_s"] = round(time.time() - start, 2)
+        tab.wait_located("m_UI_UILogo/m_btnCADPA")
+        tab.screenshot(f"{shots}/01-logo.png")
+        tab.tap("m_UI_UILogo/m_btnCADPA")
+        tab.wait_located("m_UI_UIAgeFit/m_n52")
+        tab.screenshot(f"{shots}/02-age-notice.png")
+        tab.tap("m_UI_UIAgeFit/m_n52")
+        tab.wait_located("m_UI_UIStory01")
+        time.sleep(0.8)
+        tab.screenshot(f"{shots}/03-story.png")
+        x, y = tab.wait_located("m_UI_UIOpeningStory")
+        time.sleep(0.5)
+        tab.screenshot(f"{shots}/04-opening-story.png")
+        tab.touch(x, y, hold=1.6)  # held down, the opening story is skipped
+        tab.wait_located("m_UI_UIThroughTime", 10)
+        tab.screenshot(f"{shots}/05-through-time.png")
+        tab.wait_located("m_UI_UIMain/m_UI_BornMap_0/m_n188", 15)
+        time.sleep(0.5)
+        tab.screenshot(f"{shots}/06-birth-map.png")
+
+    def choose_area():
+        tab.tap("m_UI_UIMain/m_UI_BornMap_0/BornMap_0_UI_UIMap/Middle")
+        time.sleep(0.3)
+        tab.screenshot(f"{shots}/07-area-chosen.png")
+        tab.tap("m_UI_UIMain/m_UI_BornMap_0/m_n188")
+        time.sleep(1.0)
+        tab.screenshot(f"{shots}/08-home.png")
+
+    def play_days():
+        # the play button starts the clock: a few game days pass in real time; frame times are read meanwhile
+        start_date = tab.text(DATE)
+        tab.tap(PLAY)
+        tab.eval("Module.veltraneFrameTimes = []")
+        time.sleep(6)
+        times = tab.eval("Module.veltraneFrameTimes")
+        timings["main_screen_frames"] = len(times)
+        timings["main_screen_frame_ms_p50"] = round(percentile(times, 50), 3)
+        timings["main_screen_frame_ms_p95"] = round(percentile(times, 95), 3)
+        tab.screenshot(f"{shots}/09-days-later.png")
+        played["date"] = tab.text(DATE)
+        if played["date"] == start_date:
+            raise Failed(f"the date stayed at {start_date}")
+        # paused again, so the reload finds the very same day
+        tab.call("Input.dispatchKeyEvent", type="keyDown", key=" ", code="Space", windowsVirtualKeyCode=32)
+        tab.call("Input.dispatchKeyEvent", type="keyUp", key=" ", code="Space", windowsVirtualKeyCode=32)
+        time.sleep(0.3)
+        played["date"] = tab.text(DATE)
+        # let the write-back to IndexedDB land
+        time.sleep(1.0)
+        tab.wait_for("!Module.veltraneSyncing", 10, "the save to reach IndexedDB")
+
+    def reload_finds_run():
+        tab.call("Page.reload", ignoreCache=False)
+        time.sleep(0.5)
+        tab.wait_for("typeof Module !== 'undefined' && Module.veltraneFirstFrame !== undefined", 30, "the first frame after reload")
+        # a run in progress comes back on the main screen, on its day: no opening story, no birth map
+        deadline = time.time() + 20
+        while time.time() < deadline:
+            if tab.locate("m_UI_UIOpeningStory"):
+                raise Failed("the reloaded page shows the opening story again: the save was lost")
+            if tab.locate("m_UI_UIMain/m_UI_BornMap_0/m_n188"):
+                raise Failed("the reloaded page shows the birth map again: the run was lost")
+            if tab.locate(PLAY):
+                date = tab.text(DATE)
+                break
+            time.sleep(0.1)
+        else:
+            raise Failed("the reloaded page never reached the main screen")
+        tab.screenshot(f"{shots}/10-after-reload.png")
+        if date != played.get("date"):
+            raise Failed(f"the reloaded run is on {date}, the run was on {played.get('date')}")
+
+    def second_tab_refused():
+        other = browser.new_tab()
+        other.size(*PHONE, True)
+        other.call("Page.navigate", url=url)
+        other.wait_for("getComputedStyle(document.getElementById('message')).display === 'flex'", 30,
+                       "the second tab's refusal")
+        text = other.eval("document.getElementById('message').textContent")
+        other.screenshot(f"{shots}/11-second-tab.png")
+        if "另一个游戏正在使用这份存档" not in text:
+            raise Failed(f"the second tab says {text!r}")
+        other.call("Page.close")
+
+    def desktop_letterboxed():
+        tab.size(*DESKTOP, False)
+        time.sleep(1.0)
+        tab.screenshot(f"{shots}/12-desktop.png")
+        # idle: the game paused with Space, the page's share of a core over two seconds
+        tab.call("Input.dispatchKeyEvent", type="keyDown", key=" ", code="Space", windowsVirtualKeyCode=32)
+        tab.call("Input.dispatchKeyEvent", type="keyUp", key=" ", code="Space", windowsVirtualKeyCode=32)
+        tab.eval("Module.veltraneFrameTimes = []")
+        time.sleep(2)
+        times = tab.eval("Module.veltraneFrameTimes")
+        timings["paused_frames_in_2s"] = len(times)
+        timings["paused_frame_ms_p50"] = round(percentile(times, 50), 3) if times else 0
+        timings["paused_cpu_share_of_2s"] = round(sum(times) / 2000.0, 4)
+
+    check("first launch to the birth map", first_launch)
+    check("an area chosen and confirmed", choose_area)
+    check("a few days played", play_days)
+    check("the run is there after a reload", reload_finds_run)
+    check("a second tab is refused", second_tab_refused)
+    check("letter-boxed on a desktop, quiet when paused", desktop_letterboxed)
+
+    with open(f"{shots}/timings.json", "w") as f:
+        json.dump(timings, f, indent=2)
+    print(json.dumps(timings, indent=2))
+    failed = [r for r in results if r[1]]
+    if failed:
+        print("page log:\n  " + "\n  ".join(tab.logs[-40:]))
+    browser.close()
+    server.shutdown()
+    print(f"{len(results) - len(failed)} passed, {len(failed)} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
