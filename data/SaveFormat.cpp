@@ -19,9 +19,17 @@ void StampOnly() {}
 // is raised so that an older game refuses a store holding a journey instead of losing it.
 void JourneyKept() {}
 
+// Version 3 keeps the player's settings beside the records: the clock's state and last speed
+// ("ClockState", "ClockSpeed"), the music and sound volumes ("MusicVolume", "SoundVolume") and full screen
+// ("FullScreen"). An older game kept none, and their absence reads as what it did: the clock running at a
+// day a second, both volumes full, a window. Nothing to rewrite; the version is raised so that an older
+// game refuses a store holding them instead of ignoring them.
+void SettingsKept() {}
+
 constexpr std::array kMigrations = {
     SaveFormat::Migration{0, "the store carries its format version", StampOnly},
     SaveFormat::Migration{1, "the journey under way is kept in the store", JourneyKept},
+    SaveFormat::Migration{2, "the clock's pause and speed, the volumes and full screen are kept in the store", SettingsKept},
 };
 static_assert(kMigrations.size() == SaveFormat::Current, "one migration per version below Current");
 
