@@ -26,10 +26,15 @@ void JourneyKept() {}
 // game refuses a store holding them instead of ignoring them.
 void SettingsKept() {}
 
+// Version 4 keeps the price board (行情) beside the records under "PriceBoard": the last price the player
+// saw of each goods in each area. An older game kept none; its absence reads as no price seen yet.
+void PriceBoardKept() {}
+
 constexpr std::array kMigrations = {
     SaveFormat::Migration{0, "the store carries its format version", StampOnly},
     SaveFormat::Migration{1, "the journey under way is kept in the store", JourneyKept},
     SaveFormat::Migration{2, "the clock's pause and speed, the volumes and full screen are kept in the store", SettingsKept},
+    SaveFormat::Migration{3, "the price board is kept in the store", PriceBoardKept},
 };
 static_assert(kMigrations.size() == SaveFormat::Current, "one migration per version below Current");
 

@@ -202,7 +202,7 @@ TEST(SaveFormat, AVersionTwoStoreBecomesVersionThreeWithEveryValueAsItWasAndTheS
     }
     PrefsStore::Use(SqlitePrefsStore::OpenFile(file, SqlitePrefsStore::Durability::SyncEachWrite));
     SaveFormat::Upgrade();
-    EXPECT_EQ(Prefs::SaveFormat(), 3);
+    EXPECT_EQ(Prefs::SaveFormat(), SaveFormat::Current);  // through version 3 and on
     EXPECT_EQ(ValuesOf(PrefsStore::Current()), before);
     EXPECT_EQ(Prefs::ClockState(), -1);  // never stored: the clock starts running
     EXPECT_EQ(Prefs::ClockSpeed(), -1);
