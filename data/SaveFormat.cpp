@@ -30,11 +30,17 @@ void SettingsKept() {}
 // saw of each goods in each area. An older game kept none; its absence reads as no price seen yet.
 void PriceBoardKept() {}
 
+// Version 5 keeps the fair-rewards mode: the run's mode and its claims under "FairRewards", the options'
+// choice for the next run under "FairRewardsNext". An older game had only the default mode; their absence
+// reads as that.
+void FairRewardsKept() {}
+
 constexpr std::array kMigrations = {
     SaveFormat::Migration{0, "the store carries its format version", StampOnly},
     SaveFormat::Migration{1, "the journey under way is kept in the store", JourneyKept},
     SaveFormat::Migration{2, "the clock's pause and speed, the volumes and full screen are kept in the store", SettingsKept},
     SaveFormat::Migration{3, "the price board is kept in the store", PriceBoardKept},
+    SaveFormat::Migration{4, "the fair-rewards mode is kept in the store", FairRewardsKept},
 };
 static_assert(kMigrations.size() == SaveFormat::Current, "one migration per version below Current");
 

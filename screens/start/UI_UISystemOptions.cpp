@@ -7,6 +7,7 @@
 #include "business/SettleManager.h"
 #include "data/TimeController.h"
 #include "data/DataController.h"
+#include "people/FairRewards.h"
 #include "platform/rules/PlatformHooks.h"
 #include "platform/rules/Prefs.h"
 #include "platform/rules/soundController.h"
@@ -87,6 +88,14 @@ void UI_UISystemOptions::InitSettings() {
     m_n111->onClick.Add([h = UIHandle<UI_UISystemOptions>(this)](EventContext&) {
         PlatformHooks::Call(&PlatformHooks::ToggleFullScreen);
         if (auto* options = h.get()) options->ShowFullScreen();
+    });
+
+    // The next run's reward mode: this run keeps the one it began with.
+    auto showFair = [this] { m_n116->SetTitle(FairRewards::NextRunFair() ? "已开启" : "已关闭"); };
+    showFair();
+    m_n116->onClick.Add([showFair](EventContext&) {
+        FairRewards::SetNextRunFair(!FairRewards::NextRunFair());
+        showFair();
     });
 }
 
