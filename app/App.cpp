@@ -35,6 +35,7 @@
 #include "platform/rules/soundController.h"
 #include "platform/rules/taptapController.h"
 #include "platform/sdl/SdlMixerDevice.h"
+#include "screens/main/MuteSign.h"
 #include "trade/TradeActions.h"
 
 namespace {
@@ -112,10 +113,17 @@ App::App(AppOptions options) : options_(std::move(options)) {
     if (!options_.headless) audio = SdlMixerDevice::Open();
     sound_ = std::make_unique<soundController>(std::move(audio));
     sound_->SetUp(Paths::AssetsFolder() / "sounds");
+    sound_->SetVolumes(Prefs::MusicVolume(), Prefs::SoundVolume());  // as the options left them
     ads_ = std::make_unique<adController>();
     signIn_ = std::make_unique<taptapController>(std::make_unique<LocalComplianceService>(options_.complianceAnswer));
     rating_ = std::make_unique<rateController>();
     PlatformHooks::Instance().QuitApp = [this] { RequestQuit(); };
+    if (!display_->Headless()) {  // only a window has a full screen
+        PlatformHooks::Instance().ToggleFullScreen = [this] { ToggleFullScreen(); };
+        PlatformHooks::Instance().FullScreenOn = [this] { return display_->Fullscreen(); };
+    }
+    // Full screen as the player left it (F11 or the options).
+    if (!options_.headless && Prefs::FullScreen() && !display_->Fullscreen()) display_->ToggleFullscreen();
 
     try {
         scene_ = MakeGameScene(*this);  // registers the UI packages, which checks every file of them
@@ -142,7 +150,11 @@ App::~App() {
     Log::Info("frames: {} run, {} presented", framesDrawn_, framesPresented_);
     Save();
     scene_.reset();
-    if (PlatformHooks::Exists()) PlatformHooks::Instance().QuitApp = nullptr;
+    if (PlatformHooks::Exists()) {
+        PlatformHooks::Instance().QuitApp = nullptr;
+        PlatformHooks::Instance().ToggleFullScreen = nullptr;
+        PlatformHooks::Instance().FullScreenOn = nullptr;
+    }
     rating_.reset();
     signIn_.reset();
     ads_.reset();
@@ -248,8 +260,7 @@ void App::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
-                display_->ToggleFullscreen();
-                forceDraw_ = true;
+                ToggleFullScreen();
                 return;
             }
             // M mutes, unless the player is typing (then it is a letter).
@@ -257,6 +268,7 @@ void App::HandleEvent(const SDL_Event& event) {
                 (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
                 sound_->SetMuted(!sound_->Muted());
                 Log::Info("sound {}", sound_->Muted() ? "off" : "on");
+                Guarded("the mute sign", [&] { MuteSign::Reflash(sound_->Muted()); });
                 return;
             }
             break;
@@ -281,6 +293,13 @@ void App::Resume() {
     Log::Info("resumed");
     if (musicWasPlaying_) sound_->PlayBGM();
     DataController::inst().OnApplicationPause(false);
+}
+
+void App::ToggleFullScreen() {
+    if (display_->Headless()) return;
+    display_->ToggleFullscreen();
+    forceDraw_ = true;
+    Prefs::SetFullScreen(display_->Fullscreen());  // the next launch opens the same way
 }
 
 void App::RequestQuit() {

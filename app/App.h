@@ -74,6 +74,8 @@ public:
     void Pause();   // saves; the frame loop stops running game time until Resume
     void Resume();
     void RequestQuit();
+    // F11 and the options: full screen and back, kept in the store for the next launch.
+    void ToggleFullScreen();
     [[nodiscard]] bool QuitRequested() const { return quit_; }
     // Frames the loop has run, and of them the frames that changed and were presented.
     [[nodiscard]] std::uint64_t FramesDrawn() const { return framesDrawn_; }

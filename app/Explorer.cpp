@@ -43,6 +43,9 @@ const std::set<std::string, std::less<>> kBaseScreens = {"m_UI_UIMain", "m_UI_UI
 // (the trading guide): never in the way, so not dialogs to leave.
 const std::set<std::string, std::less<>> kPassThrough = {"m_UI_UIGuideShop"};
 
+// Controls that end the game (the options' 退出游戏): a walk would stop there. A script taps them.
+const std::set<std::string, std::less<>> kEndsTheGame = {"UI_UISystemOptions/n114"};
+
 // Taps in a row that one dialog may stay on top before the walk calls it a window that cannot be left.
 constexpr long kStuckSteps = 400;
 // Virtual seconds the clock may stay held with no window over the game (a window fading out, the
@@ -259,7 +262,7 @@ bool IsControl(const GObject* o) {
 void Collect(GObject* o, std::vector<GObject*>& controls, std::vector<GList*>& lists) {
     if (!o->Shown() || o->Alpha() <= 0.0f || o->Disposed()) return;
     if (auto* list = dynamic_cast<GList*>(o); list && list->NumItems() > 0) lists.push_back(list);
-    if (!o->IsStageRoot() && IsControl(o) && !o->Grayed() && Reachable(o)) {
+    if (!o->IsStageRoot() && IsControl(o) && !o->Grayed() && Reachable(o) && !kEndsTheGame.contains(KeyOf(o))) {
         controls.push_back(o);
         // A control's parts (a button's title, a slider's grip) are the control.
         if (!dynamic_cast<GList*>(o->Parent())) return;

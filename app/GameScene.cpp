@@ -152,7 +152,8 @@ public:
                 // Typing goes to the text field; otherwise the desktop keys act as taps on their buttons.
                 if (!TypingInto(root) && !e.key.repeat)
                     if (auto desk = DesktopKeyOf(e.key.keysym.sym); desk && DesktopKeys::Press(*desk)) break;
-                if (auto key = KeyOf(e.key.keysym.sym)) root.OnKey(*key);
+                if (e.key.keysym.sym == SDLK_a && (e.key.keysym.mod & KMOD_CTRL) != 0) root.OnKey(UIKey::SelectAll);
+                else if (auto key = KeyOf(e.key.keysym.sym)) root.OnKey(*key);
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitRoot();

@@ -1,5 +1,7 @@
 #include "business/SettleManager.h"
 
+#include "trade/PriceBoard.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -182,6 +184,7 @@ void SettleManager::ResetData() {
     auto& data = DataController::inst();
     data.SaveData();
     ReplaceRunRecords();
+    PriceBoard::Clear();  // the next run has seen no prices yet
 
     EventManager::Instance().Settle();
     ItemManager::Instance().Settle();

@@ -654,6 +654,22 @@ struct RumorConfig {
     bool operator==(const RumorConfig&) const = default;
 };
 
+// The fair-rewards mode's limit of one reward kind ("Cash", "Power", "TimeSand", "RandomItem",
+// "LegendPerson", "Rumor"): real seconds between two claims, and claims per real day (0: no limit).
+struct RewardLimitConfig {
+    std::string Kind;
+    std::int32_t CooldownSeconds = 0;
+    std::int32_t DailyLimit = 0;
+
+    template <class Self, class V>
+    static void VisitFields(Self& s, V&& v) {
+        v("Kind", s.Kind);
+        v("CooldownSeconds", s.CooldownSeconds);
+        v("DailyLimit", s.DailyLimit);
+    }
+    bool operator==(const RewardLimitConfig&) const = default;
+};
+
 // The whole configuration document.
 struct Config {
     std::vector<AreaConfig> AreaConfigs;
@@ -682,6 +698,7 @@ struct Config {
     std::vector<ItemConfig> ItemConfigs;
     std::vector<ResearchConfig> ReserchConfigs;
     std::vector<RumorConfig> RumorConfigs;
+    std::vector<RewardLimitConfig> RewardLimitConfigs;  // the fair-rewards mode; a document without it has none
 
     template <class Self, class V>
     static void VisitFields(Self& s, V&& v) {
@@ -711,5 +728,6 @@ struct Config {
         v("ItemConfigs", s.ItemConfigs);
         v("ReserchConfigs", s.ReserchConfigs);
         v("RumorConfigs", s.RumorConfigs);
+        v("RewardLimitConfigs", s.RewardLimitConfigs);
     }
 };

@@ -119,13 +119,22 @@ std::string ExtensionFunction::GetAreaTypeInfo(AreaName type) {
     return ConfigManager::GetAreaConfig(type).Describe2;
 }
 
-std::string ExtensionFunction::GetGoodsReddegreeDescribe(int Reddegree) {
-    if (Reddegree < 10) return "无人问津";
-    if (Reddegree < 20) return "冷淡";
-    if (Reddegree < 30) return "饱和";
-    if (Reddegree < 40) return "欢迎";
-    if (Reddegree < 50) return "热销";
-    return "炙手可热";
+namespace {
+// The six heat words, each for a value below its limit, the last for the rest.
+std::string HeatWord(int value, const std::array<int, 5>& limits) {
+    static constexpr std::array<const char*, 6> kWords{"无人问津", "冷淡", "饱和", "欢迎", "热销", "炙手可热"};
+    std::size_t i = 0;
+    while (i < limits.size() && value >= limits[i]) ++i;
+    return kWords[i];
+}
+}  // namespace
+
+std::string ExtensionFunction::GetGoodsReddegreeDescribe(int Reddegree) { return HeatWord(Reddegree, {10, 20, 30, 40, 50}); }
+
+std::string ExtensionFunction::GetGoodsHeatDescribe(int Reddegree, int BaseReddegree) {
+    // Against the goods' own heat: a goods that sells a few units a day everywhere (an antique) is not
+    // "无人问津" where it sells as many as it usually does.
+    return HeatWord(Reddegree * 100 / std::max(1, BaseReddegree), {40, 70, 90, 120, 150});
 }
 
 std::string ExtensionFunction::GetProjectTypeName(ProjectType type) {

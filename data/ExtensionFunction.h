@@ -45,6 +45,9 @@ public:
     // The area's travel description from the configuration; "暂无" for None.
     static std::string GetAreaTypeInfo(AreaName type);
     static std::string GetGoodsReddegreeDescribe(int Reddegree);
+    // The heat of a goods where it is sold, in words against its configured heat (Reddegree of its
+    // GoodsConfig): what a sale slot shows beside the units it sells a day.
+    static std::string GetGoodsHeatDescribe(int Reddegree, int BaseReddegree);
     static std::string GetProjectTypeName(ProjectType type);
 
     // The value at position index in the dictionary's enumeration (insertion) order; null past the end.

@@ -19,9 +19,28 @@ void StampOnly() {}
 // is raised so that an older game refuses a store holding a journey instead of losing it.
 void JourneyKept() {}
 
+// Version 3 keeps the player's settings beside the records: the clock's state and last speed
+// ("ClockState", "ClockSpeed"), the music and sound volumes ("MusicVolume", "SoundVolume") and full screen
+// ("FullScreen"). An older game kept none, and their absence reads as what it did: the clock running at a
+// day a second, both volumes full, a window. Nothing to rewrite; the version is raised so that an older
+// game refuses a store holding them instead of ignoring them.
+void SettingsKept() {}
+
+// Version 4 keeps the price board (行情) beside the records under "PriceBoard": the last price the player
+// saw of each goods in each area. An older game kept none; its absence reads as no price seen yet.
+void PriceBoardKept() {}
+
+// Version 5 keeps the fair-rewards mode: the run's mode and its claims under "FairRewards", the options'
+// choice for the next run under "FairRewardsNext". An older game had only the default mode; their absence
+// reads as that.
+void FairRewardsKept() {}
+
 constexpr std::array kMigrations = {
     SaveFormat::Migration{0, "the store carries its format version", StampOnly},
     SaveFormat::Migration{1, "the journey under way is kept in the store", JourneyKept},
+    SaveFormat::Migration{2, "the clock's pause and speed, the volumes and full screen are kept in the store", SettingsKept},
+    SaveFormat::Migration{3, "the price board is kept in the store", PriceBoardKept},
+    SaveFormat::Migration{4, "the fair-rewards mode is kept in the store", FairRewardsKept},
 };
 static_assert(kMigrations.size() == SaveFormat::Current, "one migration per version below Current");
 

@@ -16,7 +16,7 @@
 
 namespace SaveFormat {
 
-inline constexpr int Current = 2;
+inline constexpr int Current = 5;
 
 struct Migration {
     int from;               // the version it reads; it leaves the store at from + 1

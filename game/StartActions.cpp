@@ -6,6 +6,7 @@
 #include "data/DataController.h"
 #include "data/DateTime.h"
 #include "data/SaveMoment.h"
+#include "people/FairRewards.h"
 #include "platform/rules/adController.h"
 #include "platform/rules/umengController.h"
 
@@ -31,6 +32,7 @@ ActionResult StartActions::ConfirmBirthArea() {
     const AreaName area = data.getArea();
     if (area == AreaName::None) return ActionResult::Refuse("请选择出生地");
     data.SetBornArea(area);
+    FairRewards::StartRun();  // the run's reward mode: the options' choice, fixed for the run
     UIEventCenter::Instance().ReflashPersonalInfo.Raise();
     TimeController::Instance().Init();
     return ActionResult::Ok();

@@ -11,6 +11,7 @@
 #include "data/DataController.h"
 #include "data/DateTime.h"
 #include "data/SaveMoment.h"
+#include "people/FairRewards.h"
 #include "people/InviteManager.h"
 #include "people/PeopleActions.h"
 #include "people/RumorManager.h"
@@ -69,9 +70,11 @@ std::string CashCooldownText() {
 
 ActionResult WatchCash() {
     const SaveMoment moment;
+    if (std::string why = FairRewards::Refusal("Cash"); !why.empty()) return ActionResult::Refuse(why);
     if (CashCooldownLeft() > 0) return ActionResult::Refuse(CashCoolingDown);
     RequestReward([] {
         Analytics("Gold_coin");
+        FairRewards::Claimed("Cash");
         auto& data = Data();
         data.setCash(data.getUserData().Cash + CashRewardAmount(), "cash reward");
         AdsData ads = data.GetAdsData();
@@ -86,8 +89,10 @@ std::int32_t TimeSandRewardAmount() { return 100 + 25 * Data().GetAdsData().GetT
 
 ActionResult WatchTimeSand() {
     const SaveMoment moment;
+    if (std::string why = FairRewards::Refusal("TimeSand"); !why.empty()) return ActionResult::Refuse(why);
     RequestReward([] {
         Analytics("Time_coin");
+        FairRewards::Claimed("TimeSand");
         auto& data = Data();
         data.setTimeSand(data.getUserData().TimeSand + TimeSandRewardAmount());
         AdsData ads = data.GetAdsData();
@@ -100,8 +105,10 @@ ActionResult WatchTimeSand() {
 
 ActionResult WatchPower() {
     const SaveMoment moment;
+    if (std::string why = FairRewards::Refusal("Power"); !why.empty()) return ActionResult::Refuse(why);
     RequestReward([] {
         Analytics("Health");
+        FairRewards::Claimed("Power");
         auto& data = Data();
         data.setPower(data.getUserData().Power + PowerReward);
         Center().ReflashUserResource.Raise();
@@ -112,8 +119,10 @@ ActionResult WatchPower() {
 
 ActionResult WatchRandomItem() {
     const SaveMoment moment;
+    if (std::string why = FairRewards::Refusal("RandomItem"); !why.empty()) return ActionResult::Refuse(why);
     RequestReward([] {
         Analytics("Prop");
+        FairRewards::Claimed("RandomItem");
         ItemManager::Instance().GetRandomItem();
     });
     return ActionResult::Ok();
@@ -157,12 +166,14 @@ ActionResult WatchStruggle() {
 
 ActionResult WatchLegendPerson() {
     const SaveMoment moment;
+    if (std::string why = FairRewards::Refusal("LegendPerson"); !why.empty()) return ActionResult::Refuse(why);
     auto& invites = InviteManager::Instance();
     if (invites.AdInvitedLegendTimes >= InviteManager::MaxAdLegendPersons)
         return ActionResult::Refuse(PeopleActions::LegendLimit);
     if (invites.HasWatchAd) return ActionResult::Refuse(PeopleActions::LegendAlreadyEarned);
     RequestReward([] {
         Analytics("Personnel");
+        FairRewards::Claimed("LegendPerson");
         InviteManager::Instance().InviteLegendPerson();
         Center().ReflashPlace.Raise();
     });
@@ -182,10 +193,12 @@ ActionResult ClaimLegendPerson(std::int32_t* personId) {
 
 ActionResult WatchRumor() {
     const SaveMoment moment;
+    if (std::string why = FairRewards::Refusal("Rumor"); !why.empty()) return ActionResult::Refuse(why);
     auto& rumors = RumorManager::Instance();
     if (!rumors.RumorData.Rumor) rumors.GetRumor();  // the window draws one when it opens
     RequestReward([] {
         Analytics("Hearsay");
+        FairRewards::Claimed("Rumor");
         RumorManager::Instance().GetNewRumor();
     });
     return ActionResult::Ok();

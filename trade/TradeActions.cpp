@@ -11,6 +11,7 @@
 #include "data/SaveMoment.h"
 #include "trade/ItemManager.h"
 #include "trade/ResearchManager.h"
+#include "trade/PriceBoard.h"
 #include "trade/ShopManager.h"
 #include "trade/TransportManager.h"
 
@@ -36,6 +37,11 @@ ActionResult BuyGoods(std::int32_t GoodsId, std::int32_t Num) {
     UIEventCenter::Instance().ReflashUserResource.Raise();
     UIEventCenter::Instance().ReflashShop.Raise();
     return ActionResult::Ok();
+}
+
+void NoteMarketSeen() {
+    const auto* market = ShopManager::Instance().CurrentShopGoods;
+    if (market) PriceBoard::Note(DataController::inst().getArea(), *market, TimeController::Instance().CurrentTime);
 }
 
 std::int32_t MaxBuyNum(std::int32_t GoodsId) {

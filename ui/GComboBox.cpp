@@ -83,6 +83,9 @@ void GComboBox::ShowDropdown() {
     list_->ResizeToFit(shown);
     dropdown_->SetSize(Width(), list_->Height() + std::max(0.f, extra));
     list_->SetWidth(Width() - (dropdown_->Width() - list_->Width()) + (Width() - dropdown_->Width()));
+    // Each row as wide as the list, so that the chosen row's highlight reaches its right edge (the scroll
+    // bar lies over it) in a box wider than the package's row.
+    for (int i = 0; i < list_->NumItems(); ++i) list_->GetChildAt(i)->SetWidth(list_->Width());
     GRoot::inst().ShowPopup(dropdown_, this);
     list_->ScrollToView(std::max(0, selected_));
 }

@@ -55,10 +55,22 @@ std::size_t GTextInput::ByteOfChar(int index) const {
 void GTextInput::SetText(std::string_view t) {
     GTextField::SetText(t);
     caret_ = Length();
+    allSelected_ = false;
+}
+
+bool GTextInput::ClearSelected() {
+    if (!allSelected_) return false;
+    allSelected_ = false;
+    if (text_.empty()) return false;
+    text_.clear();
+    caret_ = 0;
+    dirty_ = true;
+    return true;
 }
 
 void GTextInput::SetCaret(int c) {
     caret_ = std::clamp(c, 0, Length());
+    allSelected_ = false;
     blink_ = 0;
     dirty_ = true;
 }
@@ -77,6 +89,7 @@ void GTextInput::OnFocus(bool f) {
     if (f) StartTicking();
     else {
         StopTicking();
+        allSelected_ = false;
         composition_.clear();
         dirty_ = true;
         onFocusOut.Raise();
@@ -86,6 +99,7 @@ void GTextInput::OnFocus(bool f) {
 void GTextInput::InsertText(std::string_view utf8) {
     if (!editable) return;
     composition_.clear();
+    const bool replaced = !utf8.empty() && ClearSelected();
     std::string add;
     int room = maxLength > 0 ? maxLength - Length() : 1 << 30;
     for (std::size_t i = 0; i < utf8.size() && room > 0;) {
@@ -96,6 +110,7 @@ void GTextInput::InsertText(std::string_view utf8) {
     }
     if (add.empty()) {
         dirty_ = true;
+        if (replaced) onChanged.Raise();
         return;
     }
     const std::size_t at = ByteOfChar(caret_);
@@ -118,19 +133,31 @@ void GTextInput::SetComposition(std::string_view utf8) {
 void GTextInput::OnKey(UIKey k) {
     blink_ = 0;
     switch (k) {
+        case UIKey::SelectAll:
+            allSelected_ = Length() > 0;
+            caret_ = Length();
+            blink_ = 0;
+            dirty_ = true;
+            break;
         case UIKey::Backspace:
+        case UIKey::Delete:
+            if (editable && allSelected_) {
+                if (ClearSelected()) onChanged.Raise();
+                break;
+            }
+            if (k == UIKey::Delete) {
+                if (caret_ < Length() && editable) {
+                    const std::size_t a = ByteOfChar(caret_), b = ByteOfChar(caret_ + 1);
+                    text_.erase(a, b - a);
+                    dirty_ = true;
+                    onChanged.Raise();
+                }
+                break;
+            }
             if (caret_ > 0 && editable) {
                 const std::size_t a = ByteOfChar(caret_ - 1), b = ByteOfChar(caret_);
                 text_.erase(a, b - a);
                 --caret_;
-                dirty_ = true;
-                onChanged.Raise();
-            }
-            break;
-        case UIKey::Delete:
-            if (caret_ < Length() && editable) {
-                const std::size_t a = ByteOfChar(caret_), b = ByteOfChar(caret_ + 1);
-                text_.erase(a, b - a);
                 dirty_ = true;
                 onChanged.Raise();
             }
@@ -171,6 +198,15 @@ void GTextInput::Setup(const ChildDef& def, GComponent& owner) {
 
 void GTextInput::DrawSelf(DrawContext& dc, const Rect& d) {
     const float s = dc.scale;
+    if (focused_ && allSelected_ && !text_.empty()) {
+        EnsureLayout();
+        float left = 0;
+        if (align_ == HAlign::Center) left = (w_ - layout_.width) / 2;
+        else if (align_ == HAlign::Right) left = w_ - layout_.width;
+        const float lh = UIFonts().LineHeight(style_.size);
+        dc.renderer->FillRect({d.x + left * s, d.y + (h_ - lh) / 2 * s, layout_.width * s, lh * s},
+                              Color{0x23, 0x89, 0x8E, 0x55}.WithAlpha(dc.alpha));
+    }
     if (text_.empty() && composition_.empty() && !prompt.empty()) {
         const Color c = promptColor.WithAlpha(dc.alpha);
         const float lh = UIFonts().LineHeight(style_.size);

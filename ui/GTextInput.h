@@ -4,7 +4,7 @@
 #include "ui/GTextField.h"
 #include "ui/UITicker.h"
 
-enum class UIKey { Backspace, Delete, Left, Right, Home, End, Enter, Escape, Tab };
+enum class UIKey { Backspace, Delete, Left, Right, Home, End, Enter, Escape, Tab, SelectAll };
 
 class GTextInput : public GTextField, public Tickable {
 public:
@@ -18,6 +18,9 @@ public:
 
     [[nodiscard]] bool Focused() const { return focused_; }
     [[nodiscard]] int Caret() const { return caret_; }
+    // Ctrl+A: the whole text is selected; what is typed next replaces it, Backspace or Delete clears it,
+    // a caret move ends the selection.
+    [[nodiscard]] bool AllSelected() const { return allSelected_; }
     void SetCaret(int c);
 
     // From the root while focused.
@@ -43,7 +46,9 @@ protected:
 private:
     [[nodiscard]] std::size_t ByteOfChar(int index) const;
     [[nodiscard]] int Length() const;
+    bool ClearSelected();  // removes the selected text; false when nothing was selected
     bool focused_ = false;
+    bool allSelected_ = false;
     int caret_ = 0;
     std::string composition_;
     float blink_ = 0;

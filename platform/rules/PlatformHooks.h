@@ -13,6 +13,9 @@ public:
     std::function<void()> HideLoading;
     // Ends the app cleanly (saves, then leaves the frame loop).
     std::function<void()> QuitApp;
+    // The window's full screen (F11), and whether it is on (false without a window).
+    std::function<void()> ToggleFullScreen;
+    std::function<bool()> FullScreenOn;
 
     // Calls a hook when it is installed.
     static void Call(std::function<void()> PlatformHooks::*hook) {

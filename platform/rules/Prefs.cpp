@@ -45,6 +45,22 @@ void Prefs::SetIsADRemoved(bool value) {
     ++revision;
 }
 
+std::int32_t Prefs::ClockState() { return Store().GetInt(ClockStateKey, -1); }
+std::int32_t Prefs::ClockSpeed() { return Store().GetInt(ClockSpeedKey, -1); }
+void Prefs::SetClock(std::int32_t state, std::int32_t speed) {
+    Store().SetInt(ClockStateKey, state);
+    Store().SetInt(ClockSpeedKey, speed);  // no record changed: Revision stays
+}
+
+std::int32_t Prefs::MusicVolume() { return Store().GetInt(MusicVolumeKey, 100); }
+std::int32_t Prefs::SoundVolume() { return Store().GetInt(SoundVolumeKey, 100); }
+void Prefs::SetVolumes(std::int32_t music, std::int32_t sound) {
+    Store().SetInt(MusicVolumeKey, music);
+    Store().SetInt(SoundVolumeKey, sound);
+}
+bool Prefs::FullScreen() { return Store().GetInt(FullScreenKey, 0) == 1; }
+void Prefs::SetFullScreen(bool on) { Store().SetInt(FullScreenKey, on ? 1 : 0); }
+
 std::string Prefs::GetText(std::string_view key) { return Store().GetString(key, ""); }
 void Prefs::SetText(std::string_view key, std::string_view text) {
     Store().SetString(key, text);

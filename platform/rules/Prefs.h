@@ -53,6 +53,24 @@ public:
     static bool IsADRemoved();
     static void SetIsADRemoved(bool value);
 
+    // The clock as the player left it with its buttons or keys: the state (running, x2, x4, paused) and
+    // the speed it last ran at (what Space resumes), as TimeState values; -1 when never stored.
+    static constexpr std::string_view ClockStateKey = "ClockState";
+    static constexpr std::string_view ClockSpeedKey = "ClockSpeed";
+    static std::int32_t ClockState();
+    static std::int32_t ClockSpeed();
+    static void SetClock(std::int32_t state, std::int32_t speed);
+
+    // The options: music and sound volumes (0 to 100, 100 when never stored) and full screen (0 or 1).
+    static constexpr std::string_view MusicVolumeKey = "MusicVolume";
+    static constexpr std::string_view SoundVolumeKey = "SoundVolume";
+    static constexpr std::string_view FullScreenKey = "FullScreen";
+    static std::int32_t MusicVolume();
+    static std::int32_t SoundVolume();
+    static void SetVolumes(std::int32_t music, std::int32_t sound);
+    static bool FullScreen();
+    static void SetFullScreen(bool on);
+
     static std::string UserData();
     static void SetUserData(std::string_view json);
     static std::string GoodsData();

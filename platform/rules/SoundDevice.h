@@ -21,6 +21,8 @@ public:
     virtual void PlayLooping(const SoundClip& music) = 0;
     virtual void PauseMusic() = 0;
     [[nodiscard]] virtual bool MusicPlaying() const = 0;
+    // The music's and the effects' loudness, 0 to 100 (a device without it plays at full).
+    virtual void SetVolumes(int /*musicPercent*/, int /*effectPercent*/) {}
 };
 
 // Plays nothing but keeps the music state, so the game behaves the same with or without speakers.

@@ -104,6 +104,12 @@ void soundController::PlayGameWin() {
 
 bool soundController::MusicPlaying() const { return device_->MusicPlaying(); }
 
+void soundController::SetVolumes(int musicPercent, int effectPercent) {
+    musicVolume_ = std::clamp(musicPercent, 0, 100);
+    effectVolume_ = std::clamp(effectPercent, 0, 100);
+    device_->SetVolumes(musicVolume_, effectVolume_);
+}
+
 void soundController::SetMuted(bool muted) {
     if (muted == muted_) return;
     if (muted) {

@@ -52,10 +52,15 @@ public:
     void SetMuted(bool muted);
     [[nodiscard]] bool Muted() const { return muted_; }
     [[nodiscard]] SoundDevice& Device() { return *device_; }
+    // The player's music and sound volumes, 0 to 100 (the options window; kept in the store by it).
+    void SetVolumes(int musicPercent, int effectPercent);
+    [[nodiscard]] int MusicVolume() const { return musicVolume_; }
+    [[nodiscard]] int EffectVolume() const { return effectVolume_; }
 
 private:
     std::shared_ptr<SoundDevice> device_;
     std::vector<std::string> warnedMissing_;
     bool muted_ = false;
     bool musicWanted_ = false;  // asked for while muted
+    int musicVolume_ = 100, effectVolume_ = 100;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <type_traits>
 
@@ -32,6 +33,8 @@ struct MixerLibrary {
     decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
     decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
     decltype(&Mix_PausedMusic) PausedMusic = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
 };
 
 #ifdef __EMSCRIPTEN__
@@ -82,6 +85,8 @@ const MixerLibrary* Mixer() {
         bind(mixer.ResumeMusic, "Mix_ResumeMusic");
         bind(mixer.PlayingMusic, "Mix_PlayingMusic");
         bind(mixer.PausedMusic, "Mix_PausedMusic");
+        bind(mixer.Volume, "Mix_Volume");
+        bind(mixer.VolumeMusic, "Mix_VolumeMusic");
         if (!complete) {
             SDL_UnloadObject(handle);
             return nullptr;
@@ -155,7 +160,20 @@ bool SdlMixerDevice::Ready() {
     }
     mix->AllocateChannels(8);
     state_ = State::Open;
+    ApplyVolumes();
     return true;
+}
+
+void SdlMixerDevice::SetVolumes(int musicPercent, int effectPercent) {
+    musicPercent_ = std::clamp(musicPercent, 0, 100);
+    effectPercent_ = std::clamp(effectPercent, 0, 100);
+    if (state_ == State::Open) ApplyVolumes();  // otherwise when the device opens
+}
+
+void SdlMixerDevice::ApplyVolumes() const {
+    const MixerLibrary* mix = Mixer();
+    mix->VolumeMusic(musicPercent_ * MIX_MAX_VOLUME / 100);
+    mix->Volume(-1, effectPercent_ * MIX_MAX_VOLUME / 100);
 }
 
 SdlMixerDevice::~SdlMixerDevice() {

@@ -20,6 +20,7 @@ public:
     void PlayLooping(const SoundClip& music) override;
     void PauseMusic() override;
     [[nodiscard]] bool MusicPlaying() const override;
+    void SetVolumes(int musicPercent, int effectPercent) override;
 
     enum class State { NotYet, Open, Silent };
     [[nodiscard]] State DeviceState() const { return state_; }
@@ -27,6 +28,8 @@ public:
 private:
     SdlMixerDevice() = default;
     bool Ready();  // opens the device on first use; false when there is none
+    void ApplyVolumes() const;
+    int musicPercent_ = 100, effectPercent_ = 100;
 
     State state_ = State::NotYet;
     const SoundClip* current_ = nullptr;  // the music last started (resume only resumes the same one)

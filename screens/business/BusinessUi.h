@@ -39,9 +39,10 @@ W* Create(std::string_view name = {}) {
     return w;
 }
 
-// The colours of a rise and a fall (prices, assets).
-inline constexpr Color Rise{0x2E, 0x9E, 0x5B, 0xFF};
-inline constexpr Color Fall{0xD9, 0x45, 0x3B, 0xFF};
+// The colours of a rise and a fall (prices, assets), as on a Chinese market board: red is a rise, green a
+// fall. A coloured change always carries its sign or an arrow too, so that it reads without colour.
+inline constexpr Color Rise{0xD9, 0x45, 0x3B, 0xFF};
+inline constexpr Color Fall{0x2E, 0x9E, 0x5B, 0xFF};
 // A change of an amount with its sign: "+13,000", "−13,000" (a true minus sign), "0".
 std::string SignedChange(std::int64_t change);
 

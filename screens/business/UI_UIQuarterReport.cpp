@@ -10,7 +10,7 @@
 namespace {
 constexpr Color kCashLine{0xE8, 0xA9, 0x3A, 0xFF};    // the legend's gold
 constexpr Color kAssetsLine{0x1E, 0x7A, 0x7F, 0xFF};  // the legend's teal
-constexpr Color kFallBand{0xFB, 0xE9, 0xE7, 0xFF};
+constexpr Color kFallBand{0xE4, 0xF4, 0xEA, 0xFF};  // green: a fall
 constexpr float kAssetsWidth = 5, kCashWidth = 3;  // the cash line is drawn over the assets line
 }  // namespace
 

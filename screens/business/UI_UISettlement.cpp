@@ -8,6 +8,7 @@
 #include "business/SettleManager.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
+#include "people/FairRewards.h"
 #include "platform/rules/adController.h"
 #include "screens/business/BusinessUi.h"
 #include "screens/main/FGUIManager.h"
@@ -43,6 +44,8 @@ void UI_UISettlement::Init(std::int32_t timeSand) {
     // A run that earned no time sand has nothing to double: the offer stays grey and takes no tap.
     m_n119->SetGrayed(TimeSand <= 0);
     m_n119->SetTouchable(TimeSand > 0);
+    m_n121->SetVisible(TimeSand <= 0);  // and says why, above it
+    m_n122->SetText(FairRewards::Fair() ? "奖励模式：公平（每种奖励有冷却和每日上限）" : "奖励模式：默认（奖励随按随得）");
     m_n119->onClick.Add([this](EventContext&) {
         if (doubled_ || TimeSand <= 0) return;
         auto twice = [this] {

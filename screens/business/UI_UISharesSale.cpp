@@ -7,6 +7,7 @@
 #include "business/CompanyManager.h"
 #include "data/ConfigManager.h"
 #include "screens/business/BusinessUi.h"
+#include "ui/GTextInput.h"
 
 namespace {
 // A slider cannot have an empty range: with nothing to buy it runs to a tenth of a share, which rounds to 0.
@@ -34,9 +35,13 @@ void UI_UISharesSale::Init(const Company& company) {
     m_nsellin->SetValue(canBuy > 0 ? m_nsellin->Max() : 0);  // nothing to buy: the grip rests at 0, on the left
     m_nsellout->SetMax(std::max<double>(static_cast<double>(held), kEmptyRange));
     m_nsellout->SetValue(static_cast<double>(held));
-    ShowTotals(m_nsellin->Value());
     m_nsellin->onChanged.Add([this] { ShowTotals(m_nsellin->Value()); });
     m_nsellout->onChanged.Add([this] { ShowTotals(m_nsellout->Value()); });
+    buying_.Wire(m_nsellin, m_n96, m_n98, m_n97, [this] { return Shares(m_nsellin->Value()); },
+                 [this] { ShowTotals(m_nsellin->Value()); });
+    selling_.Wire(m_nsellout, m_n99, m_n101, m_n100, [this] { return Shares(m_nsellout->Value()); },
+                  [this] { ShowTotals(m_nsellout->Value()); });
+    ShowTotals(m_nsellin->Value());
     // The tab switch shows the total of the slider on that tab.
     m_c1->onChanged.Add([this](Controller& c) { ShowTotals(c.SelectedIndex() == 0 ? m_nsellin->Value() : m_nsellout->Value()); });
 
@@ -55,6 +60,8 @@ void UI_UISharesSale::Init(const Company& company) {
 
 void UI_UISharesSale::ShowTotals(double shownValue) {
     m_n82->SetText(NumberText::Grouped(Total(shownValue)));
+    buying_.Show(Shares(m_nsellin->Value()));
+    selling_.Show(Shares(m_nsellout->Value()));
     m_n95->SetTitle(NumberText::Grouped(Total(m_nsellin->Value())));
     m_n92->SetTitle(NumberText::Grouped(Total(m_nsellout->Value())));
 }

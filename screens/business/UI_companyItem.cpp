@@ -16,12 +16,13 @@ void UI_companyItem::Fill(const Company& company) {
     m_n135->SetUrl(config.SpritePath);
     m_n139->SetText(config.Name);
     m_n143->SetText(NumberText::Grouped(company.LastWeekPrice));
-    m_n144->SetText(NumberText::Grouped(company.Price));
+    // A rise since last month in red with a rising mark, a fall in green with a falling one.
+    const char* mark = company.Price > company.LastWeekPrice ? "▲" : company.Price < company.LastWeekPrice ? "▼" : "";
+    m_n144->SetText(mark + NumberText::Grouped(company.Price));
     m_n145->SetText(NumberText::Grouped(holding ? holding->Num : company.Num));
     m_n146->SetText("每月分红：" + std::to_string(config.Dividend) + "%");
     m_n155->SetText(ExtensionFunction::GetProjectTypeName(config.Type));
     if (!wired_) priceColor_ = m_n144->GetColor();
-    // A rise since last month in green, a fall in red.
     m_n144->SetColor(company.Price > company.LastWeekPrice   ? BusinessUi::Rise
                      : company.Price < company.LastWeekPrice ? BusinessUi::Fall
                                                              : priceColor_);

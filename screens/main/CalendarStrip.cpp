@@ -5,6 +5,7 @@
 #include "data/UIEventCenter.h"
 #include "data/DataController.h"
 #include "people/GuideManager.h"
+#include "platform/rules/Prefs.h"
 #include "platform/rules/soundController.h"
 #include "screens/WindowRegistry.h"
 #include "screens/main/UI_UIMain.h"
@@ -20,6 +21,28 @@ TimeState lastRunning = TimeState::OnRunning;
 }
 
 TimeState LastRunningSpeed() { return lastRunning; }
+
+void KeepClock() {
+    Prefs::SetClock(static_cast<std::int32_t>(TimeController::Instance().GetTimeState()),
+                    static_cast<std::int32_t>(lastRunning));
+}
+
+void RestoreClock() {
+    const auto running = [](std::int32_t v) {
+        return v == static_cast<std::int32_t>(TimeState::OnRunning) || v == static_cast<std::int32_t>(TimeState::OnTwoSpeedUp) ||
+               v == static_cast<std::int32_t>(TimeState::OnFourSpeedUp);
+    };
+    // x4 only while it is unlocked (a new run has not bought it yet): then a day a second.
+    const bool fourAllowed = DataController::inst().GetAdsData().HasUnlockSpeedUp;
+    const auto allowed = [&](std::int32_t v) {
+        return v == static_cast<std::int32_t>(TimeState::OnFourSpeedUp) && !fourAllowed ? TimeState::OnRunning
+                                                                                        : static_cast<TimeState>(v);
+    };
+    if (const std::int32_t speed = Prefs::ClockSpeed(); running(speed)) lastRunning = allowed(speed);
+    const std::int32_t state = Prefs::ClockState();
+    if (running(state) || state == static_cast<std::int32_t>(TimeState::OnPause))
+        TimeController::Instance().ChangeState(allowed(state));
+}
 
 void gotoPersonalEventPage() {
     UI_UIMain* main = UI_UIMain::Find();
@@ -44,6 +67,11 @@ void InitTimeBtn(const CalendarParts& parts) {
     const TimeState state = TimeController::Instance().GetTimeState();
     if (state == TimeState::OnRunning || state == TimeState::OnTwoSpeedUp || state == TimeState::OnFourSpeedUp)
         lastRunning = state;
+    // The birth map's strip: the clock is held until the birth area is confirmed, whatever its state.
+    if (parts.heldUntilBirth) {
+        parts.pause->SetSelected(true);
+        return;
+    }
     switch (state) {
         case TimeState::OnRunning: parts.play->SetSelected(true); break;
         case TimeState::OnTwoSpeedUp: parts.twoSpeed->SetSelected(true); break;
@@ -69,6 +97,7 @@ void Init(GComponent* owner, const CalendarParts& parts) {
     parts.twoSpeed->onClick.Add([parts](EventContext&) {
         TimeController::Instance().ChangeState(TimeState::OnTwoSpeedUp);
         InitTimeBtn(parts);
+        KeepClock();
     });
     parts.fourSpeed->onClick.Add([parts](EventContext&) {
         if (DataController::inst().GetAdsData().HasUnlockSpeedUp) {
@@ -77,16 +106,19 @@ void Init(GComponent* owner, const CalendarParts& parts) {
             WindowRegistry::Game().Open("UI_UIADSTimeSpeedUp");
         }
         InitTimeBtn(parts);
+        KeepClock();
     });
     parts.play->onClick.Add([parts](EventContext&) {
         TimeController::Instance().ChangeState(TimeState::OnRunning);
         auto& guide = GuideManager::Instance();
         if (guide.IsOnGuiding(GuideType::Shop)) guide.NextGuide();
         InitTimeBtn(parts);
+        KeepClock();
     });
     parts.pause->onClick.Add([parts](EventContext&) {
         TimeController::Instance().ChangeState(TimeState::OnPause);
         InitTimeBtn(parts);
+        KeepClock();
     });
     parts.powerAd->onClick.Add([](EventContext&) { WindowRegistry::Game().Open("UI_UIADSPower"); });
     ReflashPower(parts);

@@ -22,6 +22,7 @@ struct CalendarParts {
     GTextField* powerNumber = nullptr;
     GObject* powerAd = nullptr;
     GObject* home = nullptr;
+    bool heldUntilBirth = false;  // the birth map's strip: it shows the clock stopped
 };
 
 namespace CalendarStrip {
@@ -32,6 +33,10 @@ void InitTimeBtn(const CalendarParts& parts);
 void ReflashPower(const CalendarParts& parts);
 // The speed the clock last ran at (play, x2 or x4), for a resume after a pause.
 TimeState LastRunningSpeed();
+// Stores the clock as the player just left it (state and last speed), for the next launch.
+void KeepClock();
+// A later launch into a run under way: the clock as the player left it (a pause stays a pause).
+void RestoreClock();
 // The home button: the home page, with the keyboard sound and the home page's typewriter start.
 void gotoPersonalEventPage();
 }  // namespace CalendarStrip

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <string_view>
+#include <utility>
 
 #include "data/TimeController.h"
 #include "screens/main/UI_UICalendar01.h"
@@ -77,8 +78,14 @@ bool IsCloseButton(const GObject* o) {
 }
 
 // The first close button of a window, nearest the window first.
+// Windows whose one way out is a button of another kind: the notice's, and the achievements' 好的.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kDismissButtons{
+    {{"UINotice", "n87"}, {"UIAchievement", "n72"}}};
+
 GObject* CloseButtonOf(GComponent* window) {
-    if (window->Def() && window->Def()->name == "UINotice") return window->GetChild("n87");
+    if (window->Def())
+        for (const auto& [component, button] : kDismissButtons)
+            if (window->Def()->name == component) return window->GetChild(button);
     std::deque<GComponent*> todo{window};
     while (!todo.empty()) {
         GComponent* c = todo.front();

@@ -13,6 +13,7 @@
 
 void UI_BornMap_0::Init() {
     m_n184->name = "BornMap_UICalendar";
+    m_n184->HeldUntilBirth = true;
     m_n184->Init();
     m_n188->onClick.Add([h = UIHandle<UI_BornMap_0>(this)](EventContext&) {
         if (auto* page = h.get()) page->Confirm();

@@ -14,4 +14,6 @@ public:
     void gotoPersonalEventPage();
     // The strip's parts by what they do (the desktop keys press its speed buttons).
     [[nodiscard]] CalendarParts Parts();
+    // The birth map's strip: no day passes until the birth area is confirmed, so it shows the clock stopped.
+    bool HeldUntilBirth = false;
 };

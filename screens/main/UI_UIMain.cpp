@@ -236,11 +236,12 @@ void UI_UIMain::OnPageChanged() {
 void UI_UIMain::ShowChange(std::int64_t before, std::int64_t now, GRichTextField* label, Transition* animation) {
     // In the cash field's own form (万 / 亿 for large amounts), so that a late game's change stays one short
     // line under its value.
+    // A rise in red, a fall in green, as a Chinese player reads a change; the sign says it without colour.
     const std::int64_t d = now - before;
     if (d > 0)
-        label->SetText(ExtensionFunction::SetColor("+" + NumberText::Cash(d), ExtensionFunction::Rgba{0, 1, 0, 1}));
+        label->SetText(ExtensionFunction::SetColor("+" + NumberText::Cash(d), ExtensionFunction::Rgba{1, 0, 0, 1}));
     else
-        label->SetText(ExtensionFunction::SetColor(NumberText::Cash(d), ExtensionFunction::Rgba{1, 0, 0, 1}));
+        label->SetText(ExtensionFunction::SetColor(NumberText::Cash(d), ExtensionFunction::Rgba{0, 0.62f, 0.25f, 1}));
     animation->Play();
 }
 

@@ -1,6 +1,9 @@
 #include "screens/people/UI_UIFriendAction.h"
 
+#include <algorithm>
+
 #include "data/UIEventCenter.h"
+#include "people/FriendManager.h"
 #include "screens/people/PeopleUi.h"
 #include "ui/GTextField.h"
 #include "ui/GTween.h"
@@ -48,8 +51,12 @@ void UI_UIFriendAction::Init(std::int32_t friendId, const InterActionConfig& out
             dinner->m_c1->SetSelectedIndex(friendId);
         if (Transition* t = shown->GetTransition("t0")) t->Play();
     }
+    // The bar fills up to the friendship it leaves, the figure the contact list shows beside the friend: a
+    // bar of the panel's own time read as a percentage told another figure than the list.
+    auto& friends = FriendManager::Instance();
+    const int relationship = friends.IsInFrendList(friendId) ? friends.GetFriend(friendId).RelationShip : 0;
     m_n182->SetValue(0);
-    m_n182->TweenValue(100, panel.seconds)->OnComplete([this] { Finish(); });
+    m_n182->TweenValue(std::clamp(relationship, 0, 100), panel.seconds)->OnComplete([this] { Finish(); });
 }
 
 void UI_UIFriendAction::Finish() {

@@ -8,6 +8,7 @@
 #include "data/UIEventCenter.h"
 #include "platform/rules/soundController.h"
 #include "screens/UIHandle.h"
+#include "screens/main/CalendarStrip.h"
 #include "screens/main/UI_UIMain.h"
 #include "screens/start/UI_UICreateName.h"
 #include "screens/start/UI_UIThroughTime.h"
@@ -32,7 +33,10 @@ void EnterMainScreen(GComponent* leaving) {
                                            l = UIHandle<GComponent>(leaving)] {
         // A run under way goes on; before a birth area the clock stays paused until the area is confirmed.
         const bool runUnderWay = DataController::inst().getArea() != AreaName::None;
-        if (runUnderWay) TimeController::Instance().TempPause = false;
+        if (runUnderWay) {
+            TimeController::Instance().TempPause = false;
+            CalendarStrip::RestoreClock();
+        }
         if (UI_UIMain* screen = m.get()) screen->BindingAllComponents();
         if (auto* cover = t.get()) cover->RemoveUI();
         if (auto* start = l.get()) start->RemoveUI();

@@ -7,6 +7,7 @@
 #include "screens/UIHandle.h"
 #include "screens/main/UI_UINotice.h"
 #include "screens/start/UI_UITouXiang.h"
+#include "ui/GRoot.h"
 #include "ui/GTextInput.h"
 
 
@@ -14,6 +15,8 @@ UI_UICreateName* UI_UICreateName::Open() { return OpenScreen<UI_UICreateName>(Sc
 
 void UI_UICreateName::Init() {
     m_n63->SetText(ConfigManager::GetRandomName());
+    // The field has the focus at once: its caret shows that the name can be typed over.
+    GRoot::inst().SetFocus(m_n63);
     m_n61->onClick.Add([this](EventContext&) { m_n63->SetText(ConfigManager::GetRandomName()); });
     m_n59->onClick.Add([h = UIHandle<UI_UICreateName>(this)](EventContext&) {
         if (auto* w = h.get()) w->Confirm();

@@ -3,6 +3,7 @@
 #include "core/Scheduler.h"
 #include "core/Time.h"
 #include "data/DataController.h"
+#include "screens/OpenScreen.h"
 #include "screens/main/FGUIManager.h"
 #include "screens/start/GameEntry.h"
 #include "screens/start/UI_UIOpeningStory.h"
@@ -30,20 +31,12 @@ void UI_UIStory01::Init() {
         if (!story) return;
         story->RemoveUI();  // disposed at the end of the frame: this callback may still finish
         switch (ChooseRoute()) {
-            case Route::OpeningStory: {
-                auto* opening = UI_UIOpeningStory::CreateInstance();
-                opening->name = UI_UIOpeningStory::ScreenName;
-                opening->Init();
-                opening->ShowUI();
+            case Route::OpeningStory:
+                OpenScreen<UI_UIOpeningStory>(UI_UIOpeningStory::ScreenName);
                 break;
-            }
-            case Route::FirstRun: {
-                auto* through = UI_UIThroughTime::CreateInstance();
-                through->name = UI_UIThroughTime::ScreenName;
-                through->Init();
-                through->ShowUI();
+            case Route::FirstRun:  // the through-time screen set up leads to the birth map and the shop guide
+                OpenScreen<UI_UIThroughTime>(UI_UIThroughTime::ScreenName);
                 break;
-            }
             case Route::StartScreen:
                 UI_UIStart::Open();
                 break;

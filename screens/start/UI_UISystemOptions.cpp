@@ -1,17 +1,34 @@
 #include "screens/start/UI_UISystemOptions.h"
 
+#include <cmath>
+#include <string>
+
 #include "business/BusinessActions.h"
 #include "business/SettleManager.h"
 #include "data/TimeController.h"
 #include "data/DataController.h"
+#include "people/FairRewards.h"
+#include "platform/rules/PlatformHooks.h"
+#include "platform/rules/Prefs.h"
+#include "platform/rules/soundController.h"
 #include "screens/OpenScreen.h"
 #include "screens/UIHandle.h"
 #include "screens/main/NumberText.h"
 #include "screens/main/UI_UINotice.h"
 #include "screens/start/UI_UIEndQuickStory.h"
+#include "ui/GButton.h"
+#include "ui/GSlider.h"
+#include "ui/GTextField.h"
+
+namespace {
+
+std::string Percent(double value) { return std::to_string(static_cast<int>(std::lround(value))) + "%"; }
+
+}  // namespace
 
 void UI_UISystemOptions::Init() {
     TimeController::Instance().TempPause = true;
+    InitSettings();
     // Ending the run cannot be undone: the first tap asks again and says what the settlement gives now.
     m_n94->onClick.Add([h = UIHandle<UI_UISystemOptions>(this)](EventContext&) {
         UI_UISystemOptions* options = h.get();
@@ -33,8 +50,56 @@ void UI_UISystemOptions::Init() {
             OpenScreen<UI_UIEndQuickStory>(UI_UIEndQuickStory::ScreenName);
         options->RemoveUI();
     });
+    m_n114->onClick.Add([](EventContext&) { PlatformHooks::Call(&PlatformHooks::QuitApp); });
     m_n95->onClick.Add([h = UIHandle<UI_UISystemOptions>(this)](EventContext&) {
         TimeController::Instance().TempPause = false;
         if (auto* options = h.get()) options->RemoveUI();
     });
+}
+
+void UI_UISystemOptions::InitSettings() {
+    // The volumes as the sound plays them now (the store's, applied at launch); each move is heard and kept.
+    const int music = soundController::instance ? soundController::instance->MusicVolume() : Prefs::MusicVolume();
+    const int effects = soundController::instance ? soundController::instance->EffectVolume() : Prefs::SoundVolume();
+    for (GSlider* slider : {m_n105, m_n108}) {
+        slider->SetMin(0);
+        slider->SetMax(100);
+    }
+    m_n105->SetValue(music);
+    m_n108->SetValue(effects);
+    auto changed = [this] {
+        const int m = static_cast<int>(std::lround(m_n105->Value()));
+        const int e = static_cast<int>(std::lround(m_n108->Value()));
+        m_n106->SetText(Percent(m));
+        m_n109->SetText(Percent(e));
+        if (soundController::instance) soundController::instance->SetVolumes(m, e);
+        Prefs::SetVolumes(m, e);
+    };
+    m_n106->SetText(Percent(music));
+    m_n109->SetText(Percent(effects));
+    m_n105->onChanged.Add(changed);
+    m_n108->onChanged.Add(changed);
+
+    // Full screen: only a window has one.
+    const bool window = PlatformHooks::Exists() && PlatformHooks::Instance().ToggleFullScreen != nullptr;
+    m_n111->SetGrayed(!window);
+    m_n111->SetTouchable(window);
+    ShowFullScreen();
+    m_n111->onClick.Add([h = UIHandle<UI_UISystemOptions>(this)](EventContext&) {
+        PlatformHooks::Call(&PlatformHooks::ToggleFullScreen);
+        if (auto* options = h.get()) options->ShowFullScreen();
+    });
+
+    // The next run's reward mode: this run keeps the one it began with.
+    auto showFair = [this] { m_n116->SetTitle(FairRewards::NextRunFair() ? "已开启" : "已关闭"); };
+    showFair();
+    m_n116->onClick.Add([showFair](EventContext&) {
+        FairRewards::SetNextRunFair(!FairRewards::NextRunFair());
+        showFair();
+    });
+}
+
+void UI_UISystemOptions::ShowFullScreen() {
+    const bool on = PlatformHooks::Exists() && PlatformHooks::Instance().FullScreenOn && PlatformHooks::Instance().FullScreenOn();
+    m_n111->SetTitle(on ? "已开启" : "已关闭");
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The options window of the home page: end the run now (after a second question that shows the time sand
+// The options window of the home page: the music and sound volumes, full screen, the controls and the way
+// out of the game (the settings kept in the store); end the run now (after a second question that shows the time sand
 // the settlement would give; then settled at once, with the short end story the first time) or return to
 // the game. The clock waits while it is open.
 #include "VeltranePackage/UI_UISystemOptionsBase.h"
@@ -8,4 +9,8 @@ class UI_UISystemOptions : public UI_UISystemOptionsBase {
 public:
     static constexpr const char* ScreenName = "m_UI_UISystemOptions";
     void Init();
+
+private:
+    void InitSettings();    // volumes and full screen
+    void ShowFullScreen();  // the switch's title says the state
 };

@@ -1,14 +1,29 @@
 #include "screens/trade/UI_UIComfirmResearch.h"
 
+#include <algorithm>
+
+#include "data/ConfigManager.h"
+#include "data/DataController.h"
 #include "screens/main/FGUIManager.h"
+#include "screens/main/NumberText.h"
 #include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_UIResearch.h"
 #include "trade/TradeActions.h"
 #include "ui/GButton.h"
+#include "ui/GTextField.h"
 
 void UI_UIComfirmResearch::Init(std::int32_t researchId) {
     ResearchId = researchId;
     m_c1->SetSelectedIndex(0);
+    // What it costs and what the player has, so that the answer is not a guess.
+    const auto& researches = ConfigManager::Instance().config.ReserchConfigs;
+    const auto research = std::ranges::find(researches, researchId, &ResearchConfig::Id);
+    if (research != researches.end()) {  // an unknown one keeps the layout's words; paying refuses it
+        const std::int32_t cost = research->CostTimeSand;
+        const std::int32_t have = DataController::inst().getUserData().TimeSand;
+        m_n66->SetText("这项研究需要时之砂 " + NumberText::Grouped(cost) + "，你现有 " + NumberText::Grouped(have) +
+                       (have < cost ? "，还不够。" : "。\n确认研究吗？"));
+    }
     m_n71->onClick.Add([this](EventContext&) {
         if (auto r = TradeActions::Research(ResearchId); !r) {
             RemoveUI();

@@ -9,6 +9,7 @@
 #include "data/DataController.h"
 #include "people/GuideManager.h"
 #include "screens/main/NumberText.h"
+#include "ui/GTextInput.h"
 #include "screens/trade/TradeKit.h"
 #include "trade/ShopManager.h"
 #include "trade/TradeActions.h"
@@ -30,6 +31,8 @@ void UI_UIExchangeBuy::Init(std::int32_t goodsId) {
     m_n57->SetValue(most < 1 ? 0 : std::min(most, static_cast<double>(GuideStartQuantity())));
     // The shop guide's page for this window is passed by the purchase; choosing the quantity is part of it.
     m_n57->onChanged.Add([this] { ShowTotal(); });
+    quantity_.Wire(m_n57, m_n72, m_n73, m_n71, [this] { return static_cast<std::int64_t>(Quantity()); },
+                   [this] { ShowTotal(); });
 
     const GoodsConfig& config = ConfigManager::GetGoodsConfig(goodsId);
     m_n62->SetText(NumberText::Grouped(UnitPrice));
@@ -79,7 +82,7 @@ std::int32_t UI_UIExchangeBuy::Quantity() const { return RoundHalfToEven(m_n57->
 
 void UI_UIExchangeBuy::ShowTotal() {
     const std::int64_t total = static_cast<std::int64_t>(Quantity()) * UnitPrice;
-    m_n71->SetText(std::to_string(Quantity()));
+    quantity_.Show(Quantity());
     m_n58->SetText("是否支付共计：￥" + NumberText::Grouped(total));
 }
 

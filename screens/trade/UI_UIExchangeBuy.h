@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "VeltranePackage/UI_UIExchangeBuyBase.h"
+#include "screens/main/QuantityEntry.h"
 
 class UI_UIExchangeBuy : public UI_UIExchangeBuyBase {
 public:
@@ -21,5 +22,6 @@ public:
 
 private:
     void ShowTotal();
+    QuantityEntry quantity_;  // the steppers and the typed amount beside the slider
     void Close();
 };

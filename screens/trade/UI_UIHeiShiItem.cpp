@@ -46,7 +46,10 @@ void UI_UIHeiShiItem::Init(int position) {
     m_c1->SetSelectedIndex(Selling);
     m_n155->SetUrl(config.SpritePath);
     m_n157->SetText(config.Name);
-    m_n158->SetText("热度：" + ExtensionFunction::GetGoodsReddegreeDescribe(shop.GetGoodsReddegree(slot->Id)));
+    // The word against the goods' own heat, and what it means: the units the slot sells a day here.
+    const std::int32_t heat = shop.GetGoodsReddegree(slot->Id);
+    m_n158->SetText("热度：" + ExtensionFunction::GetGoodsHeatDescribe(heat, config.Reddegree) + " · 日销" +
+                    std::to_string(heat));
     m_n160->SetText("进价：￥" + NumberText::Grouped(slot->Price));
     m_n173->SetText("售价：￥" + NumberText::Grouped(shop.GetFinalPrice(slot->Id, position + 1)));
     m_n173->m_c1->SetSelectedIndex(UI_storeItem::CompareToCost(shop.GetGoodsPrice(slot->Id), slot->Price));

@@ -1,5 +1,7 @@
 #include "screens/trade/UI_UsedItemMarket_2.h"
 
+#include "trade/TradeActions.h"
+
 #include "data/ExtensionFunction.h"
 #include "data/DataController.h"
 #include "screens/UIHandle.h"
@@ -57,6 +59,7 @@ void UI_UsedItemMarket_2::Reflash() {
 }
 
 void UI_UsedItemMarket_2::SetMarketCount() {
+    TradeActions::NoteMarketSeen();  // before the cards, which show the best known place to sell
     // The offer only: the speciality and the random goods. Listings that merely price held goods follow
     // them in the market and are not shown.
     const auto* market = ShopManager::Instance().CurrentShopGoods;

@@ -8,6 +8,8 @@
 #include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_GoodsLabel.h"
 #include "screens/trade/UI_UIExchangeBuy.h"
+#include "data/DataController.h"
+#include "trade/PriceBoard.h"
 #include "trade/ShopManager.h"
 #include "ui/GLoader.h"
 #include "ui/GTextField.h"
@@ -29,6 +31,7 @@ void UI_exchangeItem::Init(const Goods& goods, bool speciality) {
     m_n98->SetText("数量：" + std::to_string(goods.Num));
     m_n100->SetText("￥：" + NumberText::Grouped(goods.Price));
     m_n101->SetText(config.Name);
+    m_n107->SetText(PriceBoard::CardText(config.Id, DataController::inst().getArea()));
     m_n103->SetText(ExtensionFunction::GetGoodsTypeName(config.Type));
     m_n104->SetUrl(config.SpritePath);
     m_n111->Init(GetPriceDesribe(goods.Id, goods.Price));

@@ -6,6 +6,8 @@
 #include "screens/main/NumberText.h"
 #include "screens/trade/TradeKit.h"
 #include "screens/trade/UI_UINeedOnSaleExchange.h"
+#include "data/DataController.h"
+#include "trade/PriceBoard.h"
 #include "trade/ShopManager.h"
 #include "ui/GLabel.h"
 #include "ui/GLoader.h"
@@ -32,4 +34,5 @@ void UI_storeItem::Init(int position, const Goods& goods) {
     m_n126->m_c1->SetSelectedIndex(CompareToCost(local, goods.Price));
     m_n115->SetUrl(config.SpritePath);
     m_n120->SetText(config.Name);
+    m_n127->SetText(PriceBoard::CardText(config.Id, DataController::inst().getArea()));
 }

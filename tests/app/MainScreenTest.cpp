@@ -25,6 +25,7 @@
 #include "screens/people/UI_PersonalEvent_9.h"
 #include "screens/start/UI_UIOpeningStory.h"
 #include "screens/start/UI_UISystemOptions.h"
+#include "screens/start/UI_UICreateName.h"
 #include "screens/start/UI_UITouXiang.h"
 #include "tests/app/ScreenFixture.h"
 #include "ui/GList.h"
@@ -129,8 +130,8 @@ TEST_F(MainScreenTest, ChangeLabelsShowTheDifferenceInItsColourAndKeepTheirsWhen
     data().setCash(5000);
     data().setFame(5);
     UIEventCenter::Instance().ReflashUserResource.Raise();
-    EXPECT_EQ(top->m_n24->Text(), "[color=#FF0000]-3,000[/color]");
-    EXPECT_EQ(top->m_n25->Text(), "[color=#00FF00]+5[/color]");
+    EXPECT_EQ(top->m_n24->Text(), "[color=#009E3F]-3,000[/color]");
+    EXPECT_EQ(top->m_n25->Text(), "[color=#FF0000]+5[/color]");
     EXPECT_EQ(top->m_n26->Text(), "");  // time sand did not change
     EXPECT_TRUE(top->m_CashChange->Playing());
     EXPECT_FALSE(top->m_TimeSandChange->Playing());
@@ -148,7 +149,7 @@ TEST_F(MainScreenTest, ChangeLabelsShowTheDifferenceInItsColourAndKeepTheirsWhen
     // Unchanged values leave their labels as they were.
     data().setFame(5);
     UIEventCenter::Instance().ReflashUserResource.Raise();
-    EXPECT_EQ(top->m_n24->Text(), "[color=#FF0000]-3,000[/color]");
+    EXPECT_EQ(top->m_n24->Text(), "[color=#009E3F]-3,000[/color]");
     EXPECT_EQ(main->LastCash, 5000);
 }
 
@@ -162,13 +163,13 @@ TEST_F(MainScreenTest, ALateGamesCashChangeStaysOneWholeLineInsideTheTopBar) {
         const char* label;
     };
     // From 0: a change below ten million grouped, then in 万 and 亿 like the cash field; and back down.
-    for (const Case c : {Case{9'999'999, "[color=#00FF00]+9,999,999[/color]"},
-                         Case{0, "[color=#FF0000]-9,999,999[/color]"},
-                         Case{123'456'789, "[color=#00FF00]+1.23亿[/color]"},
-                         Case{0, "[color=#FF0000]-1.23亿[/color]"},
-                         Case{12'345'678, "[color=#00FF00]+1234.56万[/color]"},
-                         Case{999'999'999'999 + 12'345'678, "[color=#00FF00]+9999.99亿[/color]"},
-                         Case{0, "[color=#FF0000]-10000.12亿[/color]"}}) {
+    for (const Case c : {Case{9'999'999, "[color=#FF0000]+9,999,999[/color]"},
+                         Case{0, "[color=#009E3F]-9,999,999[/color]"},
+                         Case{123'456'789, "[color=#FF0000]+1.23亿[/color]"},
+                         Case{0, "[color=#009E3F]-1.23亿[/color]"},
+                         Case{12'345'678, "[color=#FF0000]+1234.56万[/color]"},
+                         Case{999'999'999'999 + 12'345'678, "[color=#FF0000]+9999.99亿[/color]"},
+                         Case{0, "[color=#009E3F]-10000.12亿[/color]"}}) {
         data().setCash(c.cash);
         UIEventCenter::Instance().ReflashUserResource.Raise();
         EXPECT_EQ(top->m_n24->Text(), c.label);
@@ -329,6 +330,15 @@ TEST_F(MainScreenTest, TheOpeningStoryBarEmptiesOnReleaseAndTheStoryEndsOnce) {
     for (GObject* c : root.Children()) through += c->name == "m_UI_UIThroughTime" && !c->Disposed();
     EXPECT_EQ(through, 1);
     EXPECT_TRUE(data().GetGuideData().FinishOpeningStory);
+}
+
+TEST_F(MainScreenTest, TheNameFieldHasTheFocusAndItsCaretAtOnce) {
+    auto* names = UI_UICreateName::Open();
+    EXPECT_TRUE(names->m_n63->Focused());
+    GRoot::inst().OnKey(UIKey::SelectAll);  // Ctrl+A, then a name of the player's own
+    GRoot::inst().OnTextInput("林小满");
+    Tap(names->m_n59);
+    EXPECT_EQ(data().getUserData().Name, "林小满");
 }
 
 TEST_F(MainScreenTest, ThePortraitNeedsAChoiceAndStoresTheChosenOne) {

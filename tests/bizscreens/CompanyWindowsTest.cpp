@@ -135,7 +135,9 @@ TEST_F(CompanyWindows, SharesBoughtNowAreSoldAtALaterMonthsPrice) {
     const std::int32_t later = Companies().GetCompanyInMyList(company.Id)->Price;
     auto* held = dynamic_cast<UI_companyItem*>(page->m_n138->GetChildAt(0));
     ASSERT_NE(held, nullptr);
-    EXPECT_EQ(held->m_n144->Text(), NumberText::Grouped(later));
+    // The price with its mark against last month's: a rise ▲, a fall ▼, none when unchanged.
+    const char* mark = later > company.Price ? "▲" : later < company.Price ? "▼" : "";
+    EXPECT_EQ(held->m_n144->Text(), mark + NumberText::Grouped(later));
     EXPECT_EQ(held->m_n143->Text(), NumberText::Grouped(company.Price)) << "last month's price beside it";
     Tap(held);
     auto* sale = OnScreen<UI_UISharesSale>();

@@ -57,6 +57,13 @@ TEST(ExtensionFunctionTest, TextForms) {
         {"heat 39", [] { return EF::GetGoodsReddegreeDescribe(39); }, "欢迎"},
         {"heat 49", [] { return EF::GetGoodsReddegreeDescribe(49); }, "热销"},
         {"heat 50", [] { return EF::GetGoodsReddegreeDescribe(50); }, "炙手可热"},
+        // Against the goods' own heat: an antique of heat 8 selling 7 a day is not "无人问津".
+        {"heat 7 of 8", [] { return EF::GetGoodsHeatDescribe(7, 8); }, "饱和"},
+        {"heat 3 of 8", [] { return EF::GetGoodsHeatDescribe(3, 8); }, "无人问津"},
+        {"heat 4 of 8", [] { return EF::GetGoodsHeatDescribe(4, 8); }, "冷淡"},
+        {"heat 8 of 8", [] { return EF::GetGoodsHeatDescribe(8, 8); }, "欢迎"},
+        {"heat 13 of 8", [] { return EF::GetGoodsHeatDescribe(13, 8); }, "炙手可热"},
+        {"heat 5 of 0", [] { return EF::GetGoodsHeatDescribe(5, 0); }, "炙手可热"},
         {"staff 7", [] { return EF::GetStaffNumber(7); }, "00007"},
         {"staff 42", [] { return EF::GetStaffNumber(42); }, "00042"},
         {"staff 123", [] { return EF::GetStaffNumber(123); }, "00123"},

@@ -6,6 +6,7 @@
 
 #include "business/BusinessActions.h"
 #include "business/SettleManager.h"
+#include "people/FairRewards.h"
 #include "people/RewardActions.h"
 #include "platform/rules/adController.h"
 #include "tests/people/PeopleWorld.h"
@@ -154,3 +155,41 @@ TEST_F(Rewards, TheAdvertisementRequestCompletesAtOnce) {
 }
 
 }  // namespace
+
+// The fair-rewards mode: a cooldown and a daily limit per reward kind, from the configuration; the
+// default mode grants at every press.
+class FairRewardsWorld : public PeopleWorld {
+protected:
+    Config Configure(Config config) override {
+        config.RewardLimitConfigs = {RewardLimitConfig{"Power", 600, 2}};
+        return config;
+    }
+};
+
+TEST_F(FairRewardsWorld, TheDefaultModeGrantsAtEveryPress) {
+    FairRewards::StartRun();
+    EXPECT_FALSE(FairRewards::Fair());
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(RewardActions::WatchPower().ok) << i;
+}
+
+TEST_F(FairRewardsWorld, AFairRunWaitsOutTheCooldownAndStopsAtTheDailyLimit) {
+    FairRewards::SetNextRunFair(true);
+    FairRewards::StartRun();
+    ASSERT_TRUE(FairRewards::Fair());
+    const std::int32_t power = User().Power;
+    ASSERT_TRUE(RewardActions::WatchPower().ok);  // 12:00
+    EXPECT_EQ(User().Power, power + RewardActions::PowerReward);
+    deviceClock->Advance(599s);
+    const ActionResult early = RewardActions::WatchPower();
+    EXPECT_FALSE(early.ok);
+    EXPECT_EQ(early.notice, "公平模式：这种奖励还要等0:01");
+    deviceClock->Advance(1s);
+    ASSERT_TRUE(RewardActions::WatchPower().ok);  // 12:10, the second of the day
+    deviceClock->Advance(3600s);
+    EXPECT_EQ(RewardActions::WatchPower().notice, "公平模式：这种奖励今天已领满2次，明天再来");
+    deviceClock->Advance(std::chrono::hours(12));  // the next local day
+    EXPECT_TRUE(RewardActions::WatchPower().ok);
+    EXPECT_TRUE(RewardActions::WatchTimeSand().ok);  // a kind without a limit is not held back
+    FairRewards::SetNextRunFair(false);  // the next run's choice leaves this run fair
+    EXPECT_TRUE(FairRewards::Fair());
+}

@@ -176,7 +176,7 @@ TEST(SaveFormat, AVersionOneStoreBecomesVersionTwoWithEveryValueAsItWas) {
     }
     PrefsStore::Use(SqlitePrefsStore::OpenFile(file, SqlitePrefsStore::Durability::SyncEachWrite));
     SaveFormat::Upgrade();
-    EXPECT_EQ(Prefs::SaveFormat(), 2);
+    EXPECT_EQ(Prefs::SaveFormat(), SaveFormat::Current);  // through version 2 and on
     EXPECT_EQ(ValuesOf(PrefsStore::Current()), before);
     EXPECT_FALSE(Prefs::HasKey("Journey"));
     PrefsStore::Use(nullptr);
@@ -184,4 +184,30 @@ TEST(SaveFormat, AVersionOneStoreBecomesVersionTwoWithEveryValueAsItWas) {
     const CliProcess status = Cli(data.path(), "status --json", scratch);
     EXPECT_EQ(status.code, 0) << status.err;
     EXPECT_EQ(Cli(data.path(), "dump Journey", scratch).code, 1) << "a journey was made up";
+}
+
+// Version 3 keeps the player's settings (the clock's pause and speed, the volumes, full screen) beside the
+// records; a store of version 2 has none, which reads as an older game played: running at a day a second,
+// both volumes full, a window. The step rewrites nothing.
+TEST(SaveFormat, AVersionTwoStoreBecomesVersionThreeWithEveryValueAsItWasAndTheSettingsAtTheirDefaults) {
+    TempFolder data;
+    CopyFixture("0.1.0-midrun", data.path());
+    const fs::path file = data.File(std::string(Prefs::StoreFileName));
+    std::map<std::string, std::string> before;
+    {
+        auto store = SqlitePrefsStore::OpenFile(file, SqlitePrefsStore::Durability::SyncEachWrite);
+        store->SetInt(Prefs::SaveFormatKey, 2);
+        store->Flush();
+        before = ValuesOf(*store);
+    }
+    PrefsStore::Use(SqlitePrefsStore::OpenFile(file, SqlitePrefsStore::Durability::SyncEachWrite));
+    SaveFormat::Upgrade();
+    EXPECT_EQ(Prefs::SaveFormat(), SaveFormat::Current);  // through version 3 and on
+    EXPECT_EQ(ValuesOf(PrefsStore::Current()), before);
+    EXPECT_EQ(Prefs::ClockState(), -1);  // never stored: the clock starts running
+    EXPECT_EQ(Prefs::ClockSpeed(), -1);
+    EXPECT_EQ(Prefs::MusicVolume(), 100);
+    EXPECT_EQ(Prefs::SoundVolume(), 100);
+    EXPECT_FALSE(Prefs::FullScreen());
+    PrefsStore::Use(nullptr);
 }

@@ -7,36 +7,16 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/Paths.h"
-#include "core/Random.h"
-#include "core/Singleton.h"
-#include "data/ConfigManager.h"
-#include "data/DataController.h"
-#include "data/TimeController.h"
-#include "game/GameSetup.h"
 #include "people/GuideManager.h"
-#include "tests/save/TempFolder.h"
-#include "trade/ShopManager.h"
+#include "tests/trade/TradeWorld.h"
 
 namespace {
 
-class ShopGuideTrade : public ::testing::Test {
+// A trade world with the shipped configuration.
+class ShopGuideTrade : public trade_test::TradeWorld {
 protected:
-    void SetUp() override {
-        Singletons::ResetAll();
-        GameSetup::Install({.Without = {"SettleManager", "StaffManager", "ProjectManager", "CompanyManager",
-                                        "QuarterReportManager"}});
-        Paths::SetDataFolder(folder.path());
-        ConfigManager::UseConfigFile(VELTRANE_SOURCE_DIR "/assets/config/Config.json");
-        DataController::inst().Start();
-        DataController::inst().setArea(GuideManager::ShopGuideBirthArea);
-        TimeController::Instance().Start();
-        TimeController::Instance().Init();
-    }
-    void TearDown() override {
-        Singletons::ResetAll();
-        Random::Seed(1);
-        Paths::SetDataFolder(std::nullopt);
+    [[nodiscard]] std::filesystem::path ConfigPath() const override {
+        return VELTRANE_SOURCE_DIR "/assets/config/Config.json";
     }
 
     // The listing of a goods in an area at the given percentage of its base price, the band draw being
@@ -48,8 +28,6 @@ protected:
         ShopManager::Instance().AddBuff(listing);
         return listing.Price;
     }
-
-    TempFolder folder;
 };
 
 TEST_F(ShopGuideTrade, EveryGoodsOfTheGuidesSpecialitySellsDearerAtItsDestination) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -38,7 +39,7 @@ protected:
         GameSetup::Install({.Without = {"SettleManager", "StaffManager", "ProjectManager", "CompanyManager",
                                         "QuarterReportManager"}});
         Paths::SetDataFolder(folder.path());
-        ConfigManager::UseConfigFile(ConfigFile);
+        ConfigManager::UseConfigFile(ConfigPath());
         Random::Seed(7);
         data().Start();
         data().setArea(AreaName::East);
@@ -50,6 +51,9 @@ protected:
         Random::Seed(1);
         Paths::SetDataFolder(std::nullopt);
     }
+
+    // The configuration the world plays with: the small trade one, unless a fixture wants another.
+    [[nodiscard]] virtual std::filesystem::path ConfigPath() const { return ConfigFile; }
 
     TempFolder folder;
 

@@ -9,6 +9,7 @@
 #include "screens/trade/UI_ExchangeItemDis.h"
 #include "screens/trade/UI_ExchangeItems_6.h"
 #include "screens/trade/UI_UIExchangeBuy.h"
+#include "ui/GTextInput.h"
 #include "screens/trade/UI_UIHeiShiItem.h"
 #include "screens/trade/UI_UINeedOnSaleExchange.h"
 #include "screens/trade/UI_UISellItem.h"
@@ -91,6 +92,38 @@ TEST_F(MarketWindows, SliderGoesUpToWhatTheCashPaysForAndTheStockHolds) {
         EXPECT_FALSE(clock().TempPause);
         EXPECT_EQ(Screen("m_UI_UIExchangeBuy"), nullptr);
     }
+}
+
+TEST_F(MarketWindows, TheSteppersAndATypedAmountMoveTheSliderWithinItsRange) {
+    SetMarket({Goods{Phone, 100, 50, 10}});
+    data().setCash(950);  // 9 units at most
+    UI_UIExchangeBuy* w = OpenBuy(Phone);
+    Tap(w->m_n73);  // + at the most stays there
+    EXPECT_EQ(w->Quantity(), 9);
+    Tap(w->m_n72);
+    EXPECT_EQ(w->Quantity(), 8);
+    EXPECT_EQ(w->m_n71->Text(), "8");
+    EXPECT_EQ(w->m_n58->Text(), "是否支付共计：￥800");
+    struct Case {
+        const char* typed;
+        int quantity;
+    };
+    for (const Case c : {Case{"3", 3}, Case{"0", 0}, Case{"", 0}, Case{"1,2", 9}, Case{"x5", 5}, Case{"99999999999999999999", 9}}) {
+        w->m_n71->SetText(c.typed);
+        w->m_n71->onChanged.Raise();
+        EXPECT_EQ(w->Quantity(), c.quantity) << c.typed;
+    }
+    w->m_n71->SetText("0");
+    w->m_n71->onChanged.Raise();
+    Tap(w->m_n72);  // - at nothing stays at nothing
+    EXPECT_EQ(w->Quantity(), 0);
+    Tap(w->m_n56);
+
+    data().setCash(99);  // no unit: the steppers leave the grip where it rests
+    w = OpenBuy(Phone);
+    Tap(w->m_n73);
+    EXPECT_EQ(w->Quantity(), 0);
+    Tap(w->m_n56);
 }
 
 TEST_F(MarketWindows, BuyingThroughTheWindowPaysTheShownTotal) {
@@ -223,7 +256,7 @@ TEST_F(MarketWindows, SlotCardShowsTheSellingPriceAgainstTheCost) {
         EXPECT_EQ(card->m_n160->Text(), c.costText);
         EXPECT_EQ(card->m_n173->Text(), "售价：￥" + NumberText::Grouped(shop().GetFinalPrice(Phone, 1)));
         EXPECT_EQ(card->m_n173->m_c1->SelectedIndex(), c.colour) << c.cost;
-        EXPECT_EQ(card->m_n158->Text(), "热度：饱和");
+        EXPECT_EQ(card->m_n158->Text(), "热度：炙手可热 · 日销25");  // far above the goods' own heat
         EXPECT_EQ(card->m_n161->Text(), "剩余：7");
         card->Dispose();
     }

@@ -54,6 +54,7 @@ TEST_F(ResearchWindows, ResearchingPaysTheTimeSandOrSaysItIsShort) {
     Tap(Card(screen, 7001)->m_n62);
     auto* confirm = dynamic_cast<UI_UIComfirmResearch*>(Screen("m_UI_UIComfirmResearch"));
     ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->m_n66->Text(), "这项研究需要时之砂 40，你现有 39，还不够。");
     Tap(confirm->m_n71);
     EXPECT_EQ(Notice(), "时之砂不足");
     EXPECT_EQ(Screen("m_UI_UIComfirmResearch"), nullptr);
@@ -65,6 +66,7 @@ TEST_F(ResearchWindows, ResearchingPaysTheTimeSandOrSaysItIsShort) {
     Tap(Card(screen, 7001)->m_n62);
     confirm = dynamic_cast<UI_UIComfirmResearch*>(Screen("m_UI_UIComfirmResearch"));
     ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->m_n66->Text(), "这项研究需要时之砂 40，你现有 100。\n确认研究吗？");
     Tap(confirm->m_n71);
     EXPECT_EQ(confirm->m_c1->SelectedIndex(), 1);
     EXPECT_EQ(data().getUserData().TimeSand, 60);

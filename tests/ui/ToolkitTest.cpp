@@ -357,6 +357,33 @@ TEST_F(Toolkit, TextInputTakesTypingAndTheImeComposition) {
     EXPECT_FALSE(focused);
 }
 
+TEST_F(Toolkit, SelectAllIsReplacedByTypingClearedByBackspaceAndEndedByACaretMove) {
+    auto* in = Child<GTextInput>("n10");
+    GRoot& root = GRoot::inst();
+    root.Click(in);
+    root.OnTextInput("张三");
+    root.OnKey(UIKey::SelectAll);
+    EXPECT_TRUE(in->AllSelected());
+    root.OnTextInput("李四");  // typing replaces the whole text
+    EXPECT_EQ(in->Text(), "李四");
+    EXPECT_FALSE(in->AllSelected());
+    root.OnKey(UIKey::SelectAll);
+    root.OnKey(UIKey::Backspace);  // clears it at once
+    EXPECT_EQ(in->Text(), "");
+    root.OnTextInput("王五");
+    root.OnKey(UIKey::SelectAll);
+    root.OnKey(UIKey::Left);  // a caret move ends the selection; the text stays
+    EXPECT_FALSE(in->AllSelected());
+    root.OnTextInput("小");
+    EXPECT_EQ(in->Text(), "王小五");
+    root.OnKey(UIKey::SelectAll);
+    root.OnTextInput("一二三四五六七");  // the limit counts from the emptied field
+    EXPECT_EQ(in->Text(), "一二三四五六");
+    in->SetText("");
+    root.OnKey(UIKey::SelectAll);  // nothing to select
+    EXPECT_FALSE(in->AllSelected());
+}
+
 TEST_F(Toolkit, SliderDragsAndChoiceBoxChooses) {
     auto* slider = panel->GetChild("n4")->As<GSlider>();
     ASSERT_NE(slider, nullptr);
@@ -383,6 +410,8 @@ TEST_F(Toolkit, SliderDragsAndChoiceBoxChooses) {
     Frame();
     GList* popupList = dynamic_cast<GList*>(combo->Dropdown()->GetChild("list"));
     ASSERT_EQ(popupList->NumItems(), 4);
+    for (int i = 0; i < popupList->NumItems(); ++i)  // the highlight of a row reaches the list's right edge
+        EXPECT_FLOAT_EQ(popupList->GetChildAt(i)->Width(), popupList->Width()) << i;
     root.Click(popupList->GetChildAt(2));
     EXPECT_FALSE(root.HasPopup());
     EXPECT_EQ(chosen, 1);

@@ -102,7 +102,8 @@ int Market(const Cli& cli) {
         const auto heat = shop.GetGoodsReddegree(slot->Id);
         slots.Row({std::to_string(i + 1), std::to_string(slot->Id), GoodsName(slot->Id), std::to_string(slot->Num),
                    std::to_string(slot->Price), std::to_string(price), std::to_string(heat),
-                   ExtensionFunction::GetGoodsReddegreeDescribe(heat), doubled ? "双倍价格" : ""});
+                   ExtensionFunction::GetGoodsHeatDescribe(heat, ConfigManager::GetGoodsConfig(slot->Id).Reddegree),
+                   doubled ? "双倍价格" : ""});
         slotsJson.push_back({{"slot", i + 1}, {"id", slot->Id}, {"name", GoodsName(slot->Id)}, {"units", slot->Num},
                              {"cost", slot->Price}, {"sellPrice", price}, {"perDay", heat}, {"doublePrice", doubled}});
     }

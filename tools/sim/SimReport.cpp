@@ -159,9 +159,10 @@ std::string SimReportTable(const SimReportHeader& header, const std::vector<SimR
         settled += r.settled ? 1 : 0;
         negative += r.firstNegativeCash.empty() ? 0 : 1;
     }
-    out += fmt::format("bot {}  area {}  runs {}  years {}  seeds {}..{}  seconds per day {}\n", header.bot, header.area,
-                       header.runs, header.years, header.seed,
-                       header.seed + static_cast<std::uint64_t>(std::max(0, header.runs - 1)), header.secondsPerDay);
+    out += fmt::format("bot {}  area {}  runs {}  years {}  seeds {}..{}  seconds per day {}  rewards {}\n", header.bot,
+                       header.area, header.runs, header.years, header.seed,
+                       header.seed + static_cast<std::uint64_t>(std::max(0, header.runs - 1)), header.secondsPerDay,
+                       header.rewards);
     out += fmt::format("failed runs {}  invariant breaches {}  runs with cash below zero {}  settled runs {}\n\n", failed,
                        breaches, negative, settled);
     out += fmt::format("{:<26} {:>5} {:>12} {:>12} {:>12} {:>12} {:>12}\n", "figure", "runs", "min", "q1", "median",
@@ -220,6 +221,7 @@ std::string SimReportJson(const SimReportHeader& header, const std::vector<SimRu
     j["runs"] = header.runs;
     j["years"] = header.years;
     j["secondsPerDay"] = header.secondsPerDay;
+    j["rewards"] = header.rewards;
     json metrics = json::object();
     for (const Metric& m : Metrics(runs)) metrics[m.key] = dist(m.dist);
     j["figures"] = metrics;

@@ -22,6 +22,7 @@ struct SimReportHeader {
     std::int32_t runs = 0;
     std::int32_t years = 0;
     std::int32_t secondsPerDay = 60;
+    std::string rewards = "default";  // the reward mode: default or fair
 };
 
 std::string SimReportTable(const SimReportHeader& header, const std::vector<SimRunResult>& runs);

@@ -19,6 +19,7 @@
 #include "core/Random.h"
 #include "core/Singleton.h"
 #include "game/StartActions.h"
+#include "people/FairRewards.h"
 #include "data/TimeController.h"
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
@@ -125,6 +126,7 @@ private:
             }
             data.setTimeSand(sand);
         }
+        FairRewards::SetNextRunFair(options_.fairRewards);  // the birth area's confirmation fixes the run's mode
         for (const auto& step : {StartActions::PickBirthArea(options_.area), StartActions::ConfirmBirthArea()})
             if (!step) throw PlainError("the new game could not start: " + step.notice);
         UIEventCenter::Instance().Init();

@@ -23,6 +23,8 @@ struct SimRunOptions {
     std::int32_t secondsPerDay = 60;
     // Research done before the run, as earlier runs' time sand would have bought it.
     std::vector<std::int32_t> research;
+    // The fair-rewards mode: each reward kind with the configuration's cooldown and daily limit.
+    bool fairRewards = false;
 };
 
 // A figure taken at a point of the run: cash and total assets as the quarter report values them.

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     int years = 1;
     int secondsPerDay = 60;
+    std::string rewards = "default";
     std::string bot = "trader";
     std::string areaText = "East";
     std::string assets;
@@ -76,6 +77,9 @@ int main(int argc, char** argv) {
     app.add_option("--seconds-per-day", secondsPerDay,
                    "real seconds a player spends on a game day (the cash reward's cooldown is 300 real seconds)")
         ->check(CLI::Range(1, 86400));
+    app.add_option("--rewards", rewards, "the reward mode: default (rewards at every press), fair (cooldowns and daily limits "
+                                         "of the configuration) or both (a report for each)")
+        ->check(CLI::IsMember({"default", "fair", "both"}));
     app.add_option("--area", areaText, "birth area (East, South, North, Middle, NorthWest, NorthEast, SouthWest) or random");
     app.add_option("--assets", assets, "folder of the game's assets (config/ ...)")->check(CLI::ExistingDirectory);
     app.add_option("--config", configFile, "another configuration document instead of the shipped one")
@@ -100,37 +104,45 @@ int main(int argc, char** argv) {
         const Config config = ConfigLoader::LoadConfigOrThrow(configFile.empty() ? ConfigLoader::ConfigFile() : std::filesystem::path(configFile));
         ScratchFolder scratch;
 
-        std::vector<SimRunOptions> plan;
-        for (int i = 0; i < runs; ++i) {
-            SimRunOptions options;
-            options.seed = seed + static_cast<std::uint64_t>(i);
-            options.years = years;
-            options.bot = bot;
-            options.secondsPerDay = secondsPerDay;
-            options.research = research;
-            if (randomArea) {
-                std::mt19937_64 pick(options.seed);  // apart from the game's own draws
-                options.area = static_cast<AreaName>(pick() % static_cast<std::uint64_t>(EnumValue(AreaName::None)));
-            } else {
-                options.area = *fixedArea;
+        // One report per reward mode asked for: the same seeds, so the two differ by the mode alone.
+        const std::vector<std::string> modes =
+            rewards == "both" ? std::vector<std::string>{"default", "fair"} : std::vector<std::string>{rewards};
+        bool anyFailed = false;
+        for (const std::string& mode : modes) {
+            std::vector<SimRunOptions> plan;
+            for (int i = 0; i < runs; ++i) {
+                SimRunOptions options;
+                options.seed = seed + static_cast<std::uint64_t>(i);
+                options.years = years;
+                options.bot = bot;
+                options.secondsPerDay = secondsPerDay;
+                options.research = research;
+                options.fairRewards = mode == "fair";
+                if (randomArea) {
+                    std::mt19937_64 pick(options.seed);  // apart from the game's own draws
+                    options.area = static_cast<AreaName>(pick() % static_cast<std::uint64_t>(EnumValue(AreaName::None)));
+                } else {
+                    options.area = *fixedArea;
+                }
+                plan.push_back(std::move(options));
             }
-            plan.push_back(std::move(options));
+            int done = 0;
+            const std::vector<SimRunResult> results =
+                RunSimulations(config, plan, jobs, [&](std::size_t, const SimRunResult& r) {
+                    ++done;
+                    if (progress)
+                        std::fprintf(stderr, "run %d/%d seed %llu %s: assets %lld, prestige %d%s (%.0f ms)\n", done, runs,
+                                     static_cast<unsigned long long>(r.seed), std::string(EnumName(r.area)).c_str(),
+                                     static_cast<long long>(r.end.assets), r.prestige, r.failed ? ", FAILED" : "",
+                                     r.wallSeconds * 1000.0);
+                });
+            SimReportHeader header{bot, randomArea ? "random" : areaText, seed, runs, years, secondsPerDay};
+            header.rewards = mode;
+            const std::string report = json ? SimReportJson(header, results) : SimReportTable(header, results);
+            std::fputs(report.c_str(), stdout);
+            for (const SimRunResult& r : results) anyFailed = anyFailed || r.failed;
         }
-        int done = 0;
-        const std::vector<SimRunResult> results =
-            RunSimulations(config, plan, jobs, [&](std::size_t, const SimRunResult& r) {
-                ++done;
-                if (progress)
-                    std::fprintf(stderr, "run %d/%d seed %llu %s: assets %lld, prestige %d%s (%.0f ms)\n", done, runs,
-                                 static_cast<unsigned long long>(r.seed), std::string(EnumName(r.area)).c_str(),
-                                 static_cast<long long>(r.end.assets), r.prestige, r.failed ? ", FAILED" : "",
-                                 r.wallSeconds * 1000.0);
-            });
-        const SimReportHeader header{bot, randomArea ? "random" : areaText, seed, runs, years, secondsPerDay};
-        const std::string report = json ? SimReportJson(header, results) : SimReportTable(header, results);
-        std::fputs(report.c_str(), stdout);
-        for (const SimRunResult& r : results)
-            if (r.failed) return 3;  // a rule threw: the report above names it
+        if (anyFailed) return 3;  // a rule threw: the report above names it
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "veltrane-sim: %s\n", e.what());

@@ -1,0 +1,57 @@
+#include "trade/PriceBoard.h"
+
+#include "core/Error.h"
+#include "core/Log.h"
+#include "data/DataController.h"
+#include "data/ExtensionFunction.h"
+#include "data/RecordCodec.h"
+#include "platform/rules/Prefs.h"
+
+namespace PriceBoard {
+
+PriceBoardData Read() {
+    const std::string text = Prefs::GetText(Key);
+    if (text.empty()) return {};
+    try {
+        return RecordCodec::Decode<PriceBoardData>(text);
+    } catch (const PlainError& e) {
+        PrefsWriteGroup group;
+        const std::string aside = DataController::KeepAside(Key, text);
+        Prefs::SetSideText(Key, RecordCodec::Encode(PriceBoardData{}));
+        Log::Error("the price board could not be read ({}); its text is kept under \"{}\"", e.what(), aside);
+        return {};
+    }
+}
+
+void Write(const PriceBoardData& board) { Prefs::SetSideText(Key, RecordCodec::Encode(board)); }
+
+void Note(AreaName area, const OrderedDict<std::int32_t, Goods>& market, const Time& date) {
+    if (area == AreaName::None || market.empty()) return;
+    PriceBoardData board = Read();
+    auto& prices = board.Prices[area];
+    for (const auto& [id, listing] : market) prices[id] = PriceSeen{listing.Price, date};
+    Write(board);
+}
+
+void Clear() {
+    if (Prefs::HasKey(Key)) Write(PriceBoardData{});
+}
+
+std::optional<BestPlace> BestSale(const PriceBoardData& board, std::int32_t goodsId) {
+    std::optional<BestPlace> best;
+    for (const auto& [area, prices] : board.Prices) {
+        const PriceSeen* seen = prices.TryGet(goodsId);
+        if (seen && (!best || seen->Price > best->Seen.Price)) best = BestPlace{area, *seen};
+    }
+    return best;
+}
+
+std::string CardText(std::int32_t goodsId, AreaName here) {
+    const std::optional<BestPlace> best = BestSale(Read(), goodsId);
+    if (!best) return "行情：还没见过别处的价";
+    const std::string where = best->Area == here ? "本地" : ExtensionFunction::GetAreaTypeName(best->Area);
+    return "行情：" + where + "最高 ￥" + std::to_string(best->Seen.Price) + "（" + std::to_string(best->Seen.Date.Month) +
+           "月" + std::to_string(best->Seen.Date.Day) + "日）";
+}
+
+}  // namespace PriceBoard
