@@ -5,11 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "core/Error.h"
-#include "core/Log.h"
 #include "data/ConfigManager.h"
-#include "data/RecordCodec.h"
-#include "platform/rules/Prefs.h"
+#include "data/SideRecord.h"
 #include "platform/rules/PrefsStore.h"
 
 namespace FairRewards {
@@ -22,7 +19,7 @@ const RewardLimitConfig* LimitOf(std::string_view kind) {
     return it == limits.end() ? nullptr : &*it;
 }
 
-void Write(const FairRewardsData& data) { Prefs::SetSideText(Key, RecordCodec::Encode(data)); }
+void Write(const FairRewardsData& data) { SideRecord::Write(Key, data); }
 
 bool SameDay(const RewardClaims& c, const DateTime& now) {
     return c.Year == now.Year && c.Month == now.Month && c.Day == now.Day;
@@ -30,16 +27,7 @@ bool SameDay(const RewardClaims& c, const DateTime& now) {
 
 }  // namespace
 
-FairRewardsData Read() {
-    const std::string text = Prefs::GetText(Key);
-    if (text.empty()) return {};
-    try {
-        return RecordCodec::Decode<FairRewardsData>(text);
-    } catch (const PlainError& e) {
-        Log::Error("the fair-rewards record could not be read ({}); the run goes on in the default mode", e.what());
-        return {};
-    }
-}
+FairRewardsData Read() { return SideRecord::Read<FairRewardsData>(Key, "the fair-rewards record"); }
 
 bool NextRunFair() { return PrefsStore::Current().GetInt(NextKey, 0) == 1; }
 void SetNextRunFair(bool fair) { PrefsStore::Current().SetInt(NextKey, fair ? 1 : 0); }

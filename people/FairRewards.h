@@ -46,7 +46,7 @@ namespace FairRewards {
 inline constexpr std::string_view Key = "FairRewards";
 inline constexpr std::string_view NextKey = "FairRewardsNext";
 
-// The run's mode and claims (default mode when none is stored or its text cannot be read).
+// The run's mode and claims: the default mode when none is stored (an unreadable text is kept aside).
 FairRewardsData Read();
 // The options' choice for the next run.
 bool NextRunFair();

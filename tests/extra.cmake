@@ -38,6 +38,9 @@ foreach(bot idle trader investor)
   add_test(NAME sim.${bot} COMMAND veltrane-sim --runs 2 --years 1 --bot ${bot} --area random --seed 11)
   set_tests_properties(sim.${bot} PROPERTIES LABELS sim)
 endforeach()
+# The reward-claiming bot in both reward modes, the fair one refusing what its limits hold back.
+add_test(NAME sim.freebie-both-modes COMMAND veltrane-sim --runs 1 --years 1 --bot freebie --area random --seed 11 --rewards both)
+set_tests_properties(sim.freebie-both-modes PROPERTIES LABELS sim PASS_REGULAR_EXPRESSION "rewards default.*rewards fair")
 
 # The real window under a private X display, the pointer wandering and clicking, with this build (the
 # sanitizers in the test build). Only where Xvfb and xdotool are installed (scripts/deps.sh adds them).

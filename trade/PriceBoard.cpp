@@ -1,29 +1,14 @@
 #include "trade/PriceBoard.h"
 
-#include "core/Error.h"
-#include "core/Log.h"
-#include "data/DataController.h"
 #include "data/ExtensionFunction.h"
-#include "data/RecordCodec.h"
+#include "data/SideRecord.h"
 #include "platform/rules/Prefs.h"
 
 namespace PriceBoard {
 
-PriceBoardData Read() {
-    const std::string text = Prefs::GetText(Key);
-    if (text.empty()) return {};
-    try {
-        return RecordCodec::Decode<PriceBoardData>(text);
-    } catch (const PlainError& e) {
-        PrefsWriteGroup group;
-        const std::string aside = DataController::KeepAside(Key, text);
-        Prefs::SetSideText(Key, RecordCodec::Encode(PriceBoardData{}));
-        Log::Error("the price board could not be read ({}); its text is kept under \"{}\"", e.what(), aside);
-        return {};
-    }
-}
+PriceBoardData Read() { return SideRecord::Read<PriceBoardData>(Key, "the price board"); }
 
-void Write(const PriceBoardData& board) { Prefs::SetSideText(Key, RecordCodec::Encode(board)); }
+void Write(const PriceBoardData& board) { SideRecord::Write(Key, board); }
 
 void Note(AreaName area, const OrderedDict<std::int32_t, Goods>& market, const Time& date) {
     if (area == AreaName::None || market.empty()) return;
