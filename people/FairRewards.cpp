@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Algorithm.h"
 #include "data/ConfigManager.h"
 #include "data/SideRecord.h"
 #include "platform/rules/PrefsStore.h"
@@ -15,7 +16,7 @@ namespace {
 
 const RewardLimitConfig* LimitOf(std::string_view kind) {
     const auto& limits = ConfigManager::Instance().config.RewardLimitConfigs;
-    const auto it = std::ranges::find(limits, kind, &RewardLimitConfig::Kind);
+    const auto it = FindBy(limits, kind, &RewardLimitConfig::Kind);
     return it == limits.end() ? nullptr : &*it;
 }
 
@@ -40,7 +41,7 @@ std::string Refusal(std::string_view kind) {
     const FairRewardsData data = Read();
     if (!data.Fair) return {};
     const RewardLimitConfig* limit = LimitOf(kind);
-    const auto found = std::ranges::find(data.Claims, kind, &RewardClaims::Kind);
+    const auto found = FindBy(data.Claims, kind, &RewardClaims::Kind);
     if (!limit || found == data.Claims.end()) return {};
     const RewardClaims* claims = &*found;
     const DateTime now = DateTime::Now();
@@ -58,8 +59,12 @@ std::string Refusal(std::string_view kind) {
 void Claimed(std::string_view kind) {
     FairRewardsData data = Read();
     if (!data.Fair) return;
-    auto found = std::ranges::find(data.Claims, kind, &RewardClaims::Kind);
-    if (found == data.Claims.end()) found = data.Claims.insert(data.Claims.end(), RewardClaims{std::string(kind)});
+    auto found = FindBy(data.Claims, kind, &RewardClaims::Kind);
+    if (found == data.Claims.end()) {
+        RewardClaims first;
+        first.Kind = std::string(kind);
+        found = data.Claims.insert(data.Claims.end(), first);
+    }
     RewardClaims& claims = *found;
     const DateTime now = DateTime::Now();
     if (!SameDay(claims, now)) {

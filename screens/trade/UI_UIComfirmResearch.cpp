@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Algorithm.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "screens/main/FGUIManager.h"
@@ -17,7 +18,7 @@ void UI_UIComfirmResearch::Init(std::int32_t researchId) {
     m_c1->SetSelectedIndex(0);
     // What it costs and what the player has, so that the answer is not a guess.
     const auto& researches = ConfigManager::Instance().config.ReserchConfigs;
-    const auto research = std::ranges::find(researches, researchId, &ResearchConfig::Id);
+    const auto research = FindBy(researches, researchId, &ResearchConfig::Id);
     if (research != researches.end()) {  // an unknown one keeps the layout's words; paying refuses it
         const std::int32_t cost = research->CostTimeSand;
         const std::int32_t have = DataController::inst().getUserData().TimeSand;
