@@ -30,9 +30,9 @@ struct JourneyData {
 namespace Journey {
 inline constexpr std::string_view Key = "Journey";
 
-// The stored journey: empty when none was ever stored. A text that cannot be read is kept aside as
-// "Journey.broken-N" (the fare it stood for cannot be given back without it) and reads as no journey.
-std::optional<JourneyData> Read();
+// The stored journey: none under way when none was ever stored. A text that cannot be read is kept aside as
+// "Journey.broken-N" (the fare it stood for cannot be given back without it) and reads as none under way.
+JourneyData Read();
 // The journey's problem, or an empty text when it reads or is absent (records-check).
 std::string Problem();
 void Write(const JourneyData& journey);

@@ -47,19 +47,19 @@ JourneyData TransportManager::StoredJourney() const {
 }
 
 void TransportManager::LandUnfinishedJourney() {
-    const std::optional<JourneyData> journey = Journey::Read();
-    if (!journey || !journey->OnMoving) return;
+    const JourneyData journey = Journey::Read();
+    if (!journey.OnMoving) return;
     const SaveMoment moment;
     const auto areas = static_cast<std::int32_t>(ConfigManager::GetAllAreaConfig().size());
-    if (EnumValue(journey->Destination) < 0 || EnumValue(journey->Destination) >= areas) {
+    if (EnumValue(journey.Destination) < 0 || EnumValue(journey.Destination) >= areas) {
         Log::Error("the stored journey leads to area {}, which the configuration does not have; the player stays",
-                   EnumValue(journey->Destination));
+                   EnumValue(journey.Destination));
         Journey::Write(JourneyData{});
         return;
     }
     Log::Warn("the last game ended during a journey to {} with {} days left; the player arrives now",
-              EnumValue(journey->Destination), journey->DaysLeft);
-    DataController::inst().setArea(journey->Destination);
+              EnumValue(journey.Destination), journey.DaysLeft);
+    DataController::inst().setArea(journey.Destination);
     Journey::Write(JourneyData{});
     ChangeArea.Raise();
 }
