@@ -1,5 +1,7 @@
 #include "screens/main/UI_UIMain.h"
 
+#include "screens/main/UI_UINotice.h"
+
 #include <array>
 
 #include "business/ExtensionAnswer.h"
@@ -128,7 +130,7 @@ void UI_UIMain::Init() {
 
 void UI_UIMain::BindingAllComponents() {
     const UserData user = DataController::inst().getUserData();
-    m_n83->m_n20->SetText(NumberText::Cash(user.Cash));
+    ShowCash(user.Cash);
     m_n83->m_n22->SetText(NumberText::Grouped(user.Fame));
     m_n83->m_n23->SetText(NumberText::Grouped(user.TimeSand));
     m_n83->m_n28->onClick.Add([](EventContext&) { WindowRegistry::Game().Open("UI_UIADSCash"); });
@@ -245,10 +247,26 @@ void UI_UIMain::ShowChange(std::int64_t before, std::int64_t now, GRichTextField
     animation->Play();
 }
 
+void UI_UIMain::ShowCash(std::int64_t cash) {
+    GTextField* field = m_n83->m_n20;
+    // A debt (a newspaper's fine may take the cash below zero) reads as one: 欠 and the amount, in red.
+    if (!cashColor_) cashColor_ = field->GetColor();
+    if (cash < 0) {
+        field->SetText("欠 " + NumberText::Cash(-cash));
+        field->SetColor(Color{0xE0, 0x40, 0x30, 0xFF});
+    } else {
+        field->SetText(NumberText::Cash(cash));
+        field->SetColor(*cashColor_);
+    }
+}
+
 void UI_UIMain::ReflashInfo() {
     const UserData user = DataController::inst().getUserData();
     UI_UITop* top = m_n83;
-    top->m_n20->SetText(NumberText::Cash(user.Cash));
+    ShowCash(user.Cash);
+    if (user.Cash < 0 && LastCash >= 0)
+        UI_UINotice::Show("你欠下了 " + NumberText::Cash(-user.Cash) +
+                          " 元。还清之前，进货、出行、投资这些要花钱的事都做不了；卖货和各种收入会先用来还债。");
     top->m_n22->SetText(NumberText::Grouped(user.Fame));
     top->m_n23->SetText(NumberText::Grouped(user.TimeSand));
     if (user.Cash != LastCash) {

@@ -5,6 +5,7 @@
 // 9 home. The main screen names every page, sets up its calendar strip and calls the page's own set-up
 // through PageRegistry (screens/PageRegistry.h); the pages' windows are their areas' work.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "VeltranePackage/UI_UIMainBase.h"
@@ -50,6 +51,9 @@ public:
     [[nodiscard]] GComponent* Page(int index) const;
 
 private:
+    // The top bar's cash, a debt as one.
+    void ShowCash(std::int64_t cash);
+    std::optional<Color> cashColor_;  // the cash field's own colour, back once a debt is paid
     void OnPageChanged();
     // The bottom bar's tab of the page on show looks pressed.
     void MarkActiveTab();

@@ -249,6 +249,29 @@ TEST_F(MainScreenTest, TheNewsStripRunsItsLineAcrossAndStartsAgainWithoutALongEm
     EXPECT_LT(line->X(), before) << "and runs on with the clock";
 }
 
+// Cash below zero (a newspaper's fine is taken in full) reads as a debt, and the player is told once, as it
+// begins, what it blocks; paid back, the field is as before.
+TEST_F(MainScreenTest, ADebtShowsAsOneAndIsExplainedWhenItBegins) {
+    RunUnderWay();
+    UI_UIMain* main = BuildMain();
+    GTextField* cash = main->m_n83->m_n20;
+    const Color plain = cash->GetColor();
+    data().setCash(-4658);
+    UIEventCenter::Instance().ReflashUserResource.Raise();
+    EXPECT_EQ(cash->Text(), "欠 4,658");
+    EXPECT_NE(cash->GetColor().r, plain.r);
+    EXPECT_NE(NoticeText().find("你欠下了 4,658 元"), std::string::npos) << NoticeText();
+    Screen("m_UI_UINotice")->As<UI_UINotice>()->RemoveUI();
+
+    data().setCash(-5000);  // deeper in: no second notice
+    UIEventCenter::Instance().ReflashUserResource.Raise();
+    EXPECT_EQ(Screen("m_UI_UINotice"), nullptr);
+    data().setCash(200);
+    UIEventCenter::Instance().ReflashUserResource.Raise();
+    EXPECT_EQ(cash->Text(), "200");
+    EXPECT_EQ(cash->GetColor().r, plain.r);
+}
+
 TEST_F(MainScreenTest, PowerShowsItsFullLookFromThirty) {
     RunUnderWay();
     UI_UIMain* main = BuildMain();
