@@ -1,5 +1,6 @@
 #include "game/StartActions.h"
 
+#include "core/Time.h"
 #include "core/Utf8.h"
 #include "data/TimeController.h"
 #include "data/UIEventCenter.h"
@@ -7,6 +8,7 @@
 #include "data/DateTime.h"
 #include "data/SaveMoment.h"
 #include "people/FairRewards.h"
+#include "people/GuideManager.h"
 #include "platform/rules/adController.h"
 #include "platform/rules/umengController.h"
 
@@ -59,4 +61,24 @@ ActionResult StartActions::SetPlayerName(std::string_view typed) {
     if (name.empty()) return ActionResult::Refuse(NoName);
     DataController::inst().setName(name);
     return ActionResult::Ok();
+}
+
+// A run entered while the shop guide is unfinished. The guide runs only on the first launch's way in
+// (after the opening story) and never picks up again in a later session, so a run that has got past its
+// first day is kept as it stands and the guide counts as passed: starting it again from scratch would
+// lose its months of play at this entry and at every later one. A run that never got past its first day
+// starts again from a fresh player record, which keeps the time sand of the runs already settled.
+void StartActions::SettleUnfinishedShopGuide() {
+    auto& guides = GuideManager::Instance();
+    if (guides.HasFinish(GuideType::Shop)) return;
+    auto& data = DataController::inst();
+    const UserData user = data.getUserData();
+    if (user.CurrentArea != AreaName::None && Time::SubDay(Time::StartTime(), user.CurrentTime) > 0) {
+        guides.Data->GuideDicData[GuideType::Shop].HasFinish = true;
+        guides.SaveData();
+        return;
+    }
+    UserData fresh = DataController::NewUserData();
+    fresh.TimeSand = user.TimeSand;
+    data.setUserData(fresh, "a new run");
 }

@@ -26,4 +26,8 @@ ActionResult StartNewRun();
 ActionResult PickBirthArea(AreaName area);
 // The birth map's confirm button: refused with "请选择出生地" while no area is picked.
 ActionResult ConfirmBirthArea();
+// The main screen's set-up, before it reads the player: a shop guide left unfinished either counts as
+// passed (the run is past its first day, so the guide can never be finished in it) or, on the run's first
+// day, the run starts again from scratch (its time sand kept) so that the guide can run from its start.
+void SettleUnfinishedShopGuide();
 }  // namespace StartActions

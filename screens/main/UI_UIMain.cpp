@@ -6,6 +6,7 @@
 
 #include "business/ExtensionAnswer.h"
 #include "business/ProjectManager.h"
+#include "game/StartActions.h"
 #include "core/Time.h"
 #include "business/QuarterReportManager.h"
 #include "business/StaffManager.h"
@@ -70,26 +71,6 @@ void InitCalendar(GComponent* calendar, const char* name) {
     if (auto* c2 = dynamic_cast<UI_UICalendar02*>(calendar)) c2->Init();
 }
 
-// A run entered while the shop guide is unfinished. The guide runs only on the first launch's way in
-// (after the opening story) and never picks up again in a later session, so a run that has got past its
-// first day is kept as it stands and the guide counts as passed: starting it again from scratch would
-// lose its months of play at this entry and at every later one. A run that never got past its first day
-// starts again from a fresh player record, which keeps the time sand of the runs already settled.
-void SettleUnfinishedShopGuide() {
-    auto& guides = GuideManager::Instance();
-    if (guides.HasFinish(GuideType::Shop)) return;
-    auto& data = DataController::inst();
-    const UserData user = data.getUserData();
-    if (user.CurrentArea != AreaName::None && Time::SubDay(Time::StartTime(), user.CurrentTime) > 0) {
-        guides.Data->GuideDicData[GuideType::Shop].HasFinish = true;
-        guides.SaveData();
-        return;
-    }
-    UserData fresh = DataController::NewUserData();
-    fresh.TimeSand = user.TimeSand;
-    data.setUserData(fresh, "a new run");
-}
-
 }  // namespace
 
 UI_UIMain* UI_UIMain::Find() { return dynamic_cast<UI_UIMain*>(FGUIManager::GetUIObj(ScreenName)); }
@@ -118,7 +99,7 @@ GComponent* UI_UIMain::Page(int index) const {
 
 void UI_UIMain::Init() {
     auto& data = DataController::inst();
-    SettleUnfinishedShopGuide();
+    StartActions::SettleUnfinishedShopGuide();
     const UserData user = data.getUserData();
     LastCash = user.Cash;
     LastFame = user.Fame;
