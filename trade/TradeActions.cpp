@@ -21,19 +21,28 @@ namespace {
 constexpr std::int32_t DoubleSaleAfterSellOuts = 5;
 }  // namespace
 
-ActionResult BuyGoods(std::int32_t GoodsId, std::int32_t Num) {
-    const SaveMoment moment;
-    auto& shop = ShopManager::Instance();
-    const Goods* listing = shop.GetListing(GoodsId);
+namespace {
+// What the cash pays for at the goods' buying price; nothing at a unit price of 0, as the window has it.
+std::int64_t Affordable(std::int32_t GoodsId) {
+    const std::int64_t unit = ShopManager::Instance().GetBuyPrice(GoodsId);
+    return unit > 0 ? DataController::inst().getUserData().Cash / unit : 0;
+}
+}  // namespace
+
+ActionResult CanBuyGoods(std::int32_t GoodsId, std::int32_t Num) {
+    const Goods* listing = ShopManager::Instance().GetListing(GoodsId);
     if (!listing) return ActionResult::Refuse(NotInMarket);
     if (Num <= 0) return ActionResult::Refuse(NothingToBuy);
-    // The buy window's slider goes up to what the cash pays for and the stock holds; nothing is
-    // affordable at a unit price of 0, as the window has it.
-    const std::int64_t unit = shop.GetBuyPrice(GoodsId);
-    const std::int64_t affordable = unit > 0 ? DataController::inst().getUserData().Cash / unit : 0;
-    if (Num > affordable) return ActionResult::Refuse(NoticeText::InsufficientBalance);
+    // The buy window's slider goes up to what the cash pays for and the stock holds.
+    if (Num > Affordable(GoodsId)) return ActionResult::Refuse(NoticeText::InsufficientBalance);
     if (Num > listing->Num) return ActionResult::Refuse(NotEnoughStock);
-    shop.BuyGoods(GoodsId, Num);
+    return ActionResult::Ok();
+}
+
+ActionResult BuyGoods(std::int32_t GoodsId, std::int32_t Num) {
+    const SaveMoment moment;
+    if (ActionResult check = CanBuyGoods(GoodsId, Num); !check) return check;
+    ShopManager::Instance().BuyGoods(GoodsId, Num);
     UIEventCenter::Instance().ReflashUserResource.Raise();
     UIEventCenter::Instance().ReflashShop.Raise();
     return ActionResult::Ok();
@@ -45,12 +54,9 @@ void NoteMarketSeen() {
 }
 
 std::int32_t MaxBuyNum(std::int32_t GoodsId) {
-    auto& shop = ShopManager::Instance();
-    const Goods* listing = shop.GetListing(GoodsId);
-    const std::int64_t unit = listing ? shop.GetBuyPrice(GoodsId) : 0;
-    if (unit <= 0) return 0;
-    const std::int64_t affordable = DataController::inst().getUserData().Cash / unit;
-    return static_cast<std::int32_t>(std::max<std::int64_t>(0, std::min<std::int64_t>(affordable, listing->Num)));
+    const Goods* listing = ShopManager::Instance().GetListing(GoodsId);
+    if (!listing) return 0;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(Affordable(GoodsId), 0, listing->Num));
 }
 
 ActionResult PutOnSale(std::int32_t GoodsId) {

@@ -25,10 +25,13 @@ inline constexpr const char* NotEnoughTimeSand = "时之砂不足";
 // ---- market ---------------------------------------------------------------------------------------------
 // Buys Num units of a goods the current market offers: at most its stock and what the cash pays for.
 ActionResult BuyGoods(std::int32_t GoodsId, std::int32_t Num);
+// BuyGoods' checks alone, changing nothing: whether the purchase would be made, or the notice that refuses it
+// (a window greys its button with it).
+[[nodiscard]] ActionResult CanBuyGoods(std::int32_t GoodsId, std::int32_t Num);
 // The player has the current market before them (the trade page): the price board notes its prices.
 void NoteMarketSeen();
-// The most units of a listed goods the buy window offers: what the cash pays for at the buy price, at most
-// the stock; 0 for a goods not listed and at a buy price of 0.
+// The most units of a listed goods the buy window offers, the most CanBuyGoods allows: what the cash pays for
+// at the buy price, at most the stock; 0 for a goods not listed and at a buy price of 0.
 [[nodiscard]] std::int32_t MaxBuyNum(std::int32_t GoodsId);
 // Moves a storeroom goods into the first empty sale slot.
 ActionResult PutOnSale(std::int32_t GoodsId);

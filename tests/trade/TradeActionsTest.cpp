@@ -45,6 +45,26 @@ TEST_F(Actions, BuyingStopsAtTheCashAndTheStock) {
     Refused(TradeActions::BuyGoods(3, 1), NoticeText::InsufficientBalance);
 }
 
+// The check-only form answers what the purchase would, changes nothing, and agrees with the buy window's
+// most (MaxBuyNum): every amount from 1 to the most is allowed, one more is not.
+TEST_F(Actions, TheBuyCheckAgreesWithThePurchaseAndTheWindowsMost) {
+    SetMarket({Goods{0, 100, 50, 3}, Goods{1, 30, 5, 4}, Goods{3, 0, 9, 6}});
+    SetCash(950);
+    struct Case {
+        std::int32_t goods, most;
+    };
+    for (const Case c : {Case{0, 9}, Case{1, 5}, Case{3, 0}, Case{7, 0}}) {
+        SCOPED_TRACE(c.goods);
+        EXPECT_EQ(TradeActions::MaxBuyNum(c.goods), c.most);
+        for (std::int32_t n : {0, 1, c.most, c.most + 1}) {
+            const ActionResult check = TradeActions::CanBuyGoods(c.goods, n);
+            EXPECT_EQ(check.ok, n >= 1 && n <= c.most) << n;
+            EXPECT_EQ(Cash(), 950) << "checking bought nothing";
+            if (!check.ok) Refused(TradeActions::BuyGoods(c.goods, n), check.notice);
+        }
+    }
+}
+
 TEST_F(Actions, PuttingOnSaleNeedsAFreeSlot) {
     SetMarket({Goods{0, 100, 50, 3}, Goods{1, 30, 5, 4}});
     ASSERT_TRUE(TradeActions::BuyGoods(0, 5));
