@@ -117,7 +117,8 @@ TEST_F(ActionMoment, ASettlementAndTheNextRunsStartAreEachOneTransactionAndTheOl
 }
 
 // Every player action opens its moment first, so that nothing it does can commit on its own. A new action
-// without one would commit its cash at once and its goods only with the next day.
+// without one would commit its cash at once and its goods only with the next day. An action's check-only
+// form (CanBuyGoods) changes nothing and opens none.
 TEST(ActionMoments, EveryPlayerActionOpensASaveMomentFirst) {
     const std::regex definition(R"(^ActionResult (\w+::)?(\w+)\(.*\{$)");
     for (const char* file : {"trade/TradeActions.cpp", "business/BusinessActions.cpp", "people/PeopleActions.cpp",
@@ -130,6 +131,7 @@ TEST(ActionMoments, EveryPlayerActionOpensASaveMomentFirst) {
             ++number;
             std::smatch match;
             if (!std::regex_match(line, match, definition)) continue;
+            if (match[2].str().rfind("Can", 0) == 0) continue;  // a check-only form changes nothing
             ++actions;
             std::string next;
             std::getline(in, next);
