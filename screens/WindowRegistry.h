@@ -7,11 +7,11 @@
 // RegisterPeopleWindows in screens/people/PeopleWindows.cpp, RegisterRewardWindows in
 // screens/rewards/RewardWindows.cpp) add one line
 //
-//     windows.Add("UI_UINewsPaper", [](const UIWindowArgs&) -> GComponent* {
-//         auto* w = UI_UINewsPaper::CreateInstance();
-//         w->Init();
-//         return w;
+//     windows.Add(UI_UINewsPaper::WindowClass, [](const UIWindowArgs&) -> GComponent* {
+//         return SetUpWindow(UI_UINewsPaper::CreateInstance(), [](UI_UINewsPaper& w) { w.Init(); });
 //     });
+//
+// (WindowClass, the class's own name, is emitted by the binding generator.)
 //
 // The builder creates the window and runs its set-up with the arguments in the order its Init takes
 // them (a bool as 0/1, an enumeration as its integer value); it does not show it. Give the window its

@@ -33,22 +33,22 @@ GComponent* Build(A... a) {
 
 void RegisterBusinessWindows(WindowRegistry& windows) {
     const std::pair<const char*, WindowRegistry::Builder> builders[] = {
-        {"UI_UIQuarterReport", [](const UIWindowArgs&) { return Build<UI_UIQuarterReport>(); }},
-        {"UI_UIPrestigeLevelUp", [](const UIWindowArgs& a) { return Build<UI_UIPrestigeLevelUp>(Arg(a, 0)); }},
-        {"UI_UISettleNotice", [](const UIWindowArgs& a) { return Build<UI_UISettleNotice>(Arg(a, 0)); }},
-        {"UI_UIExtendTime", [](const UIWindowArgs&) { return Build<UI_UIExtendTime>(); }},
-        {"UI_UISettlement", [](const UIWindowArgs& a) { return Build<UI_UISettlement>(Arg(a, 0)); }},
-        {"UI_UISuccessInverst", [](const UIWindowArgs&) { return Build<UI_UISuccessInverst>(); }},
+        {UI_UIQuarterReport::WindowClass, [](const UIWindowArgs&) { return Build<UI_UIQuarterReport>(); }},
+        {UI_UIPrestigeLevelUp::WindowClass, [](const UIWindowArgs& a) { return Build<UI_UIPrestigeLevelUp>(Arg(a, 0)); }},
+        {UI_UISettleNotice::WindowClass, [](const UIWindowArgs& a) { return Build<UI_UISettleNotice>(Arg(a, 0)); }},
+        {UI_UIExtendTime::WindowClass, [](const UIWindowArgs&) { return Build<UI_UIExtendTime>(); }},
+        {UI_UISettlement::WindowClass, [](const UIWindowArgs& a) { return Build<UI_UISettlement>(Arg(a, 0)); }},
+        {UI_UISuccessInverst::WindowClass, [](const UIWindowArgs&) { return Build<UI_UISuccessInverst>(); }},
         // Opened by other areas' buttons: the staff page, the places page, the main and start screens.
-        {"UI_UIStaffInfo",
+        {UI_UIStaffInfo::WindowClass,
          [](const UIWindowArgs& a) {
              return Build<UI_UIStaffInfo>(Arg(a, 0), static_cast<DistrubuteType>(Arg(a, 1)));
          }},
-        {"UI_UIContinuePayWages", [](const UIWindowArgs&) { return Build<UI_UIContinuePayWages>(); }},
-        {"UI_UIInviteStaff", [](const UIWindowArgs& a) { return Build<UI_UIInviteStaff>(static_cast<InviteType>(Arg(a, 0))); }},
-        {"UI_UIChoseStaff", [](const UIWindowArgs& a) { return Build<UI_UIChoseStaff>(static_cast<InviteType>(Arg(a, 0))); }},
-        {"UI_UIBusinesses", [](const UIWindowArgs&) { return Build<UI_UIBusinesses>(); }},
-        {"UI_UIAchievement", [](const UIWindowArgs&) { return Build<UI_UIAchievement>(); }},
+        {UI_UIContinuePayWages::WindowClass, [](const UIWindowArgs&) { return Build<UI_UIContinuePayWages>(); }},
+        {UI_UIInviteStaff::WindowClass, [](const UIWindowArgs& a) { return Build<UI_UIInviteStaff>(static_cast<InviteType>(Arg(a, 0))); }},
+        {UI_UIChoseStaff::WindowClass, [](const UIWindowArgs& a) { return Build<UI_UIChoseStaff>(static_cast<InviteType>(Arg(a, 0))); }},
+        {UI_UIBusinesses::WindowClass, [](const UIWindowArgs&) { return Build<UI_UIBusinesses>(); }},
+        {UI_UIAchievement::WindowClass, [](const UIWindowArgs&) { return Build<UI_UIAchievement>(); }},
     };
     for (const auto& [windowClass, builder] : builders) windows.Add(windowClass, builder);
 }

@@ -22,10 +22,10 @@ void AddSimple(WindowRegistry& windows, const char* windowClass, const char* scr
 }  // namespace
 
 void RegisterMainWindows(WindowRegistry& windows) {
-    AddSimple<UI_UIStart>(windows, "UI_UIStart", UI_UIStart::ScreenName);
-    AddSimple<UI_UICreateName>(windows, "UI_UICreateName", UI_UICreateName::ScreenName);
-    AddSimple<UI_UITouXiang>(windows, "UI_UITouXiang", UI_UITouXiang::ScreenName);
-    AddSimple<UI_UISystemOptions>(windows, "UI_UISystemOptions", UI_UISystemOptions::ScreenName);
-    AddSimple<UI_UIEndStory>(windows, "UI_UIEndStory", UI_UIEndStory::ScreenName);
-    AddSimple<UI_UIEndQuickStory>(windows, "UI_UIEndQuickStory", UI_UIEndQuickStory::ScreenName);
+    AddSimple<UI_UIStart>(windows, UI_UIStart::WindowClass, UI_UIStart::ScreenName);
+    AddSimple<UI_UICreateName>(windows, UI_UICreateName::WindowClass, UI_UICreateName::ScreenName);
+    AddSimple<UI_UITouXiang>(windows, UI_UITouXiang::WindowClass, UI_UITouXiang::ScreenName);
+    AddSimple<UI_UISystemOptions>(windows, UI_UISystemOptions::WindowClass, UI_UISystemOptions::ScreenName);
+    AddSimple<UI_UIEndStory>(windows, UI_UIEndStory::WindowClass, UI_UIEndStory::ScreenName);
+    AddSimple<UI_UIEndQuickStory>(windows, UI_UIEndQuickStory::WindowClass, UI_UIEndQuickStory::ScreenName);
 }

@@ -48,25 +48,25 @@ using Builder = std::function<std::shared_ptr<UIWindow>(const UIWindowArgs&)>;
 
 const std::map<std::string, Builder, std::less<>>& Builders() {
     static const std::map<std::string, Builder, std::less<>> builders{
-        {"UI_UINewsPaper", Plain<UI_UINewsPaper>},
-        {"UI_UIGetFreeFriend", Plain<UI_UIGetFreeFriend>},
-        {"UI_UIRumor", Plain<UI_UIRumor>},
-        {"UI_UIActions", Plain<UI_UIActions>},
-        {"UI_UIGetNewFriends", ForPerson<UI_UIGetNewFriends>},
-        {"UI_UIPeopleInteractive",
+        {UI_UINewsPaper::WindowClass, Plain<UI_UINewsPaper>},
+        {UI_UIGetFreeFriend::WindowClass, Plain<UI_UIGetFreeFriend>},
+        {UI_UIRumor::WindowClass, Plain<UI_UIRumor>},
+        {UI_UIActions::WindowClass, Plain<UI_UIActions>},
+        {UI_UIGetNewFriends::WindowClass, ForPerson<UI_UIGetNewFriends>},
+        {UI_UIPeopleInteractive::WindowClass,
          [](const UIWindowArgs& args) -> std::shared_ptr<UIWindow> {
              // Only a friend has a window; the id of anybody else opens nothing.
              if (!FriendManager::Instance().IsLoaded() || !FriendManager::Instance().IsInFrendList(Arg(args, 0)))
                  return nullptr;
              return ForPerson<UI_UIPeopleInteractive>(args);
          }},
-        {"UI_UIGuideShop", Guide<UI_UIGuideShop>},
-        {"UI_UIGuideProject", Guide<UI_UIGuideProject>},
-        {"UI_UIGuideCompany", Guide<UI_UIGuideCompany>},
-        {"UI_UIGuideInvite", Guide<UI_UIGuideInvite>},
-        {"UI_UIGuideDistrubute", Guide<UI_UIGuideDistrubute>},
-        {"UI_UIGuideFriend", Guide<UI_UIGuideFriend>},
-        {"UI_UIGuideResearch", Guide<UI_UIGuideResearch>},
+        {UI_UIGuideShop::WindowClass, Guide<UI_UIGuideShop>},
+        {UI_UIGuideProject::WindowClass, Guide<UI_UIGuideProject>},
+        {UI_UIGuideCompany::WindowClass, Guide<UI_UIGuideCompany>},
+        {UI_UIGuideInvite::WindowClass, Guide<UI_UIGuideInvite>},
+        {UI_UIGuideDistrubute::WindowClass, Guide<UI_UIGuideDistrubute>},
+        {UI_UIGuideFriend::WindowClass, Guide<UI_UIGuideFriend>},
+        {UI_UIGuideResearch::WindowClass, Guide<UI_UIGuideResearch>},
     };
     return builders;
 }

@@ -28,14 +28,14 @@ GComponent* Build(A... a) {
 
 void RegisterRewardWindows(WindowRegistry& windows) {
     const std::pair<const char*, WindowRegistry::Builder> builders[] = {
-        {"UI_UIADSCash", [](const UIWindowArgs&) { return Build<UI_UIADSCash>(); }},
-        {"UI_UIADSTimeSand", [](const UIWindowArgs& a) { return Build<UI_UIADSTimeSand>(Arg(a, 0)); }},
-        {"UI_UIADSPower", [](const UIWindowArgs&) { return Build<UI_UIADSPower>(); }},
-        {"UI_UIADSItem", [](const UIWindowArgs&) { return Build<UI_UIADSItem>(); }},
-        {"UI_UIADSGetItem", [](const UIWindowArgs& a) { return Build<UI_UIADSGetItem>(Arg(a, 0)); }},
-        {"UI_UIADSSellPrice", [](const UIWindowArgs&) { return Build<UI_UIADSSellPrice>(); }},
-        {"UI_UIADSTimeSpeedUp", [](const UIWindowArgs&) { return Build<UI_UIADSTimeSpeedUp>(); }},
-        {"UI_UIADSUnlockStruggleBuff", [](const UIWindowArgs&) { return Build<UI_UIADSUnlockStruggleBuff>(); }},
+        {UI_UIADSCash::WindowClass, [](const UIWindowArgs&) { return Build<UI_UIADSCash>(); }},
+        {UI_UIADSTimeSand::WindowClass, [](const UIWindowArgs& a) { return Build<UI_UIADSTimeSand>(Arg(a, 0)); }},
+        {UI_UIADSPower::WindowClass, [](const UIWindowArgs&) { return Build<UI_UIADSPower>(); }},
+        {UI_UIADSItem::WindowClass, [](const UIWindowArgs&) { return Build<UI_UIADSItem>(); }},
+        {UI_UIADSGetItem::WindowClass, [](const UIWindowArgs& a) { return Build<UI_UIADSGetItem>(Arg(a, 0)); }},
+        {UI_UIADSSellPrice::WindowClass, [](const UIWindowArgs&) { return Build<UI_UIADSSellPrice>(); }},
+        {UI_UIADSTimeSpeedUp::WindowClass, [](const UIWindowArgs&) { return Build<UI_UIADSTimeSpeedUp>(); }},
+        {UI_UIADSUnlockStruggleBuff::WindowClass, [](const UIWindowArgs&) { return Build<UI_UIADSUnlockStruggleBuff>(); }},
     };
     for (const auto& [windowClass, builder] : builders) windows.Add(windowClass, builder);
 }

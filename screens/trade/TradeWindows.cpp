@@ -44,20 +44,20 @@ GComponent* WithId(const UIWindowArgs& args) {
 }  // namespace
 
 void RegisterTradeWindows(WindowRegistry& windows) {
-    windows.Add("UI_UIUnlockItem", WithId<UI_UIUnlockItem>);
-    windows.Add("UI_UIUnlockResearch", WithId<UI_UIUnlockResearch>);
-    windows.Add("UI_UIReappearItemOrResearch", [](const UIWindowArgs& args) -> GComponent* {
+    windows.Add(UI_UIUnlockItem::WindowClass, WithId<UI_UIUnlockItem>);
+    windows.Add(UI_UIUnlockResearch::WindowClass, WithId<UI_UIUnlockResearch>);
+    windows.Add(UI_UIReappearItemOrResearch::WindowClass, [](const UIWindowArgs& args) -> GComponent* {
         return SetUpWindow(Named<UI_UIReappearItemOrResearch>(),
                            [&](auto& w) { w.Init(Arg(args, 0), Arg(args, 1, 1) != 0); });
     });
-    windows.Add("UI_UIExchangeBuy", WithId<UI_UIExchangeBuy>);
-    windows.Add("UI_UINeedOnSaleExchange", [](const UIWindowArgs& args) -> GComponent* {
+    windows.Add(UI_UIExchangeBuy::WindowClass, WithId<UI_UIExchangeBuy>);
+    windows.Add(UI_UINeedOnSaleExchange::WindowClass, [](const UIWindowArgs& args) -> GComponent* {
         return SetUpWindow(Named<UI_UINeedOnSaleExchange>(), [&](auto& w) { w.Init(Arg(args, 0, -1)); });
     });
-    windows.Add("UI_UISellItem", WithId<UI_UISellItem>);
-    windows.Add("UI_UISaleOrNot", WithId<UI_UISaleOrNot>);
-    windows.Add("UI_UIOnTransport", WithId<UI_UIOnTransport>);
-    windows.Add("UI_UIComfirmResearch", WithId<UI_UIComfirmResearch>);
-    windows.Add("UI_UIResearch", Plain<UI_UIResearch>);
-    windows.Add("UI_UIResearch2", Plain<UI_UIResearch2>);
+    windows.Add(UI_UISellItem::WindowClass, WithId<UI_UISellItem>);
+    windows.Add(UI_UISaleOrNot::WindowClass, WithId<UI_UISaleOrNot>);
+    windows.Add(UI_UIOnTransport::WindowClass, WithId<UI_UIOnTransport>);
+    windows.Add(UI_UIComfirmResearch::WindowClass, WithId<UI_UIComfirmResearch>);
+    windows.Add(UI_UIResearch::WindowClass, Plain<UI_UIResearch>);
+    windows.Add(UI_UIResearch2::WindowClass, Plain<UI_UIResearch2>);
 }

@@ -127,7 +127,8 @@ struct Gen {
             o << "class " << cls << "Base : public " << from << " {\npublic:\n";
             o << "    static constexpr const char* URL = \"" << c.Url() << "\";\n";
             o << "    static constexpr const char* PackageName = \"" << pkg.name << "\";\n";
-            o << "    static constexpr const char* ComponentName = \"" << c.name << "\";\n\n";
+            o << "    static constexpr const char* ComponentName = \"" << c.name << "\";\n";
+            o << "    static constexpr const char* WindowClass = \"" << cls << "\";\n\n";
             o << "    static " << cls << "* CreateInstance();\n};\n" << Close();
             return o.str();
         }
@@ -141,7 +142,9 @@ struct Gen {
         o << "class " << cls << "Base : public " << base << " {\npublic:\n";
         o << "    static constexpr const char* URL = \"" << c.Url() << "\";\n";
         o << "    static constexpr const char* PackageName = \"" << pkg.name << "\";\n";
-        o << "    static constexpr const char* ComponentName = \"" << c.name << "\";\n\n";
+        o << "    static constexpr const char* ComponentName = \"" << c.name << "\";\n";
+        // The hand-written class's name, by which the rules and the window table ask for the window.
+        o << "    static constexpr const char* WindowClass = \"" << cls << "\";\n\n";
         for (const auto& k : c.controllers) o << "    Controller* m_" << k.name << " = nullptr;\n";
         for (const auto& ch : c.children)
             o << "    " << (ch.kind == "component" ? pkg.Find(ch.src)->ClassName() : ChildClass(ch.kind)) << "* m_" << ch.name << " = nullptr;\n";
