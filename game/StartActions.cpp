@@ -1,9 +1,11 @@
 #include "game/StartActions.h"
 
 #include "core/Time.h"
+#include "core/NoticeText.h"
 #include "core/Utf8.h"
 #include "data/TimeController.h"
 #include "data/UIEventCenter.h"
+#include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "data/DateTime.h"
 #include "data/SaveMoment.h"
@@ -61,6 +63,24 @@ ActionResult StartActions::SetPlayerName(std::string_view typed) {
     if (name.empty()) return ActionResult::Refuse(NoName);
     DataController::inst().setName(name);
     return ActionResult::Ok();
+}
+
+ActionResult StartActions::SetPlayerPortrait(std::int32_t index) {
+    const SaveMoment moment;
+    if (index < 0 || index >= ConfigManager::GetHeadProtaritNum()) return ActionResult::Refuse(NoticeText::SelectHeadPortarit);
+    DataController::inst().setHeadProtrait(ConfigManager::GetHeadPortraitPath(index));
+    UIEventCenter::Instance().ReflashPersonalInfo.Raise();
+    return ActionResult::Ok();
+}
+
+void StartActions::GivePlayerCard(bool keepChosen) {
+    const SaveMoment moment;
+    auto& data = DataController::inst();
+    const UserData user = data.getUserData();
+    if (!keepChosen || !user.Name || user.Name->empty()) data.setName(ConfigManager::GetRandomName());
+    if ((!keepChosen || !user.HeadProtarit || user.HeadProtarit->empty()) && ConfigManager::GetHeadProtaritNum() > 0)
+        data.setHeadProtrait(ConfigManager::GetHeadPortraitPath(0));
+    UIEventCenter::Instance().ReflashPersonalInfo.Raise();
 }
 
 // A run entered while the shop guide is unfinished. The guide runs only on the first launch's way in

@@ -2,6 +2,7 @@
 // The start of a run as the player makes it: the start screen's start button, then the choice of a birth
 // area as the birth map offers it (tapping an area makes it the player's area; confirming makes it the
 // birth area and starts the clock). The start screen, the command line and the simulator call these.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ std::string CleanName(std::string_view typed);
 // The create-name window's confirm and `veltrane-cli player --name`: keeps the cleaned name; refused with
 // "请输入名字" when nothing is left of it.
 ActionResult SetPlayerName(std::string_view typed);
+// The portrait window's confirm and `veltrane-cli player --portrait`: the index-th portrait offered (from 0);
+// refused with "请选择头像" for none of them.
+ActionResult SetPlayerPortrait(std::int32_t index);
+// The player card the opening story gives (a drawn name, the first portrait): over what the player has
+// (the story's way in), or only where nothing was chosen yet (`keepChosen`, a run the command line starts).
+void GivePlayerCard(bool keepChosen);
 // The start screen's start button: the interstitial advertisement, the start count (the analytics event
 // "Opening_number") and the run's real start, the device's local date-time now, in the settlement record.
 // The screen then enters the main screen.

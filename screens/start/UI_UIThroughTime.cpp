@@ -1,5 +1,7 @@
 #include "screens/start/UI_UIThroughTime.h"
 
+#include "game/StartActions.h"
+
 #include "core/Scheduler.h"
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
@@ -18,10 +20,7 @@ void UI_UIThroughTime::Init() {
         main->ShowUI();
         main->BindingAllComponents();
         through->RemoveUI();
-        auto& data = DataController::inst();
-        data.setName(ConfigManager::GetRandomName());
-        data.setHeadProtrait(ConfigManager::GetHeadPortraitPath(0));
-        UIEventCenter::Instance().ReflashPersonalInfo.Raise();
+        StartActions::GivePlayerCard(false);
         GuideManager::Instance().StartGuide(GuideType::Shop);
     });
 }

@@ -1,5 +1,7 @@
 #include "screens/start/UI_UITouXiang.h"
 
+#include "game/StartActions.h"
+
 #include "core/NoticeText.h"
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
@@ -34,18 +36,14 @@ void UI_UITouXiang::ReadHeadPortrait(int index, GObject* obj) {
 }
 
 void UI_UITouXiang::Confirm() {
-    bool stored = false;
+    std::int32_t chosen = -1;
     for (int i = 0; i < m_n91->NumItems(); ++i) {
         auto* item = dynamic_cast<UI_TouXiangKuangItem*>(m_n91->GetChildAt(i));
-        if (item && item->m_c1->SelectedIndex() == 1) {
-            DataController::inst().setHeadProtrait(ConfigManager::GetHeadPortraitPath(i));
-            stored = true;
-        }
+        if (item && item->m_c1->SelectedIndex() == 1) chosen = i;
     }
-    if (!stored) {
-        UI_UINotice::Show(NoticeText::SelectHeadPortarit, false);
+    if (const auto r = StartActions::SetPlayerPortrait(chosen); !r) {
+        UI_UINotice::Show(r.notice, false);
         return;
     }
-    UIEventCenter::Instance().ReflashPersonalInfo.Raise();
     RemoveUI();
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/DeviceClock.h"
+#include "core/NoticeText.h"
 #include "core/Paths.h"
 #include "core/Singleton.h"
 #include "data/TimeController.h"
@@ -114,5 +115,28 @@ TEST_F(StartActionsTest, ANameIsKeptWithoutControlCharactersAndAtTheWindowsLengt
     std::ifstream layout(VELTRANE_SOURCE_DIR "/assets/ui/VeltranePackage/UICreateName.xml");
     const std::string xml{std::istreambuf_iterator<char>(layout), {}};
     EXPECT_NE(xml.find("maxLength=\"" + std::to_string(StartActions::MaxNameLength) + "\""), std::string::npos);
+}
+
+// The portrait window and `player --portrait` choose through one action: one of the portraits offered, or a
+// refusal that keeps the card; the opening story's card replaces a chosen one, the command line's keeps it.
+TEST_F(StartActionsTest, APortraitIsOneOfThoseOfferedAndTheStorysCardKeepsWhatTheCommandLineChose) {
+    Singletons::ResetAll();  // the shipped configuration, whose portraits the window offers
+    GameSetup::Install();
+    ConfigManager::UseConfigFile(VELTRANE_SOURCE_DIR "/assets/config/Config.json");
+    DataController::inst().Start();
+    const std::int32_t offered = ConfigManager::GetHeadProtaritNum();
+    ASSERT_GT(offered, 1);
+    ASSERT_TRUE(StartActions::SetPlayerPortrait(1));
+    for (std::int32_t wrong : {-1, offered}) {
+        EXPECT_EQ(StartActions::SetPlayerPortrait(wrong).notice, NoticeText::SelectHeadPortarit) << wrong;
+        EXPECT_EQ(DataController::inst().getUserData().HeadProtarit, ConfigManager::GetHeadPortraitPath(1));
+    }
+    ASSERT_TRUE(StartActions::SetPlayerName("原名"));
+    StartActions::GivePlayerCard(true);
+    EXPECT_EQ(DataController::inst().getUserData().Name, "原名");
+    EXPECT_EQ(DataController::inst().getUserData().HeadProtarit, ConfigManager::GetHeadPortraitPath(1));
+    StartActions::GivePlayerCard(false);
+    EXPECT_EQ(DataController::inst().getUserData().HeadProtarit, ConfigManager::GetHeadPortraitPath(0));
+    EXPECT_FALSE(DataController::inst().getUserData().Name.value_or("").empty());
 }
 }  // namespace

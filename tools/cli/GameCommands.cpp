@@ -80,11 +80,7 @@ void MarkUnshownTutorialsDone() {
     guide.FinishOpeningStory();  // loads the guide record
     guide.Data->GuideDicData[GuideType::Shop].HasFinish = true;
     guide.SaveData();
-    auto& data = DataController::inst();
-    const UserData user = data.getUserData();
-    if (!user.Name || user.Name->empty()) data.setName(ConfigManager::GetRandomName());
-    if ((!user.HeadProtarit || user.HeadProtarit->empty()) && ConfigManager::GetHeadProtaritNum() > 0)
-        data.setHeadProtrait(ConfigManager::GetHeadPortraitPath(0));
+    StartActions::GivePlayerCard(true);
 }
 
 // ---- what a day brought ---------------------------------------------------------------------------------------
@@ -403,7 +399,7 @@ int Player(const Cli& cli, const std::string& name, int portrait) {
     if (portrait != 0) {
         if (portrait < 1 || portrait > portraits)
             throw CliOut::UsageError(fmt::format("头像是 1 到 {} 的编号", portraits));
-        data.setHeadProtrait(ConfigManager::GetHeadPortraitPath(portrait - 1));
+        if (const auto r = StartActions::SetPlayerPortrait(portrait - 1); !r) return Cli::Refuse(r);
     }
     const UserData user = data.getUserData();
     std::int32_t shown = 0;
