@@ -8,7 +8,6 @@
 #include <fstream>
 #include <map>
 #include <ostream>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "core/Log.h"
+#include "core/Random.h"
 #include "data/DataController.h"
 #include "data/RecordCodec.h"
 #include "data/TimeController.h"
@@ -312,8 +312,8 @@ private:
         return false;
     }
 
-    double Uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
-    std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
+    double Uniform(double a, double b) { return rng_.Between(a, b); }
+    std::size_t Pick(std::size_t n) { return static_cast<std::size_t>(rng_.Below(n)); }
     bool Chance(double p) { return Uniform(0, 1) < p; }
 
     void Tap(GObject* o) {
@@ -524,7 +524,7 @@ private:
     ScriptRunner& runner_;
     const ExploreOptions& o_;
     std::ostream& out_;
-    std::mt19937_64 rng_;
+    RandomStream rng_;  // the walk's own draws, the same on every platform
     long step_ = 0, taps_ = 0, days_ = 0;
     std::string last_ = "the start";
     std::size_t errors_ = 0, repairs_ = 0;

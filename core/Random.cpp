@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <random>
 
 #include "core/Error.h"
 
@@ -22,34 +21,18 @@ Wide Multiply(std::uint64_t a, std::uint64_t b) {
     return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | (ll & 0xffffffffu)};
 }
 
-// The draws are written out here rather than left to <random>'s distributions, whose algorithms each
-// standard library chooses for itself: with them a seed played another game in the browser build. These
-// are the algorithms the desktop build has always used (GCC's library), so existing seeds keep their runs:
-// a whole number by Lemire's multiply-and-reject on the engine's 64 bits, a real as one 64-bit draw over 2^64.
 class SeededSource final : public RandomSource {
 public:
-    explicit SeededSource(std::uint64_t seed) : engine_(seed) {}
+    explicit SeededSource(std::uint64_t seed) : stream_(seed) {}
     int NextInt(int a, int b) override {
         // b > a, so the count fits 32 bits and is at least 1; the arithmetic wraps as unsigned on purpose
         const std::uint64_t count = static_cast<std::uint64_t>(b) - static_cast<std::uint64_t>(a);
-        Wide product = Multiply(engine_(), count);
-        if (product.low < count) {
-            const std::uint64_t threshold = (0 - count) % count;
-            while (product.low < threshold) product = Multiply(engine_(), count);
-        }
-        return static_cast<int>(product.high + static_cast<std::uint64_t>(a));
+        return static_cast<int>(stream_.Below(count) + static_cast<std::uint64_t>(a));
     }
-    float NextFloat(float a, float b) override {
-        return a + static_cast<float>(Canonical()) * (b - a);
-    }
+    float NextFloat(float a, float b) override { return a + static_cast<float>(stream_.Canonical()) * (b - a); }
 
 private:
-    // A real in [0, 1): the draw's nearest double over 2^64, kept below 1 when it rounds up to it.
-    double Canonical() {
-        const double r = static_cast<double>(engine_()) / 18446744073709551616.0;
-        return r < 1.0 ? r : std::nextafter(1.0, 0.0);
-    }
-    std::mt19937_64 engine_;
+    RandomStream stream_;
 };
 
 class ScriptedSource final : public RandomSource {
@@ -86,6 +69,25 @@ std::unique_ptr<RandomSource>& Source() {
 std::uint64_t g_draws = 0;
 
 }  // namespace
+
+// The draws are written out here rather than left to <random>'s distributions, whose algorithms each
+// standard library chooses for itself: with them a seed played another game in the browser build. These
+// are the algorithms the desktop build has always used (GCC's library), so existing seeds keep their runs:
+// a whole number by Lemire's multiply-and-reject on the engine's 64 bits, a real as one 64-bit draw over 2^64.
+std::uint64_t RandomStream::Below(std::uint64_t count) {
+    Wide product = Multiply(engine_(), count);
+    if (product.low < count) {
+        const std::uint64_t threshold = (0 - count) % count;
+        while (product.low < threshold) product = Multiply(engine_(), count);
+    }
+    return product.high;
+}
+
+// The draw's nearest double over 2^64, kept below 1 when it rounds up to it.
+double RandomStream::Canonical() {
+    const double r = static_cast<double>(engine_()) / 18446744073709551616.0;
+    return r < 1.0 ? r : std::nextafter(1.0, 0.0);
+}
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;

@@ -4,7 +4,25 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <random>
 #include <vector>
+
+// A seeded stream of draws that is the same on every platform and standard library (<random>'s
+// distributions are not: each library has its own algorithms). The process-wide source below draws from
+// one; a harness that needs draws of its own, apart from the game's, keeps another.
+class RandomStream {
+public:
+    explicit RandomStream(std::uint64_t seed) : engine_(seed) {}
+    // A whole number in [0, count), count >= 1.
+    std::uint64_t Below(std::uint64_t count);
+    // A real in [0, 1).
+    double Canonical();
+    // A real in [a, b), as uniform_real_distribution<double>(a, b) makes it.
+    double Between(double a, double b) { return Canonical() * (b - a) + a; }
+
+private:
+    std::mt19937_64 engine_;
+};
 
 class RandomSource {
 public:

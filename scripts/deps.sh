@@ -17,6 +17,8 @@ packages=(
   # the tests and benchmarks: unit tests, the real window under Xvfb, the installed desktop files' checks,
   # the picture generators and the second SVG renderer
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool desktop-file-utils appstream python3 librsvg2-bin
+  # the browser build's screenshot comparison and its compressed files (the rest: scripts/web-deps.sh)
+  imagemagick brotli
 )
 
 missing=()

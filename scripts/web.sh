@@ -21,7 +21,7 @@ cmake --build --preset web
 if [ "${1:-}" = "serve" ]; then
     port="${PORT:-8097}"
     echo "Open http://localhost:$port/"
-    lan="$(hostname -I 2>/dev/null | awk '{print $1}')"
+    lan="$(hostname -I 2>/dev/null | awk '{print $1}' || true)"
     [ -n "$lan" ] && echo "On a phone on the same network: http://$lan:$port/"
-    exec /usr/bin/python3 -m http.server "$port" --bind 0.0.0.0 --directory build/web
+    exec /usr/bin/python3 app/web/serve.py build/web "$port" 0.0.0.0
 fi

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "core/Log.h"
+#include "core/Utf8.h"
 #include "ui/TextLayout.h"
 
 namespace {
@@ -39,6 +40,7 @@ void SdlFontLibrary::FindFaces() {
     if (const auto& shipped = Shipped()) {
         regular_.file = shipped->regular;
         bold_.file = shipped->bold;
+        boldMayLack_ = true;
         return;
     }
 #ifdef VELTRANE_FONTCONFIG
@@ -179,7 +181,23 @@ TTF_Font* SdlFontLibrary::Font(int px, bool bold) {
     return face.font;
 }
 
+bool SdlFontLibrary::BoldHas(char32_t cp) {
+    if (!boldMayLack_ || boldIsRegular_ || cp < 0x80) return true;
+    if (auto it = boldHas_.find(cp); it != boldHas_.end()) return it->second;
+    TTF_Font* f = Font(bold_.size > 0 ? bold_.size : 16, true);
+    const bool has = !f || TTF_GlyphIsProvided32(f, cp) != 0;
+    return boldHas_.emplace(cp, has).first->second;
+}
+
+bool SdlFontLibrary::BoldCovers(std::string_view utf8) {
+    if (!boldMayLack_ || boldIsRegular_) return true;
+    for (std::size_t i = 0; i < utf8.size();)
+        if (!BoldHas(NextCodepoint(utf8, i))) return false;
+    return true;
+}
+
 float SdlFontLibrary::Advance(char32_t cp, float size, bool bold) {
+    bold = bold && BoldHas(cp);
     const int px = Px(size);
     const std::uint64_t key = (static_cast<std::uint64_t>(cp) << 17) | (static_cast<std::uint64_t>(px) << 1) | (bold ? 1u : 0u);
     auto it = advances_.find(key);
@@ -199,6 +217,7 @@ float SdlFontLibrary::Advance(char32_t cp, float size, bool bold) {
 
 float SdlFontLibrary::Measure(std::string_view utf8, float size, bool bold) {
     if (utf8.empty()) return 0;
+    bold = bold && BoldCovers(utf8);
     const int px = Px(size);
     std::string key;
     key.reserve(utf8.size() + 8);

@@ -33,6 +33,10 @@ public:
     // How far below the top of a line's box a drawn run (as high as the font) starts.
     float DrawOffset(int pixelSize, bool bold);
     [[nodiscard]] const std::string& FontFile() const { return regular_.file; }
+    // Whether the bold face has every character of the text. A shipped bold face may hold fewer characters
+    // than the regular one (those of the game's own texts): text it lacks is measured and drawn regular.
+    bool BoldCovers(std::string_view utf8);
+    bool BoldHas(char32_t cp);
     // Font files opened so far (one per face, whatever the number of sizes).
     [[nodiscard]] int FontsOpened() const { return opened_; }
 
@@ -54,8 +58,10 @@ private:
 
     Face regular_, bold_;
     bool boldIsRegular_ = false;
+    bool boldMayLack_ = false;  // shipped faces: the bold one may hold fewer characters (the system's: all)
     int opened_ = 0;
     std::unordered_map<std::uint64_t, float> advances_;
     std::unordered_map<int, SizeMetrics> metrics_;  // key: size * 2 + bold
     std::unordered_map<std::string, float> measures_;
+    std::unordered_map<char32_t, bool> boldHas_;
 };

@@ -621,6 +621,7 @@ void SdlRenderer::DrawImageNineSlice(const std::string& path, const Rect& dst, c
 
 void SdlRenderer::DrawText(std::string_view utf8, float pixelSize, bool bold, Vec2 pos, Color c) {
     if (utf8.empty() || c.a == 0) return;
+    bold = bold && fonts_.BoldCovers(utf8);
     const int px = std::max(1, Px(pixelSize));
     std::string key;
     key.reserve(utf8.size() + 8);

@@ -12,12 +12,9 @@ refuses, and looks at the page at a desktop size (letter-boxed). Screenshots go 
 
 Uses the system's chromium (or $CHROMIUM) and Debian's python3-websocket; prints 'N passed, N failed'.
 """
-import functools
-import http.server
 import json
 import os
 import shutil
-import socketserver
 import subprocess
 import sys
 import tempfile
@@ -28,7 +25,11 @@ import urllib.request
 
 import websocket  # python3-websocket
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app", "web"))
+import serve as serve_page  # noqa: E402  the page's own server, compressed files and all
+
 PHONE = (390, 844)
+SCALE = float(os.environ.get("VELTRANE_TEST_SCALE", "1"))
 CALENDAR = "m_UI_UIMain/m_UI_PersonalEvent_9/PersonalEvent_UICalendar"
 PLAY = CALENDAR + "/m_n16"
 DATE = CALENDAR + "/m_n21"
@@ -39,20 +40,8 @@ class Failed(Exception):
     pass
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
-                      ".webmanifest": "application/manifest+json", ".js": "text/javascript"}
-
-    def log_message(self, *args):
-        pass
-
-
-class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
-    daemon_threads = True
-
-
 def serve(folder):
-    server = Server(("127.0.0.1", 0), functools.partial(QuietHandler, directory=folder))
+    server = serve_page.make_server(folder)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -69,7 +58,7 @@ class Browser:
         self.profile = tempfile.mkdtemp(prefix="veltrane-chromium-")
         args = [chromium_path(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--user-data-dir=" + self.profile, "--remote-debugging-port=0", "--autoplay-policy=no-user-gesture-required",
+                "--user-data-dir=" + self.profile, "--remote-debugging-port=0",
                 "about:blank"]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium refuses to start as root otherwise
@@ -124,14 +113,17 @@ class Tab:
         return result["result"].get("value")
 
     def size(self, width, height, mobile):
-        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=mobile)
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=SCALE, mobile=mobile)
         self.call("Emulation.setTouchEmulationEnabled", enabled=mobile, maxTouchPoints=5 if mobile else 1)
 
     def wait_for(self, expression, seconds=20, what=None):
         deadline = time.time() + seconds
         while time.time() < deadline:
-            if self.eval(expression):
-                return
+            try:
+                if self.eval(expression):
+                    return
+            except Failed:
+                pass  # the page is still loading
             time.sleep(0.05)
         raise Failed(f"waited {seconds} s for {what or expression}")
 
@@ -190,6 +182,14 @@ class Tab:
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 
 
+def next_day(date):
+    """'1997年1月7日' -> '1997年1月8日' (within a month: the test plays a few days of January)."""
+    if not date:
+        return None
+    head, day = date[:-1].rsplit("月", 1)
+    return f"{head}月{int(day) + 1}日"
+
+
 def percentile(values, p):
     values = sorted(values)
     return values[min(len(values) - 1, int(round(p / 100 * (len(values) - 1))))] if values else None
@@ -217,12 +217,28 @@ def main():
     tab = browser.new_tab()
     tab.size(*PHONE, True)
 
+    # the game's own time for each frame (the page keeps the last 600), over some seconds of play
+    def frame_times(seconds):
+        tab.eval("Module.veltraneFrameTimes = []")
+        time.sleep(seconds)
+        return tab.eval("Module.veltraneFrameTimes")
+
+    def note_frames(what, times):
+        timings[f"{what}_frames"] = len(times)
+        timings[f"{what}_frame_ms_p50"] = round(percentile(times, 50), 3)
+        timings[f"{what}_frame_ms_p95"] = round(percentile(times, 95), 3)
+
     def first_launch():
         start = time.time()
         tab.call("Page.navigate", url=url)
         tab.wait_for("typeof Module !== 'undefined' && Module.veltraneFirstFrame !== undefined", 30, "the first frame")
         timings["first_frame_ms_after_navigation_start"] = round(tab.eval("Module.veltraneFirstFrame"), 1)
         timings["first_frame_wall_s"] = round(time.time() - start, 2)
+        sizes = tab.eval("""Object.fromEntries(performance.getEntriesByType('resource')
+            .filter(e => /veltrane\\.(wasm|data|js)$/.test(e.name))
+            .map(e => [e.name.split('/').pop(), e.encodedBodySize]))""")
+        timings["first_load_bytes"] = sizes
+        timings["first_load_total_mb"] = round(sum(sizes.values()) / 1e6, 2)
         tab.wait_located("m_UI_UILogo/m_btnCADPA")
         tab.screenshot(f"{shots}/01-logo.png")
         tab.tap("m_UI_UILogo/m_btnCADPA")
@@ -254,13 +270,12 @@ def main():
         # the play button starts the clock: a few game days pass in real time; frame times are read meanwhile
         start_date = tab.text(DATE)
         tab.tap(PLAY)
-        tab.eval("Module.veltraneFrameTimes = []")
-        time.sleep(6)
-        times = tab.eval("Module.veltraneFrameTimes")
-        timings["main_screen_frames"] = len(times)
-        timings["main_screen_frame_ms_p50"] = round(percentile(times, 50), 3)
-        timings["main_screen_frame_ms_p95"] = round(percentile(times, 95), 3)
+        note_frames("main_screen", frame_times(6))
         tab.screenshot(f"{shots}/09-days-later.png")
+        # the browser lets sound start only after a tap: the taps so far must have started it
+        timings["audio"] = tab.eval("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'not opened'")
+        if timings["audio"] != "running":
+            raise Failed(f"the sound is {timings['audio']} after the player's taps")
         played["date"] = tab.text(DATE)
         if played["date"] == start_date:
             raise Failed(f"the date stayed at {start_date}")
@@ -291,8 +306,18 @@ def main():
         else:
             raise Failed("the reloaded page never reached the main screen")
         tab.screenshot(f"{shots}/10-after-reload.png")
-        if date != played.get("date"):
+        # the clock goes on at a launch, so the first frame may already be a day on
+        if date not in (played.get("date"), next_day(played.get("date"))):
             raise Failed(f"the reloaded run is on {date}, the run was on {played.get('date')}")
+
+    def market_page():
+        tab.tap("m_UI_UIMain/m_n57/m_n3")  # 事业
+        tab.tap("m_UI_UIBusinesses/m_n48/m_n16")  # the market
+        tab.wait_located("m_UI_UIMain/m_UI_UsedItemMarket_2/m_n94/0", 10)
+        if tab.locate(PLAY):
+            tab.tap(PLAY)
+        note_frames("market", frame_times(3))
+        tab.screenshot(f"{shots}/10b-market.png")
 
     def second_tab_refused():
         other = browser.new_tab()
@@ -313,9 +338,7 @@ def main():
         # idle: the game paused with Space, the page's share of a core over two seconds
         tab.call("Input.dispatchKeyEvent", type="keyDown", key=" ", code="Space", windowsVirtualKeyCode=32)
         tab.call("Input.dispatchKeyEvent", type="keyUp", key=" ", code="Space", windowsVirtualKeyCode=32)
-        tab.eval("Module.veltraneFrameTimes = []")
-        time.sleep(2)
-        times = tab.eval("Module.veltraneFrameTimes")
+        times = frame_times(2)
         timings["paused_frames_in_2s"] = len(times)
         timings["paused_frame_ms_p50"] = round(percentile(times, 50), 3) if times else 0
         timings["paused_cpu_share_of_2s"] = round(sum(times) / 2000.0, 4)
@@ -324,8 +347,26 @@ def main():
     check("an area chosen and confirmed", choose_area)
     check("a few days played", play_days)
     check("the run is there after a reload", reload_finds_run)
+    check("the market page", market_page)
     check("a second tab is refused", second_tab_refused)
     check("letter-boxed on a desktop, quiet when paused", desktop_letterboxed)
+
+    def offline():
+        # once the service worker keeps the files, the page opens with no server at all
+        tab.eval("navigator.serviceWorker.ready.then(() => true)")
+        tab.wait_for("caches.open('veltrane-1').then(c => c.keys()).then(k => k.length >= 8)", 30,
+                     "the service worker to keep the game's files")
+        server.shutdown()
+        server.server_close()
+        tab.size(*PHONE, True)
+        tab.call("Page.reload", ignoreCache=False)
+        time.sleep(0.5)
+        tab.wait_for("typeof Module !== 'undefined' && Module.veltraneFirstFrame !== undefined", 30,
+                     "the first frame with no server")
+        tab.wait_located(PLAY, 20)
+        tab.screenshot(f"{shots}/13-offline.png")
+
+    check("plays offline once opened", offline)
 
     with open(f"{shots}/timings.json", "w") as f:
         json.dump(timings, f, indent=2)
@@ -334,7 +375,6 @@ def main():
     if failed:
         print("page log:\n  " + "\n  ".join(tab.logs[-40:]))
     browser.close()
-    server.shutdown()
     print(f"{len(results) - len(failed)} passed, {len(failed)} failed")
     return 1 if failed else 0
 
