@@ -14,17 +14,23 @@
 #include "app/AppScene.h"
 #include "app/Display.h"
 #include "app/GameScene.h"
+#include "app/SaveTransfers.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebPage.h"
+#endif
 #include "core/DeviceClock.h"
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "core/Scheduler.h"
+#include "core/Singleton.h"
 #include "data/TimeController.h"
 #include "game/GameSetup.h"
 #include "platform/rules/BuildSettings.h"
 #include "platform/rules/LocalComplianceService.h"
 #include "platform/rules/PlatformHooks.h"
+#include "platform/rules/StoreProblem.h"
 #include "platform/rules/adController.h"
 #include "platform/rules/rateController.h"
 #include "platform/rules/soundController.h"
@@ -69,9 +75,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     Log::Info("the saved game in {}, the assets from {}", Paths::DataFolder().string(), Paths::AssetsFolder().string());
     // Before any window: a store that another game holds, or that is full or read-only, stops the launch
     // with a message (main) and no window flashes up.
-    Prefs::OpenDataFolder();
-    // A store saved by a newer game is refused here, with the same message box, before it is touched.
-    SaveFormat::Check();
+    OpenSavedGame();
 
     if (options_.headless) {
         auto clock = std::make_unique<ManualDeviceClock>(VirtualStart());
@@ -93,9 +97,53 @@ App::App(AppOptions options) : options_(std::move(options)) {
     ads_ = std::make_unique<adController>();
     signIn_ = std::make_unique<taptapController>(std::make_unique<LocalComplianceService>(options_.complianceAnswer));
     rating_ = std::make_unique<rateController>();
-    PlatformHooks::Instance().QuitApp = [this] { RequestQuit(); };
+    InstallHooks();
 
     scene_ = MakeGameScene(*this);
+}
+
+void App::OpenSavedGame() {
+    Prefs::OpenDataFolder();
+    // A store saved by a newer game is refused here, with the same message box, before it is touched.
+    SaveFormat::Check();
+}
+
+void App::InstallHooks() {
+    PlatformHooks::Instance().QuitApp = [this] { RequestQuit(); };
+    PlatformHooks::Instance().saveTransfer = MakeSaveTransfer(*this);
+}
+
+void App::RelaunchWith(std::function<void()> replace) { relaunch_ = replace ? std::move(replace) : [] {}; }
+
+void App::Relaunch() {
+    const std::function<void()> replace = std::move(relaunch_);
+    relaunch_ = nullptr;
+    Log::Info("launching again on the saved game");
+    try {
+        // Everything of the game in play goes, unsaved: its windows, managers, clock, timers and store.
+        scene_.reset();
+        Singletons::ResetAll();
+        Prefs::OpenDataFolder();
+        replace();
+        SaveFormat::Check();
+        InstallHooks();
+        scene_ = MakeGameScene(*this);
+    } catch (const std::exception& e) {
+        // No game to go on with (the store could not be opened again): end as a failed launch ends.
+        Log::Error("launching again failed: {}", e.what());
+        const auto* store = dynamic_cast<const StoreError*>(&e);
+        const std::string text = store ? store->PlayerText() : std::string("游戏未能重新启动：") + e.what();
+#ifdef __EMSCRIPTEN__
+        WebPage::ShowMessage(text);
+#else
+        if (!options_.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, text.c_str(), nullptr);
+#endif
+        saved_ = true;
+        quit_ = true;
+        return;
+    }
+    forceDraw_ = true;
+    Launch();
 }
 
 App::~App() {
@@ -129,6 +177,8 @@ void App::Launch() {
 
 void App::Step(double seconds) {
     if (paused_) return;
+    if (relaunch_) Relaunch();
+    if (quit_ || !scene_) return;
     if (virtualClock_) {
         // From the running total, so that frames of 1/60 s add up to whole seconds without drift.
         virtualSeconds_ += seconds;
@@ -143,6 +193,7 @@ void App::Step(double seconds) {
 }
 
 void App::Draw(const std::filesystem::path* screenshot) {
+    if (!scene_) return;
     ++framesDrawn_;
     const bool force = forceDraw_ || screenshot != nullptr;
     forceDraw_ = false;
@@ -215,7 +266,7 @@ void App::HandleEvent(const SDL_Event& event) {
         default:
             break;
     }
-    Guarded("an input event", [&] { scene_->HandleEvent(event); });
+    if (scene_) Guarded("an input event", [&] { scene_->HandleEvent(event); });
 }
 
 void App::Pause() {

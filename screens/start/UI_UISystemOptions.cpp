@@ -4,11 +4,13 @@
 #include "business/SettleManager.h"
 #include "data/TimeController.h"
 #include "data/DataController.h"
+#include "platform/rules/PlatformHooks.h"
 #include "screens/OpenScreen.h"
 #include "screens/UIHandle.h"
 #include "screens/main/NumberText.h"
 #include "screens/main/UI_UINotice.h"
 #include "screens/start/UI_UIEndQuickStory.h"
+#include "screens/start/UI_UIImportSave.h"
 
 void UI_UISystemOptions::Init() {
     TimeController::Instance().TempPause = true;
@@ -32,6 +34,16 @@ void UI_UISystemOptions::Init() {
         if (!DataController::inst().GetGuideData().FinishQuickEndStory)
             OpenScreen<UI_UIEndQuickStory>(UI_UIEndQuickStory::ScreenName);
         options->RemoveUI();
+    });
+    // The saved game carried as a file, in the platform's way (the clock stays paused over the notices).
+    m_n130->onClick.Add([](EventContext&) {
+        if (const auto transfer = PlatformHooks::Instance().saveTransfer) UI_UINotice::Show(transfer->Export(), false);
+    });
+    m_n131->onClick.Add([](EventContext&) {
+        const auto transfer = PlatformHooks::Instance().saveTransfer;
+        if (!transfer) return;
+        if (transfer->TypesPath()) OpenScreen<UI_UIImportSave>(UI_UIImportSave::ScreenName);
+        else transfer->Import({}, [](const std::string& notice) { UI_UINotice::Show(notice, false); });
     });
     m_n95->onClick.Add([h = UIHandle<UI_UISystemOptions>(this)](EventContext&) {
         TimeController::Instance().TempPause = false;

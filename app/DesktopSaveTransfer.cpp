@@ -1,0 +1,123 @@
+#include "app/SaveTransfers.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <string_view>
+#include <utility>
+
+#include "app/App.h"
+#include "core/DeviceClock.h"
+#include "core/Error.h"
+#include "core/Log.h"
+#include "core/Paths.h"
+#include "data/SaveFile.h"
+
+namespace {
+
+std::string Trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::optional<std::filesystem::path> Home() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return std::nullopt;
+    return std::filesystem::path(home);
+}
+
+bool IsFolder(const std::filesystem::path& p) {
+    std::error_code ec;
+    return !p.empty() && std::filesystem::is_directory(p, ec);
+}
+
+// XDG_DOWNLOAD_DIR from user-dirs.dirs: a line XDG_DOWNLOAD_DIR="$HOME/Downloads" (or an absolute path).
+std::optional<std::filesystem::path> XdgDownloads(const std::filesystem::path& home) {
+    std::filesystem::path config = home / ".config";
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') config = xdg;
+    std::ifstream in(config / "user-dirs.dirs");
+    std::string line;
+    while (std::getline(in, line)) {
+        constexpr std::string_view key = "XDG_DOWNLOAD_DIR=";
+        line = Trimmed(line);
+        if (!line.starts_with(key)) continue;
+        std::string value = line.substr(key.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.starts_with("$HOME")) return home / std::filesystem::path(value.substr(5)).relative_path();
+        if (value.starts_with("/")) return std::filesystem::path(value);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+class DesktopTransfer final : public SaveTransfer {
+public:
+    explicit DesktopTransfer(App& app) : app_(app) {}
+
+    std::string Export() override {
+        try {
+            const auto target = SaveFile::NewName(DesktopSaveTransfer::ExportFolder(), DeviceClock::Now());
+            SaveFile::Export(target);
+            Log::Info("the saved game exported to {}", target.string());
+            return "存档已导出到：\n" + target.string();
+        } catch (const std::exception& e) {
+            Log::Warn("export failed: {}", e.what());
+            return std::string("导出存档失败：") + e.what();
+        }
+    }
+
+    [[nodiscard]] bool TypesPath() const override { return true; }
+
+    void Import(const std::string& text, std::function<void(const std::string&)> refused) override {
+        const auto path = DesktopSaveTransfer::TypedPath(text);
+        if (!path) {
+            refused("请输入导出的存档文件的路径");
+            return;
+        }
+        SaveFile::Rows rows;
+        try {
+            rows = SaveFile::Check(*path);
+        } catch (const std::exception& e) {
+            Log::Warn("import refused: {}", e.what());
+            refused(e.what());
+            return;
+        }
+        Log::Info("importing the saved game from {}", path->string());
+        app_.RelaunchWith([rows = std::move(rows)] { SaveFile::Replace(rows); });
+    }
+
+private:
+    App& app_;
+};
+
+}  // namespace
+
+std::filesystem::path DesktopSaveTransfer::ExportFolder() {
+    if (const auto home = Home()) {
+        if (const auto xdg = XdgDownloads(*home); xdg && IsFolder(*xdg) && *xdg != *home) return *xdg;
+        if (IsFolder(*home / "Downloads")) return *home / "Downloads";
+    }
+    return Paths::DataFolder();
+}
+
+std::optional<std::filesystem::path> DesktopSaveTransfer::TypedPath(const std::string& typed) {
+    std::string text = Trimmed(typed);
+    // A path copied from a file manager or a shell may come quoted.
+    for (const char quote : {'"', '\''})
+        if (text.size() >= 2 && text.front() == quote && text.back() == quote) text = Trimmed(text.substr(1, text.size() - 2));
+    if (text.starts_with("file://")) text = text.substr(7);
+    if (text.empty()) return std::nullopt;
+    if (text == "~" || text.starts_with("~/")) {
+        const auto home = Home();
+        if (!home) return std::nullopt;
+        return text == "~" ? *home : *home / text.substr(2);
+    }
+    const std::filesystem::path path(text);
+    if (path.is_absolute()) return path;
+    return ExportFolder() / path;
+}
+
+#ifndef __EMSCRIPTEN__
+std::shared_ptr<SaveTransfer> MakeSaveTransfer(App& app) { return std::make_shared<DesktopTransfer>(app); }
+#endif

@@ -1,0 +1,166 @@
+#include "data/SaveFile.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "core/Error.h"
+#include "core/Paths.h"
+#include "data/DateTime.h"
+#include "data/AchievementData.h"
+#include "data/AdsData.h"
+#include "data/CompanyData.h"
+#include "data/EventData.h"
+#include "data/FriendData.h"
+#include "data/GoodsData.h"
+#include "data/GuideData.h"
+#include "data/InviteData.h"
+#include "data/ItemData.h"
+#include "data/PersonData.h"
+#include "data/ProjectData.h"
+#include "data/RecordCodec.h"
+#include "data/ReportData.h"
+#include "data/ResearchData.h"
+#include "data/RumorData.h"
+#include "data/SettleData.h"
+#include "data/StaffData.h"
+#include "data/UserData.h"
+#include "data/SaveFormat.h"
+#include "platform/rules/Prefs.h"
+#include "platform/rules/PrefsStore.h"
+
+namespace {
+
+struct DbClose {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+using Db = std::unique_ptr<sqlite3, DbClose>;
+
+Db OpenDb(const std::filesystem::path& file, int flags) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    Db owned(db);
+    if (rc != SQLITE_OK)
+        throw PlainError(fmt::format("无法打开“{}”：{}", file.string(), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    return owned;
+}
+
+}  // namespace
+
+std::string SaveFile::RecordProblem(std::string_view key, const std::string& text) {
+    if (text.empty()) return "缺失";
+    try {
+        if (key == Prefs::UserDataKey) RecordCodec::Decode<UserData>(text);
+        else if (key == Prefs::GoodsDataKey) RecordCodec::Decode<GoodsData>(text);
+        else if (key == Prefs::ProjectDataKey) RecordCodec::Decode<ProjectData>(text);
+        else if (key == Prefs::CompanyDataKey) RecordCodec::Decode<CompanyData>(text);
+        else if (key == Prefs::StaffDataKey) RecordCodec::Decode<StaffData>(text);
+        else if (key == Prefs::FriendDataKey) RecordCodec::Decode<FriendData>(text);
+        else if (key == Prefs::InviteDataKey) RecordCodec::Decode<InviteData>(text);
+        else if (key == Prefs::ResearchDataKey) RecordCodec::Decode<ResearchData>(text);
+        else if (key == Prefs::ReportDataKey) RecordCodec::Decode<ReportData>(text);
+        else if (key == Prefs::ItemDataKey) RecordCodec::Decode<ItemData>(text);
+        else if (key == Prefs::EventDataKey) RecordCodec::Decode<EventData>(text);
+        else if (key == Prefs::PersonDataKey) RecordCodec::Decode<PersonData>(text);
+        else if (key == Prefs::SettleDataKey) RecordCodec::Decode<SettleData>(text);
+        else if (key == Prefs::RumorDataKey) RecordCodec::Decode<RumorData>(text);
+        else if (key == Prefs::AdsDataKey) RecordCodec::Decode<AdsData>(text);
+        else if (key == Prefs::GuideDataKey) RecordCodec::Decode<GuideData>(text);
+        else if (key == Prefs::AchievementDataKey) RecordCodec::Decode<AchievementData>(text);
+    } catch (const PlainError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+std::filesystem::path SaveFile::NewName(const std::filesystem::path& folder, const DeviceTime& now) {
+    const DateTime local = DateTime::FromDevice(now);
+    const std::string stem = fmt::format("veltrane-{:04}-{:02}-{:02}", local.Year, local.Month, local.Day);
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        const auto candidate = folder / (n == 1 ? stem + ".sav" : fmt::format("{}-{}.sav", stem, n));
+        if (!std::filesystem::exists(candidate, ec) && !std::filesystem::is_symlink(candidate, ec)) return candidate;
+    }
+}
+
+void SaveFile::Export(const std::filesystem::path& target) {
+    Prefs::Flush();
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec) || std::filesystem::is_symlink(target, ec))
+        throw PlainError(fmt::format("“{}”已存在，不会覆盖它", target.string()));
+    const Db db = OpenDb(Paths::DataFolder() / Prefs::StoreFileName, SQLITE_OPEN_READONLY);
+    // VACUUM INTO writes a new, compact database holding everything committed, whatever the write-ahead
+    // log still holds; it refuses a target that exists.
+    sqlite3_stmt* vacuum = nullptr;
+    if (sqlite3_prepare_v2(db.get(), "VACUUM INTO ?1", -1, &vacuum, nullptr) != SQLITE_OK)
+        throw PlainError(fmt::format("无法导出存档：{}", sqlite3_errmsg(db.get())));
+    sqlite3_bind_text(vacuum, 1, target.c_str(), -1, SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(vacuum);
+    sqlite3_finalize(vacuum);
+    if (rc != SQLITE_DONE)
+        throw PlainError(fmt::format("无法导出存档到“{}”：{}", target.string(), sqlite3_errmsg(db.get())));
+}
+
+SaveFile::Rows SaveFile::Check(const std::filesystem::path& source) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(source, ec)) throw PlainError(fmt::format("没有文件“{}”", source.string()));
+    const Db db = OpenDb(source, SQLITE_OPEN_READONLY);
+    const auto refuse = [&](const std::string& why) {
+        return PlainError(fmt::format("“{}”不是可以导入的存档（{}），当前存档未改动", source.string(), why));
+    };
+    std::string verdict;
+    auto take = [](void* out, int, char** values, char**) {
+        if (values[0]) *static_cast<std::string*>(out) = values[0];
+        return 0;
+    };
+    if (sqlite3_exec(db.get(), "PRAGMA integrity_check", take, &verdict, nullptr) != SQLITE_OK)
+        throw refuse(sqlite3_errmsg(db.get()));
+    if (verdict != "ok") throw refuse("文件已损坏：" + verdict);
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db.get(), "SELECT key, value FROM prefs ORDER BY key", -1, &select, nullptr) != SQLITE_OK)
+        throw refuse(sqlite3_errmsg(db.get()));
+    Rows rows;
+    std::string outOfRange;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        Row row;
+        if (const unsigned char* key = sqlite3_column_text(select, 0)) row.key = reinterpret_cast<const char*>(key);
+        row.whole = sqlite3_column_type(select, 1) == SQLITE_INTEGER;
+        if (row.whole) {
+            const sqlite3_int64 number = sqlite3_column_int64(select, 1);
+            if (number < INT32_MIN || number > INT32_MAX) outOfRange = fmt::format("{}：{} 超出范围", row.key, number);
+            row.number = static_cast<std::int32_t>(number);
+        } else if (const unsigned char* text = sqlite3_column_text(select, 1)) {
+            row.text = reinterpret_cast<const char*>(text);
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(select);
+    if (!outOfRange.empty()) throw refuse(outOfRange);
+    // A save from a newer game would be refused at the next launch, after it had replaced this one.
+    const auto version = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.key == Prefs::SaveFormatKey; });
+    if (version != rows.end() && version->whole && (version->number > SaveFormat::Current || version->number < 0))
+        throw refuse(fmt::format("它来自更新版本的游戏（存档格式第{}版，这个版本只能读到第{}版）", version->number,
+                                 SaveFormat::Current));
+    for (std::string_view key : Prefs::RecordKeys) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.key == key; });
+        if (row == rows.end()) continue;  // a game not that far yet: the record starts afresh, as at launch
+        if (const std::string problem = RecordProblem(key, row->text); !problem.empty())
+            throw refuse(fmt::format("{}：{}", key, problem));
+    }
+    return rows;
+}
+
+void SaveFile::Replace(const Rows& rows) {
+    PrefsStore& store = PrefsStore::Current();
+    store.BeginGroup();
+    for (const std::string& key : store.Keys()) store.DeleteKey(key);
+    for (const Row& row : rows) {
+        if (row.whole) store.SetInt(row.key, row.number);
+        else store.SetString(row.key, row.text);
+    }
+    store.EndGroup();
+    Prefs::Flush();
+}
