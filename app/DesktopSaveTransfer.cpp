@@ -21,6 +21,23 @@ std::string Trimmed(std::string_view text) {
     return std::string(text);
 }
 
+// A file:// address as a file manager copies it: %XX escapes (spaces, Chinese names) turned back.
+std::string FromFileUrl(std::string_view url) {
+    const auto hex = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < url.size(); ++i) {
+        if (url[i] == '%' && i + 2 < url.size() && hex(url[i + 1]) >= 0 && hex(url[i + 2]) >= 0) {
+            out += static_cast<char>(hex(url[i + 1]) * 16 + hex(url[i + 2]));
+            i += 2;
+        } else {
+            out += url[i];
+        }
+    }
+    return out;
+}
+
 std::optional<std::filesystem::path> Home() {
     const char* home = std::getenv("HOME");
     if (!home || !*home) return std::nullopt;
@@ -51,6 +68,15 @@ std::optional<std::filesystem::path> XdgDownloads(const std::filesystem::path& h
     return std::nullopt;
 }
 
+// A path as the notice shows it: under the home folder as ~/..., as a player reads and types it.
+std::string Shown(const std::filesystem::path& path) {
+    if (const auto home = Home()) {
+        const auto relative = path.lexically_relative(*home);
+        if (!relative.empty() && *relative.begin() != "..") return (std::filesystem::path("~") / relative).string();
+    }
+    return path.string();
+}
+
 class DesktopTransfer final : public SaveTransfer {
 public:
     explicit DesktopTransfer(App& app) : app_(app) {}
@@ -60,7 +86,7 @@ public:
             const auto target = SaveFile::NewName(DesktopSaveTransfer::ExportFolder(), DeviceClock::Now());
             SaveFile::Export(target);
             Log::Info("the saved game exported to {}", target.string());
-            return "存档已导出到：\n" + target.string();
+            return "存档已导出到：" + Shown(target);
         } catch (const std::exception& e) {
             Log::Warn("export failed: {}", e.what());
             return std::string("导出存档失败：") + e.what();
@@ -78,9 +104,9 @@ public:
         SaveFile::Rows rows;
         try {
             rows = SaveFile::Check(*path);
-        } catch (const std::exception& e) {
+        } catch (const SaveFile::ImportRefused& e) {
             Log::Warn("import refused: {}", e.what());
-            refused(e.what());
+            refused(e.Notice());
             return;
         }
         Log::Info("importing the saved game from {}", path->string());
@@ -106,7 +132,7 @@ std::optional<std::filesystem::path> DesktopSaveTransfer::TypedPath(const std::s
     // A path copied from a file manager or a shell may come quoted.
     for (const char quote : {'"', '\''})
         if (text.size() >= 2 && text.front() == quote && text.back() == quote) text = Trimmed(text.substr(1, text.size() - 2));
-    if (text.starts_with("file://")) text = text.substr(7);
+    if (text.starts_with("file://")) text = FromFileUrl(std::string_view(text).substr(7));
     if (text.empty()) return std::nullopt;
     if (text == "~" || text.starts_with("~/")) {
         const auto home = Home();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/Error.h"
+#include "core/Log.h"
 #include "core/Paths.h"
 #include "data/DateTime.h"
 #include "data/AchievementData.h"
@@ -76,6 +77,22 @@ std::string SaveFile::RecordProblem(std::string_view key, const std::string& tex
     return {};
 }
 
+namespace {
+
+std::string RefusalText(const std::filesystem::path& file, const std::string& reason, const std::string& detail) {
+    if (reason == "没有这个文件") return fmt::format("没有文件“{}”", file.string());
+    return fmt::format("“{}”不是可以导入的存档（{}{}），当前存档未改动", file.string(), reason, detail.empty() ? "" : "：" + detail);
+}
+
+}  // namespace
+
+SaveFile::ImportRefused::ImportRefused(std::filesystem::path file_, std::string reason_, std::string detail_)
+    : PlainError(RefusalText(file_, reason_, detail_)), file(std::move(file_)), reason(std::move(reason_)), detail(std::move(detail_)) {}
+
+std::string SaveFile::ImportRefused::Notice() const {
+    return fmt::format("无法导入“{}”：{}。当前存档未改动。", file.filename().string(), reason);
+}
+
 std::filesystem::path SaveFile::NewName(const std::filesystem::path& folder, const DeviceTime& now) {
     const DateTime local = DateTime::FromDevice(now);
     const std::string stem = fmt::format("veltrane-{:04}-{:02}-{:02}", local.Year, local.Month, local.Day);
@@ -106,22 +123,30 @@ void SaveFile::Export(const std::filesystem::path& target) {
 
 SaveFile::Rows SaveFile::Check(const std::filesystem::path& source) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(source, ec)) throw PlainError(fmt::format("没有文件“{}”", source.string()));
-    const Db db = OpenDb(source, SQLITE_OPEN_READONLY);
-    const auto refuse = [&](const std::string& why) {
-        return PlainError(fmt::format("“{}”不是可以导入的存档（{}），当前存档未改动", source.string(), why));
+    if (!std::filesystem::is_regular_file(source, ec)) throw ImportRefused(source, "没有这个文件");
+    const auto refuse = [&](const std::string& reason, const std::string& detail = {}) {
+        return ImportRefused(source, reason, detail);
     };
+    sqlite3* opened = nullptr;
+    const int openCode = sqlite3_open_v2(source.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const Db db(opened);
+    if (openCode != SQLITE_OK) throw refuse("无法读取文件", opened ? sqlite3_errmsg(opened) : sqlite3_errstr(openCode));
     std::string verdict;
     auto take = [](void* out, int, char** values, char**) {
         if (values[0]) *static_cast<std::string*>(out) = values[0];
         return 0;
     };
-    if (sqlite3_exec(db.get(), "PRAGMA integrity_check", take, &verdict, nullptr) != SQLITE_OK)
-        throw refuse(sqlite3_errmsg(db.get()));
-    if (verdict != "ok") throw refuse("文件已损坏：" + verdict);
+    // SQLite's own words go along as the detail; the player reads what they mean.
+    const auto failed = [&](const char* meaning) {
+        const int code = sqlite3_errcode(db.get()) & 0xFF;
+        return refuse(code == SQLITE_NOTADB ? "它不是存档文件" : code == SQLITE_CORRUPT ? "文件已损坏" : meaning,
+                      sqlite3_errmsg(db.get()));
+    };
+    if (sqlite3_exec(db.get(), "PRAGMA integrity_check", take, &verdict, nullptr) != SQLITE_OK) throw failed("无法读取文件");
+    if (verdict != "ok") throw refuse("文件已损坏", verdict);
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(db.get(), "SELECT key, value FROM prefs ORDER BY key", -1, &select, nullptr) != SQLITE_OK)
-        throw refuse(sqlite3_errmsg(db.get()));
+        throw failed("文件里没有游戏的存档");
     Rows rows;
     std::string outOfRange;
     while (sqlite3_step(select) == SQLITE_ROW) {
@@ -138,17 +163,17 @@ SaveFile::Rows SaveFile::Check(const std::filesystem::path& source) {
         rows.push_back(std::move(row));
     }
     sqlite3_finalize(select);
-    if (!outOfRange.empty()) throw refuse(outOfRange);
+    if (!outOfRange.empty()) throw refuse("文件里有超出范围的数", outOfRange);
     // A save from a newer game would be refused at the next launch, after it had replaced this one.
     const auto version = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.key == Prefs::SaveFormatKey; });
     if (version != rows.end() && version->whole && (version->number > SaveFormat::Current || version->number < 0))
-        throw refuse(fmt::format("它来自更新版本的游戏（存档格式第{}版，这个版本只能读到第{}版）", version->number,
-                                 SaveFormat::Current));
+        throw refuse("它来自更新版本的游戏", fmt::format("存档格式第{}版，这个版本只能读到第{}版", version->number,
+                                                          SaveFormat::Current));
     for (std::string_view key : Prefs::RecordKeys) {
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.key == key; });
         if (row == rows.end()) continue;  // a game not that far yet: the record starts afresh, as at launch
         if (const std::string problem = RecordProblem(key, row->text); !problem.empty())
-            throw refuse(fmt::format("{}：{}", key, problem));
+            throw refuse(fmt::format("存档记录 {} 无法读取", key), problem);
     }
     return rows;
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Error.h"
+
 struct DeviceTime;
 
 namespace SaveFile {
@@ -31,8 +33,20 @@ struct Row {
 };
 using Rows = std::vector<Row>;
 
-// The contents of `source` once it has passed every check; throws PlainError with the player's text
-// ("“…”不是可以导入的存档（…），当前存档未改动") when it does not. Reads the file only.
+// A file that cannot be imported, and why in the player's words (what SQLite or a record's decoder said
+// goes with it for the log and the command line).
+class ImportRefused : public PlainError {
+public:
+    ImportRefused(std::filesystem::path file, std::string reason, std::string detail = {});
+    std::filesystem::path file;
+    std::string reason;  // "它不是存档文件", "存档记录 UserData 无法读取" ...
+    std::string detail;
+    // Short enough for a notice: "无法导入“veltrane-2027-01-04.sav”：它不是存档文件。当前存档未改动。"
+    [[nodiscard]] std::string Notice() const;
+};
+
+// The contents of `source` once it has passed every check; throws ImportRefused when it does not
+// (what(): "“…”不是可以导入的存档（…），当前存档未改动", or "没有文件“…”"). Reads the file only.
 Rows Check(const std::filesystem::path& source);
 
 // What is wrong with a saved record's stored text (its key one of Prefs::RecordKeys), or an empty text
