@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "app/App.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebPage.h"
+#endif
 #include "core/DeviceClock.h"
 #include "core/Error.h"
 #include "core/Log.h"
@@ -79,11 +82,12 @@ std::string Shown(const std::filesystem::path& path) {
 
 class DesktopTransfer final : public SaveTransfer {
 public:
-    explicit DesktopTransfer(App& app) : app_(app) {}
+    // Headless (scripts, tests) the files stay in the data folder: a test never writes outside its own.
+    DesktopTransfer(App& app, bool headless) : app_(app), headless_(headless) {}
 
     std::string Export() override {
         try {
-            const auto target = SaveFile::NewName(DesktopSaveTransfer::ExportFolder(), DeviceClock::Now());
+            const auto target = SaveFile::NewName(Folder(), DeviceClock::Now());
             SaveFile::Export(target);
             Log::Info("the saved game exported to {}", target.string());
             return "存档已导出到：" + Shown(target);
@@ -96,7 +100,7 @@ public:
     [[nodiscard]] bool TypesPath() const override { return true; }
 
     void Import(const std::string& text, std::function<void(const std::string&)> refused) override {
-        const auto path = DesktopSaveTransfer::TypedPath(text);
+        const auto path = DesktopSaveTransfer::TypedPath(text, Folder());
         if (!path) {
             refused("请输入导出的存档文件的路径");
             return;
@@ -114,7 +118,12 @@ public:
     }
 
 private:
+    [[nodiscard]] std::filesystem::path Folder() const {
+        return headless_ ? Paths::DataFolder() : DesktopSaveTransfer::ExportFolder();
+    }
+
     App& app_;
+    bool headless_;
 };
 
 }  // namespace
@@ -127,7 +136,8 @@ std::filesystem::path DesktopSaveTransfer::ExportFolder() {
     return Paths::DataFolder();
 }
 
-std::optional<std::filesystem::path> DesktopSaveTransfer::TypedPath(const std::string& typed) {
+std::optional<std::filesystem::path> DesktopSaveTransfer::TypedPath(const std::string& typed,
+                                                                    const std::filesystem::path& folder) {
     std::string text = Trimmed(typed);
     // A path copied from a file manager or a shell may come quoted.
     for (const char quote : {'"', '\''})
@@ -141,9 +151,13 @@ std::optional<std::filesystem::path> DesktopSaveTransfer::TypedPath(const std::s
     }
     const std::filesystem::path path(text);
     if (path.is_absolute()) return path;
-    return ExportFolder() / path;
+    return folder / path;
 }
 
-#ifndef __EMSCRIPTEN__
-std::shared_ptr<SaveTransfer> MakeSaveTransfer(App& app) { return std::make_shared<DesktopTransfer>(app); }
+std::shared_ptr<SaveTransfer> MakeSaveTransfer(App& app) {
+#ifdef __EMSCRIPTEN__
+    // The page's download and file picker; headless under node the files are the machine's own.
+    if (!app.Options().headless) return WebPage::MakeSaveTransfer(app);
 #endif
+    return std::make_shared<DesktopTransfer>(app, app.Options().headless);
+}

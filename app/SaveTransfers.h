@@ -2,6 +2,7 @@
 // The platform's export and import of the saved game (platform/rules/SaveTransfer.h): on the desktop
 // files in the Downloads folder and a typed path (DesktopSaveTransfer.cpp), in the browser a download
 // and the page's file picker (WebPage.cpp). Both check a file with SaveFile and relaunch the app onto it.
+// Headless runs, on either build, use the typed path, with their data folder for the Downloads folder.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@ namespace DesktopSaveTransfer {
 // else ~/Downloads, when it exists; else the data folder.
 std::filesystem::path ExportFolder();
 // The file a typed or pasted path names: blanks and quotes around it dropped, a file:// address and a
-// leading ~ understood, a relative path taken in the export folder. Nothing when the text names no path.
-std::optional<std::filesystem::path> TypedPath(const std::string& text);
+// leading ~ understood, a relative path taken in `folder` (where exports go). Nothing when the text names
+// no path.
+std::optional<std::filesystem::path> TypedPath(const std::string& text, const std::filesystem::path& folder);
 }  // namespace DesktopSaveTransfer

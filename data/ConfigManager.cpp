@@ -421,7 +421,7 @@ const CompanyConfig& ConfigManager::GetRandomCompany() {
         const ProjectType type = GetProjectTypeBaseOnArea();
         const auto ofType = FindAll(Instance().config.CompanyConfigs, [&](const CompanyConfig& c) { return c.Type == type; });
         std::vector<const CompanyConfig*> listed;
-        std::ranges::copy_if(ofType, std::back_inserter(listed), [&](const CompanyConfig* c) { return c->ListYear <= year; });
+        std::copy_if(ofType.begin(), ofType.end(), std::back_inserter(listed), [&](const CompanyConfig* c) { return c->ListYear <= year; });
         if (!listed.empty() || ofType.empty() || draw >= kTypeDraws)
             return UniformPick(ofType.empty() ? ofType : listed,
                                [&] { return fmt::format("company of Type {} listed by {}", EnumName(type), year); });

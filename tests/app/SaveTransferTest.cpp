@@ -81,6 +81,7 @@ protected:
     }
 
     TempFolder folder_;
+    // A home of the test's own: nothing may land in the real one.
     ScopedEnv home_{"HOME", home().string()};
     ScopedEnv config_{"XDG_CONFIG_HOME", std::nullopt};
 };
@@ -88,21 +89,22 @@ protected:
 TEST_F(SaveTransferTest, AnExportedRunComesBackInPlaceOfAnotherRun) {
     const auto first = folder_.path() / "first", second = folder_.path() / "second";
     ASSERT_EQ(Cli("--seed 3 advance --days 12 --area East --quiet", first).code, 0);
-    // The headless device clock stands at 2025-03-01: the file is named for that day, a second export of
-    // the same day gets a new name.
-    const auto exported = downloads() / "veltrane-2025-03-01.sav";
+    // Headless, the Downloads folder is the data folder. The headless device clock stands at 2025-03-01:
+    // the file is named for that day, a second export of the same day gets a new name.
+    const auto exported = first / "veltrane-2025-03-01.sav";
     std::string report;
     ASSERT_EQ(Play(first,
                    std::string(kToOptions) +
                        "click m_UI_UISystemOptions/m_n130\n"
-                       "expect-text m_UI_UINotice/m_n88 存档已导出到：~/Downloads/veltrane-2025-03-01.sav\n"
+                       "expect-text m_UI_UINotice/m_n88 存档已导出到：" + exported.string() + "\n"
                        "click m_UI_UINotice/m_n87\n"
                        "click m_UI_UISystemOptions/m_n130\n"
-                       "expect-text m_UI_UINotice/m_n88 存档已导出到：~/Downloads/veltrane-2025-03-01-2.sav\n",
+                       "expect-text m_UI_UINotice/m_n88 存档已导出到：" + (first / "veltrane-2025-03-01-2.sav").string() + "\n",
                    report),
               0)
         << report;
     ASSERT_TRUE(std::filesystem::is_regular_file(exported));
+    EXPECT_TRUE(std::filesystem::is_empty(downloads())) << "a headless run writes nothing outside its folders";
 
     // Another run on another store (another machine): forty days in the north.
     ASSERT_EQ(Cli("--seed 5 advance --days 40 --area North --quiet", second).code, 0);
@@ -110,8 +112,7 @@ TEST_F(SaveTransferTest, AnExportedRunComesBackInPlaceOfAnotherRun) {
                    std::string(kToOptions) +
                        "expect-record UserData /CurrentArea 2\n"
                        "click m_UI_UISystemOptions/m_n131\n"
-                       // the file's name alone is looked for in the Downloads folder
-                       "type m_UI_UIImportSave/m_n112 veltrane-2025-03-01.sav\n"
+                       "type m_UI_UIImportSave/m_n112 " + exported.string() + "\n"
                        "click m_UI_UIImportSave/m_n113\n"
                        "advance 0.1\n"
                        // launched again, from the logo, onto the imported run
@@ -140,7 +141,7 @@ TEST_F(SaveTransferTest, AFileThatFailsTheChecksIsRefusedWithANoticeAndTheSaveSt
     const auto good = folder_.path() / "good.sav";
     ASSERT_EQ(Cli("export '" + good.string() + "'", data).code, 0);
 
-    const auto garbage = downloads() / "garbage.sav";
+    const auto garbage = data / "garbage.sav";  // a bare name is looked for where exports go
     std::ofstream(garbage) << "not a saved game";
     const auto otherDatabase = folder_.path() / "other.sav";  // a database, but not the game's
     {
@@ -208,7 +209,7 @@ TEST(DesktopSaveTransfer, ATypedPathIsReadAsAPlayerMeansIt) {
         {"veltrane-2027-01-04.sav", downloads / "veltrane-2027-01-04.sav"},
         {" \"\" ", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(DesktopSaveTransfer::TypedPath(c.typed), c.read) << c.typed;
+    for (const Case& c : cases) EXPECT_EQ(DesktopSaveTransfer::TypedPath(c.typed, downloads), c.read) << c.typed;
 
     // The Downloads folder the desktop names (user-dirs.dirs) comes first, else ~/Downloads, else the data folder.
     EXPECT_EQ(DesktopSaveTransfer::ExportFolder(), downloads);
