@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "app/ScriptUi.h"
 #include "core/Paths.h"
 #include "core/Singleton.h"
+#include "data/SaveFile.h"
 #include "platform/rules/Prefs.h"
 #include "platform/rules/SqlitePrefsStore.h"
 #include "tests/CliProcess.h"
@@ -121,15 +124,33 @@ TEST_F(SaveTransferTest, AnExportedRunComesBackInPlaceOfAnotherRun) {
                        "expect-record UserData /CurrentArea 0\n"
                        "advance 7.1\n"
                        "expect-page m_UI_UIMain c1 9\n"
-                       "expect-text m_UI_UIMain/m_UI_PersonalEvent_9/PersonalEvent_UICalendar/m_n21 1997年1月13日\n"
-                       // and it plays on from there
-                       "click m_UI_UIMain/m_UI_PersonalEvent_9/PersonalEvent_UICalendar/m_n16\n"
-                       "advance 2.02\n"
-                       "expect-text m_UI_UIMain/m_UI_PersonalEvent_9/PersonalEvent_UICalendar/m_n21 1997年1月15日\n",
+                       "expect-text m_UI_UIMain/m_UI_PersonalEvent_9/PersonalEvent_UICalendar/m_n21 1997年1月13日\n",
                    report),
               0)
         << report;
 
+    // Every key came back exactly as it was exported.
+    const SaveFile::Rows before = SaveFile::Check(exported);
+    const SaveFile::Rows after = SaveFile::Check(second / Prefs::StoreFileName);
+    std::map<std::string, std::string> changed;
+    for (const auto& row : before) changed[row.key] = "dropped";
+    for (const auto& row : after) {
+        const auto was = std::find_if(before.begin(), before.end(), [&](const SaveFile::Row& r) { return r.key == row.key; });
+        if (was == before.end()) changed[row.key] = "added";
+        else if (was->whole == row.whole && was->number == row.number && was->text == row.text) changed.erase(row.key);
+        else changed[row.key] = "changed";
+    }
+    for (const auto& [key, how] : changed) ADD_FAILURE() << key << " " << how;
+
+    // and it plays on from there
+    ASSERT_EQ(Play(second,
+                   "advance 7.1\n"
+                   "click m_UI_UIMain/m_UI_PersonalEvent_9/PersonalEvent_UICalendar/m_n16\n"
+                   "advance 2.02\n"
+                   "expect-text m_UI_UIMain/m_UI_PersonalEvent_9/PersonalEvent_UICalendar/m_n21 1997年1月15日\n",
+                   report),
+              0)
+        << report;
     // The first run's records came back as exported; the command line agrees.
     const CliProcess status = Cli("status", second);
     EXPECT_NE(status.out.find("华东地区"), std::string::npos) << status.out;
