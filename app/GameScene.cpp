@@ -108,6 +108,8 @@ public:
         saveNotice_.reset();
         if (PlatformHooks::Exists()) PlatformHooks::Instance().ShowLoading = PlatformHooks::Instance().HideLoading = nullptr;
         GRoot& root = GRoot::inst();
+        // A field still typed into (the app launching again from the import's dialog) lets the keyboard go.
+        if (TypingInto(root)) TextInputFocus(false, Rect{});
         root.onTextInputFocus = nullptr;
         root.onButtonClick = nullptr;
         // A pop-up still shown (a choice box's list) belongs to its choice box, which frees it.
