@@ -374,10 +374,26 @@ def main():
         if tab.text(DATE) == exported_date:
             raise Failed(f"the new game is on the exported run's day {exported_date}")
 
-        # the import: the page's file picker, given the downloaded file as a player would pick it
+        # the import: the page's file picker, given first a file that is no saved game (refused, the new
+        # game stays), then the downloaded file, as a player would pick them
+        garbage = os.path.join(downloads, "not-a-save.sav")
+        with open(garbage, "wb") as f:
+            f.write(b"not a saved game")
         tab.call("Page.setInterceptFileChooserDialog", enabled=True)
         tab.events.clear()
         tab.tap(OPTIONS)
+        new_game_date = tab.text(DATE)
+        tab.tap("m_UI_UISystemOptions/m_n131")
+        chooser = tab.wait_event("Page.fileChooserOpened")
+        tab.call("DOM.setFileInputFiles", files=[os.path.abspath(garbage)], backendNodeId=chooser["backendNodeId"])
+        tab.wait_located("m_UI_UINotice/m_n87")
+        refused = tab.text("m_UI_UINotice/m_n88")
+        tab.screenshot(f"{shots}/14b-import-refused.png")
+        if refused != "无法导入“not-a-save.sav”：它不是存档文件。当前存档未改动。":
+            raise Failed(f"a file that is no saved game was answered with {refused!r}")
+        tab.tap("m_UI_UINotice/m_n87")
+        if tab.text(DATE) != new_game_date or tab.locate("m_UI_UILogo/m_btnCADPA"):
+            raise Failed("the refused file changed the game")
         tab.tap("m_UI_UISystemOptions/m_n131")
         chooser = tab.wait_event("Page.fileChooserOpened")
         tab.call("DOM.setFileInputFiles", files=[os.path.abspath(file)], backendNodeId=chooser["backendNodeId"])
