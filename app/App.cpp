@@ -133,13 +133,13 @@ void App::Relaunch() {
         Log::Error("launching again failed: {}", e.what());
         const auto* store = dynamic_cast<const StoreError*>(&e);
         const std::string text = store ? store->PlayerText() : std::string("游戏未能重新启动：") + e.what();
+        saved_ = true;  // nothing of this game is there to save
 #ifdef __EMSCRIPTEN__
-        WebPage::ShowMessage(text);
+        WebPage::ShowMessage(text);  // the page keeps the message up; the frames do nothing without screens
 #else
         if (!options_.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BuildSettings::kDisplayName, text.c_str(), nullptr);
-#endif
-        saved_ = true;
         quit_ = true;
+#endif
         return;
     }
     forceDraw_ = true;
@@ -178,7 +178,7 @@ void App::Launch() {
 void App::Step(double seconds) {
     if (paused_) return;
     if (relaunch_) Relaunch();
-    if (quit_ || !scene_) return;
+    if (!scene_) return;
     if (virtualClock_) {
         // From the running total, so that frames of 1/60 s add up to whole seconds without drift.
         virtualSeconds_ += seconds;
