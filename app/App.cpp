@@ -19,17 +19,23 @@
 #include "app/Display.h"
 #include "app/GameScene.h"
 #include "app/MessageWindow.h"
+#include "app/SaveTransfers.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebPage.h"
+#endif
 #include "core/DeviceClock.h"
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "core/Scheduler.h"
+#include "core/Singleton.h"
 #include "data/TimeController.h"
 #include "game/GameSetup.h"
 #include "platform/rules/BuildSettings.h"
 #include "platform/rules/LocalComplianceService.h"
 #include "platform/rules/PlatformHooks.h"
+#include "platform/rules/StoreProblem.h"
 #include "platform/rules/adController.h"
 #include "platform/rules/rateController.h"
 #include "platform/rules/soundController.h"
@@ -92,9 +98,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     Log::Info("the saved game in {}, the assets from {}", Paths::DataFolder().string(), Paths::AssetsFolder().string());
     // Before any window: a store that another game holds, or that is full or read-only, stops the launch
     // with a message (main) and no window flashes up.
-    Prefs::OpenDataFolder();
-    // A store saved by a newer game is refused here, with the same message box, before it is touched.
-    SaveFormat::Check();
+    OpenSavedGame();
 
     if (options_.headless) {
         auto clock = std::make_unique<ManualDeviceClock>(VirtualStart());
@@ -117,11 +121,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     ads_ = std::make_unique<adController>();
     signIn_ = std::make_unique<taptapController>(std::make_unique<LocalComplianceService>(options_.complianceAnswer));
     rating_ = std::make_unique<rateController>();
-    PlatformHooks::Instance().QuitApp = [this] { RequestQuit(); };
-    if (!display_->Headless()) {  // only a window has a full screen
-        PlatformHooks::Instance().ToggleFullScreen = [this] { ToggleFullScreen(); };
-        PlatformHooks::Instance().FullScreenOn = [this] { return display_->Fullscreen(); };
-    }
+    InstallHooks();
     // Full screen as the player left it (F11 or the options).
     if (!options_.headless && Prefs::FullScreen() && !display_->Fullscreen()) display_->ToggleFullscreen();
 
@@ -144,6 +144,54 @@ void App::RefuseToStart(const std::exception& fault) {
     if (options_.headless || !MessageWindow::Show(BuildSettings::kDisplayName, text))
         std::fprintf(stderr, "%s\n", text.c_str());
     throw DamagedFilesError(fault.what());
+}
+
+void App::OpenSavedGame() {
+    Prefs::OpenDataFolder();
+    // A store saved by a newer game is refused here, with the same message box, before it is touched.
+    SaveFormat::Check();
+}
+
+void App::InstallHooks() {
+    PlatformHooks::Instance().QuitApp = [this] { RequestQuit(); };
+    if (!display_->Headless()) {  // only a window has a full screen
+        PlatformHooks::Instance().ToggleFullScreen = [this] { ToggleFullScreen(); };
+        PlatformHooks::Instance().FullScreenOn = [this] { return display_->Fullscreen(); };
+    }
+    PlatformHooks::Instance().saveTransfer = MakeSaveTransfer(*this);
+}
+
+void App::RelaunchWith(std::function<void()> replace) { relaunch_ = replace ? std::move(replace) : [] {}; }
+
+void App::Relaunch() {
+    const std::function<void()> replace = std::move(relaunch_);
+    relaunch_ = nullptr;
+    Log::Info("launching again on the saved game");
+    try {
+        // Everything of the game in play goes, unsaved: its windows, managers, clock, timers and store.
+        scene_.reset();
+        Singletons::ResetAll();
+        Prefs::OpenDataFolder();
+        replace();
+        SaveFormat::Check();
+        InstallHooks();
+        scene_ = MakeGameScene(*this);
+    } catch (const std::exception& e) {
+        // No game to go on with (the store could not be opened again): end as a failed launch ends.
+        Log::Error("launching again failed: {}", e.what());
+        const auto* store = dynamic_cast<const StoreError*>(&e);
+        const std::string text = store ? store->PlayerText() : std::string("游戏未能重新启动：") + e.what();
+        saved_ = true;  // nothing of this game is there to save
+#ifdef __EMSCRIPTEN__
+        WebPage::ShowMessage(text);  // the page keeps the message up; the frames do nothing without screens
+#else
+        if (!options_.headless) MessageWindow::Show(BuildSettings::kDisplayName, text);
+        quit_ = true;
+#endif
+        return;
+    }
+    forceDraw_ = true;
+    Launch();
 }
 
 App::~App() {
@@ -189,6 +237,8 @@ void App::Launch() {
 
 void App::Step(double seconds) {
     if (paused_) return;
+    if (relaunch_) Relaunch();
+    if (!scene_) return;
     if (virtualClock_) {
         // From the running total, so that frames of 1/60 s add up to whole seconds without drift.
         virtualSeconds_ += seconds;
@@ -203,6 +253,7 @@ void App::Step(double seconds) {
 }
 
 void App::Draw(const std::filesystem::path* screenshot) {
+    if (!scene_) return;
     ++framesDrawn_;
     const bool force = forceDraw_ || screenshot != nullptr;
     forceDraw_ = false;
@@ -275,7 +326,7 @@ void App::HandleEvent(const SDL_Event& event) {
         default:
             break;
     }
-    Guarded("an input event", [&] { scene_->HandleEvent(event); });
+    if (scene_) Guarded("an input event", [&] { scene_->HandleEvent(event); });
 }
 
 void App::Pause() {

@@ -71,6 +71,11 @@ public:
 
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : kFramesPerSecond; }
 
+    // Ends the game in play without saving it and launches it again, from the logo, on the saved game as
+    // `replace` leaves it (an import puts another save in place): the same steps as a launch. Happens at
+    // the start of the next frame, outside any input or timer.
+    void RelaunchWith(std::function<void()> replace);
+
     void Pause();   // saves; the frame loop stops running game time until Resume
     void Resume();
     void RequestQuit();
@@ -89,6 +94,11 @@ private:
     void Save();
     // Tells the player that a shipped file is damaged and throws DamagedFilesError.
     [[noreturn]] void RefuseToStart(const std::exception& fault);
+    // The launch's first steps: the store in the data folder, refused when a newer game saved it.
+    static void OpenSavedGame();
+    // What the app plugs into the lower layers (PlatformHooks); Singletons::ResetAll empties them.
+    void InstallHooks();
+    void Relaunch();
     // Runs one part of a frame; an error it throws is logged and the frame goes on.
     void Guarded(const char* what, const std::function<void()>& part);
 
@@ -107,6 +117,7 @@ private:
     bool exposed_ = false;  // the window has been on screen once
     bool quit_ = false;
     bool saved_ = false;
+    std::function<void()> relaunch_;  // a relaunch asked for: what changes the store before it
     std::uint64_t framesDrawn_ = 0;
     std::uint64_t framesPresented_ = 0;
     // The window's contents may be lost (exposed, resized, full screen): present the next frame whatever.

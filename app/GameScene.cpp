@@ -67,6 +67,10 @@ std::optional<DesktopKeys::Key> DesktopKeyOf(SDL_Keycode k) {
     }
 }
 
+bool IsPaste(const SDL_Keysym& key) {
+    return (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+}
+
 bool TypingInto(GRoot& root) { return dynamic_cast<GTextInput*>(root.Focus()) != nullptr; }
 
 int ButtonOf(Uint8 sdlButton) { return sdlButton == SDL_BUTTON_RIGHT ? 2 : sdlButton == SDL_BUTTON_MIDDLE ? 1 : 0; }
@@ -104,6 +108,8 @@ public:
         saveNotice_.reset();
         if (PlatformHooks::Exists()) PlatformHooks::Instance().ShowLoading = PlatformHooks::Instance().HideLoading = nullptr;
         GRoot& root = GRoot::inst();
+        // A field still typed into (the app launching again from the import's dialog) lets the keyboard go.
+        if (TypingInto(root)) TextInputFocus(false, Rect{});
         root.onTextInputFocus = nullptr;
         root.onButtonClick = nullptr;
         // A pop-up still shown (a choice box's list) belongs to its choice box, which frees it.
@@ -149,6 +155,14 @@ public:
                 root.OnTextEditing(e.edit.text);
                 break;
             case SDL_KEYDOWN:
+                // Ctrl+V (or Shift+Insert) pastes into the text field, as every desktop text field does.
+                if (TypingInto(root) && IsPaste(e.key.keysym) && SDL_HasClipboardText()) {
+                    if (char* text = SDL_GetClipboardText()) {
+                        root.OnTextInput(text);
+                        SDL_free(text);
+                    }
+                    break;
+                }
                 // Typing goes to the text field; otherwise the desktop keys act as taps on their buttons.
                 if (!TypingInto(root) && !e.key.repeat)
                     if (auto desk = DesktopKeyOf(e.key.keysym.sym); desk && DesktopKeys::Press(*desk)) break;

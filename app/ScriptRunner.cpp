@@ -68,7 +68,6 @@ bool ScriptRunner::Fail(const ScriptStep& step, const std::string& expected, con
 }
 
 bool ScriptRunner::RunStep(const ScriptStep& step, std::string& expected, std::string& found) {
-    ScriptUi& ui = ScriptControls(app_.Scene());
     auto check = [&](StepOutcome outcome, std::string what) {
         if (outcome.ok) return true;
         expected = std::move(what);
@@ -76,11 +75,14 @@ bool ScriptRunner::RunStep(const ScriptStep& step, std::string& expected, std::s
         return false;
     };
 
-    if (app_.QuitRequested() && step.kind != StepKind::ExpectQuit) {
+    if (app_.QuitRequested()) {
+        if (step.kind == StepKind::ExpectQuit) return true;
         expected = "the app still running";
         found = "the app has quit";
         return false;
     }
+    // Only a running app surely has its screens (a launch again that failed leaves none).
+    ScriptUi& ui = ScriptControls(app_.Scene());
 
     switch (step.kind) {
         case StepKind::Click:

@@ -6,14 +6,21 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <string>
 
 #include "app/App.h"
 #include "app/Display.h"
 #include "app/GameScene.h"
+#include "app/SaveTransfers.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptUi.h"
+#include "core/DeviceClock.h"
 #include "core/Log.h"
+#include "data/SaveFile.h"
 #include "ui/SdlFontLibrary.h"
 
 namespace {
@@ -56,6 +63,47 @@ EM_JS(void, PageClosed, (), {
 });
 
 App* g_app = nullptr;  // the page's game, for the page's calls into it
+
+// The export handed to the page, which downloads it (a Blob behind an <a download>) and drops the file.
+EM_JS(void, PageDownload, (const char* path, const char* name), {
+    const file = UTF8ToString(path);
+    const bytes = FS.readFile(file);
+    FS.unlink(file);
+    if (Module["veltraneDownload"]) Module["veltraneDownload"](bytes, UTF8ToString(name));
+});
+
+// The page's file picker (<input type=file>); the picked file comes back through veltrane_import_picked.
+EM_JS(void, PagePickFile, (), {
+    if (Module["veltranePickFile"]) Module["veltranePickFile"]();
+});
+
+// Where the game waits for the picked file's answer: the refusal's notice.
+std::function<void(const std::string&)> g_importRefused;
+
+// Export: a download. Import: the page's file picker; the file is checked as on the desktop.
+class WebTransfer final : public SaveTransfer {
+public:
+    std::string Export() override {
+        try {
+            const std::filesystem::path folder = "/tmp/veltrane-export";
+            std::filesystem::create_directories(folder);
+            const auto file = SaveFile::NewName(folder, DeviceClock::Now());
+            SaveFile::Export(file);
+            PageDownload(file.c_str(), file.filename().c_str());
+            return "存档已下载：" + file.filename().string();
+        } catch (const std::exception& e) {
+            Log::Warn("export failed: {}", e.what());
+            return std::string("导出存档失败：") + e.what();
+        }
+    }
+
+    [[nodiscard]] bool TypesPath() const override { return false; }
+
+    void Import(const std::string&, std::function<void(const std::string&)> refused) override {
+        g_importRefused = std::move(refused);
+        PagePickFile();
+    }
+};
 
 // How long each frame's work took, for the page to read (the last 600 frames), and when the first was drawn.
 EM_JS(void, RecordFrame, (double milliseconds, int drawn), {
@@ -107,6 +155,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* veltrane_read_text(const char* path) {
     return out;
 }
 
+// The file the player picked for an import, written by the page at `path` (its own name kept, for the
+// notice): checked, then the game launches again onto it, or the refusal is told.
+extern "C" EMSCRIPTEN_KEEPALIVE void veltrane_import_picked(const char* path) {
+    if (!g_app) return;
+    const std::filesystem::path file = path;
+    const auto refused = std::exchange(g_importRefused, nullptr);
+    SaveFile::Rows rows;
+    try {
+        rows = SaveFile::Check(file);
+    } catch (const SaveFile::ImportRefused& e) {
+        Log::Warn("import refused: {}", e.what());
+        if (refused) refused(e.Notice());
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    Log::Info("importing the saved game from {}", file.filename().string());
+    g_app->RelaunchWith([rows = std::move(rows)] { SaveFile::Replace(rows); });
+}
+
 // Text the page's hidden field received (a phone keyboard, an input method's commit): into SDL's queue as
 // text input events, cut at whole characters to fit them.
 extern "C" EMSCRIPTEN_KEEPALIVE void veltrane_text_input(const char* utf8) {
@@ -124,6 +194,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void veltrane_text_input(const char* utf8) {
         at = end;
     }
 }
+
+std::shared_ptr<SaveTransfer> WebPage::MakeSaveTransfer(App&) { return std::make_shared<WebTransfer>(); }
 
 void WebPage::UseShippedFonts(const std::string& folder) {
     SdlFontLibrary::UseFontFiles(folder + "/NotoSansSC-Regular.otf", folder + "/NotoSansSC-Bold.otf");

@@ -1,5 +1,6 @@
 #include "ui/GTextInput.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/GRoot.h"
@@ -17,7 +18,8 @@ GTextInput::GTextInput() {
         if (!editable) return;
         GRoot::inst().SetFocus(this);
         // Put the caret at the character nearest to the tap.
-        const Vec2 local = RootToLocal(ev.position);
+        Vec2 local = RootToLocal(ev.position);
+        local.x += scroll_;  // a long text is drawn scrolled
         const auto& lines = Lines();
         if (lines.lines.empty()) {
             SetCaret(0);
@@ -196,15 +198,30 @@ void GTextInput::Setup(const ChildDef& def, GComponent& owner) {
     if (!a.Has("valign")) valign_ = VAlign::Middle;
 }
 
+float GTextInput::ScrollFor(float caretX) {
+    EnsureLayout();
+    // Room for the caret at the right edge.
+    const float overflow = layout_.width + 2 - w_;
+    if (overflow <= 0) return 0;
+    return std::clamp(caretX + 2 - w_, 0.f, overflow);
+}
+
 void GTextInput::DrawSelf(DrawContext& dc, const Rect& d) {
     const float s = dc.scale;
-    if (focused_ && allSelected_ && !text_.empty()) {
-        EnsureLayout();
-        float left = 0;
-        if (align_ == HAlign::Center) left = (w_ - layout_.width) / 2;
-        else if (align_ == HAlign::Right) left = w_ - layout_.width;
+    const Rect cr = CaretRect();
+    const float compW = UIFonts().Measure(composition_, style_.size, style_.bold);
+    // A text wider than the field starts at its left edge and scrolls so that the caret stays in view;
+    // nothing of it is drawn outside the field.
+    scroll_ = ScrollFor(cr.x + compW);
+    const bool overflows = layout_.width + 2 > w_;
+    float x0 = 0;
+    if (align_ == HAlign::Center) x0 = (w_ - layout_.width) / 2;
+    else if (align_ == HAlign::Right) x0 = w_ - layout_.width;
+    const float dx = overflows ? -scroll_ - x0 : 0;
+    if (overflows) dc.renderer->PushClip(d);
+    if (focused_ && allSelected_ && !text_.empty()) {  // Ctrl+A: the whole text selected
         const float lh = UIFonts().LineHeight(style_.size);
-        dc.renderer->FillRect({d.x + left * s, d.y + (h_ - lh) / 2 * s, layout_.width * s, lh * s},
+        dc.renderer->FillRect({d.x + (x0 + dx) * s, d.y + (h_ - lh) / 2 * s, layout_.width * s, lh * s},
                               Color{0x23, 0x89, 0x8E, 0x55}.WithAlpha(dc.alpha));
     }
     if (text_.empty() && composition_.empty() && !prompt.empty()) {
@@ -212,16 +229,14 @@ void GTextInput::DrawSelf(DrawContext& dc, const Rect& d) {
         const float lh = UIFonts().LineHeight(style_.size);
         dc.renderer->DrawText(prompt, std::round(style_.size * s), false, {d.x, std::round(d.y + (h_ - lh) / 2 * s)}, c);
     } else {
-        GTextField::DrawSelf(dc, d);
+        GTextField::DrawSelf(dc, Rect{std::round(d.x + dx * s), d.y, d.w, d.h});
     }
-    if (!focused_) return;
-    // Composition underline and the caret (blinking, 0.5 s on / 0.5 s off).
-    const Rect cr = CaretRect();
-    const float compW = UIFonts().Measure(composition_, style_.size, style_.bold);
-    float x0 = 0;
-    if (align_ == HAlign::Center) x0 = (w_ - layout_.width) / 2;
-    else if (align_ == HAlign::Right) x0 = w_ - layout_.width;
-    if (compW > 0) dc.renderer->FillRect({d.x + (x0 + cr.x) * s, d.y + (cr.y + cr.h - 2) * s, compW * s, 2 * s}, style_.color.WithAlpha(dc.alpha));
-    if (std::fmod(blink_, 1.f) < 0.5f)
-        dc.renderer->FillRect({d.x + (x0 + cr.x + compW) * s, d.y + cr.y * s, std::max(1.f, 2 * s), cr.h * s}, style_.color.WithAlpha(dc.alpha));
+    if (focused_) {
+        // Composition underline and the caret (blinking, 0.5 s on / 0.5 s off).
+        const float x = x0 + dx;
+        if (compW > 0) dc.renderer->FillRect({d.x + (x + cr.x) * s, d.y + (cr.y + cr.h - 2) * s, compW * s, 2 * s}, style_.color.WithAlpha(dc.alpha));
+        if (std::fmod(blink_, 1.f) < 0.5f)
+            dc.renderer->FillRect({d.x + (x + cr.x + compW) * s, d.y + cr.y * s, std::max(1.f, 2 * s), cr.h * s}, style_.color.WithAlpha(dc.alpha));
+    }
+    if (overflows) dc.renderer->PopClip();
 }

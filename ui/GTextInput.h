@@ -47,8 +47,11 @@ private:
     [[nodiscard]] std::size_t ByteOfChar(int index) const;
     [[nodiscard]] int Length() const;
     bool ClearSelected();  // removes the selected text; false when nothing was selected
+    // How far a text wider than the field is scrolled (left) to show the caret at `caretX`.
+    [[nodiscard]] float ScrollFor(float caretX);
     bool focused_ = false;
     bool allSelected_ = false;
+    float scroll_ = 0;  // as last drawn, for taps
     int caret_ = 0;
     std::string composition_;
     float blink_ = 0;

@@ -3,8 +3,10 @@
 // the real calls at start-up; every hook is empty until then, so the rules run alone, and
 // Singletons::ResetAll empties them again.
 #include <functional>
+#include <memory>
 
 #include "core/Singleton.h"
+#include "platform/rules/SaveTransfer.h"
 
 class PlatformHooks : public Singleton<PlatformHooks> {
 public:
@@ -16,6 +18,8 @@ public:
     // The window's full screen (F11), and whether it is on (false without a window).
     std::function<void()> ToggleFullScreen;
     std::function<bool()> FullScreenOn;
+    // Export and import of the saved game as a file, in the platform's way (platform/rules/SaveTransfer.h).
+    std::shared_ptr<SaveTransfer> saveTransfer;
 
     // Calls a hook when it is installed.
     static void Call(std::function<void()> PlatformHooks::*hook) {

@@ -16,6 +16,7 @@
 #include "screens/main/NumberText.h"
 #include "screens/main/UI_UINotice.h"
 #include "screens/start/UI_UIEndQuickStory.h"
+#include "screens/start/UI_UIImportSave.h"
 #include "ui/GButton.h"
 #include "ui/GSlider.h"
 #include "ui/GTextField.h"
@@ -51,6 +52,16 @@ void UI_UISystemOptions::Init() {
         options->RemoveUI();
     });
     m_n114->onClick.Add([](EventContext&) { PlatformHooks::Call(&PlatformHooks::QuitApp); });
+    // The saved game carried as a file, in the platform's way (the clock stays paused over the notices).
+    m_n130->onClick.Add([](EventContext&) {
+        if (const auto transfer = PlatformHooks::Instance().saveTransfer) UI_UINotice::Show(transfer->Export(), false);
+    });
+    m_n131->onClick.Add([](EventContext&) {
+        const auto transfer = PlatformHooks::Instance().saveTransfer;
+        if (!transfer) return;
+        if (transfer->TypesPath()) OpenScreen<UI_UIImportSave>(UI_UIImportSave::ScreenName);
+        else transfer->Import({}, [](const std::string& notice) { UI_UINotice::Show(notice, false); });
+    });
     m_n95->onClick.Add([h = UIHandle<UI_UISystemOptions>(this)](EventContext&) {
         TimeController::Instance().TempPause = false;
         if (auto* options = h.get()) options->RemoveUI();

@@ -2,7 +2,7 @@
 // The options window of the home page: the music and sound volumes, full screen, the controls and the way
 // out of the game (the settings kept in the store); end the run now (after a second question that shows the time sand
 // the settlement would give; then settled at once, with the short end story the first time) or return to
-// the game. The clock waits while it is open.
+// the game; export the saved game to a file or import one in its place. The clock waits while it is open.
 #include "VeltranePackage/UI_UISystemOptionsBase.h"
 
 class UI_UISystemOptions : public UI_UISystemOptionsBase {

@@ -72,7 +72,7 @@ TEST(ExportImportCli, AFileThatIsNoSoundExportIsRefusedAndTheSaveStays) {
         {folder.path() / "missing.db", "没有文件"},
         {garbage, "不是可以导入的存档"},
         {brokenRecord, "UserData"},
-        {newer, "存档来自更新版本的游戏"},  // taken in, it would be refused at every launch after
+        {newer, "来自更新版本的游戏"},  // taken in, it would be refused at every launch after
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.string());

@@ -384,6 +384,62 @@ TEST_F(Toolkit, SelectAllIsReplacedByTypingClearedByBackspaceAndEndedByACaretMov
     EXPECT_FALSE(in->AllSelected());
 }
 
+// Where a text input's text and caret land: the clip pushed around them, the texts' positions, the caret.
+class InputRecorder : public NullRenderer {
+public:
+    std::vector<Rect> clipsPushed;
+    std::vector<float> textX;
+    std::vector<Rect> rects;
+    void PushClip(const Rect& r) override { clipsPushed.push_back(r); }
+    void DrawText(std::string_view utf8, float size, bool bold, Vec2 pos, Color c) override {
+        textX.push_back(pos.x);
+        NullRenderer::DrawText(utf8, size, bold, pos, c);
+    }
+    void FillRect(const Rect& r, Color) override { rects.push_back(r); }
+};
+
+TEST_F(Toolkit, ALongTextScrollsInsideItsInputToKeepTheCaretInView) {
+    auto* in = new GTextInput();
+    in->SetXY(100, 700);
+    in->SetSize(120, 40);
+    panel->AddChild(in);
+    GRoot& root = GRoot::inst();
+    root.Click(in);
+    ASSERT_TRUE(in->Focused());
+    const auto draw = [&] {
+        InputRecorder rec;
+        GRoot::inst().Layout();
+        GRoot::inst().DrawFrame(rec);
+        return rec;
+    };
+    const Rect field = in->RootRect();
+    const auto clipsOfField = [&](const InputRecorder& rec) {  // (the panel's lists clip too)
+        return std::count_if(rec.clipsPushed.begin(), rec.clipsPushed.end(),
+                             [&](const Rect& r) { return r.x == field.x && r.y == field.y && r.w == field.w && r.h == field.h; });
+    };
+
+    root.OnTextInput("a.sav");  // fits: drawn as before, nothing clipped
+    InputRecorder fits = draw();
+    EXPECT_EQ(clipsOfField(fits), 0);
+    ASSERT_FALSE(fits.textX.empty());
+    EXPECT_FLOAT_EQ(fits.textX.back(), field.x);
+
+    root.OnTextInput("/home/someone/Downloads/veltrane-2027-01-04.sav");  // wider than the field, caret at the end
+    InputRecorder scrolled = draw();
+    EXPECT_EQ(clipsOfField(scrolled), 1);
+    ASSERT_FALSE(scrolled.textX.empty());
+    EXPECT_LT(scrolled.textX.back(), field.x);  // its start scrolled out to the left
+    ASSERT_FALSE(scrolled.rects.empty());
+    const Rect caret = scrolled.rects.back();
+    EXPECT_GE(caret.x, field.x);
+    EXPECT_LE(caret.x + caret.w, field.x + field.w);  // the caret in view, at the right edge
+
+    root.OnKey(UIKey::Home);  // back to the start: the text's start in view again
+    InputRecorder home = draw();
+    ASSERT_FALSE(home.textX.empty());
+    EXPECT_FLOAT_EQ(home.textX.back(), field.x);
+}
+
 TEST_F(Toolkit, SliderDragsAndChoiceBoxChooses) {
     auto* slider = panel->GetChild("n4")->As<GSlider>();
     ASSERT_NE(slider, nullptr);

@@ -6,8 +6,9 @@
 Serves WEB_DIR (build/web) on a loopback port, opens it at a phone's size (390 x 844, touch) and taps
 through a first launch as a player would: the logo, the age notice, the story, the opening story skipped by
 holding it, through time, the birth map, an area chosen and confirmed, a few days played. Then it reloads
-the page and finds the run where it was (the save lives in IndexedDB), opens a second tab that the game
-refuses, and looks at the page at a desktop size (letter-boxed). Screenshots go to SHOTS_DIR; the timings
+the page and finds the run where it was (the save lives in IndexedDB), exports it from the options window
+(a download), starts a new game on emptied storage and imports the downloaded file through the page's file
+picker (the run comes back), opens a second tab that the game refuses, and looks at the page at a desktop size (letter-boxed). Screenshots go to SHOTS_DIR; the timings
 (first frame after the page load, frame times) are printed and written to SHOTS_DIR/timings.json.
 
 Uses the system's chromium (or $CHROMIUM) and Debian's python3-websocket; prints 'N passed, N failed'.
@@ -34,6 +35,7 @@ CALENDAR = "m_UI_UIMain/m_UI_PersonalEvent_9/PersonalEvent_UICalendar"
 PLAY = CALENDAR + "/m_n16"
 DATE = CALENDAR + "/m_n21"
 DESKTOP = (1280, 800)
+OPTIONS = "m_UI_UIMain/m_UI_PersonalEvent_9/m_n247"
 
 
 class Failed(Exception):
@@ -90,6 +92,7 @@ class Tab:
         self.ws = websocket.create_connection(ws_url, timeout=60, suppress_origin=True)
         self.next_id = 0
         self.logs = []
+        self.events = []  # other protocol events, for wait_event
         self.call("Runtime.enable")
         self.call("Page.enable")
 
@@ -101,6 +104,9 @@ class Tab:
             msg = json.loads(self.ws.recv())
             if msg.get("method") == "Runtime.consoleAPICalled":
                 self.logs.append(" ".join(str(a.get("value", a.get("description", ""))) for a in msg["params"]["args"]))
+            elif "method" in msg:
+                self.events.append(msg)
+                del self.events[:-200]
             if msg.get("id") == my_id:
                 if "error" in msg:
                     raise Failed(f"{method}: {msg['error']}")
@@ -126,6 +132,18 @@ class Tab:
                 pass  # the page is still loading
             time.sleep(0.05)
         raise Failed(f"waited {seconds} s for {what or expression}")
+
+    # The first protocol event of this kind since the last wait (reading the socket until it comes).
+    def wait_event(self, method, seconds=15):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            for i, msg in enumerate(self.events):
+                if msg["method"] == method:
+                    del self.events[: i + 1]
+                    return msg["params"]
+            self.eval("1")  # reads what the browser sent meanwhile
+            time.sleep(0.05)
+        raise Failed(f"waited {seconds} s for {method}")
 
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
@@ -228,10 +246,13 @@ def main():
         timings[f"{what}_frame_ms_p50"] = round(percentile(times, 50), 3)
         timings[f"{what}_frame_ms_p95"] = round(percentile(times, 95), 3)
 
-    def first_launch():
+    def first_launch(shot=""):
+        # shot: a prefix for the screenshots of a later first launch (which keeps the first one's timings)
         start = time.time()
         tab.call("Page.navigate", url=url)
         tab.wait_for("typeof Module !== 'undefined' && Module.veltraneFirstFrame !== undefined", 30, "the first frame")
+        if shot:
+            return after_first_frame(shot)
         timings["first_frame_ms_after_navigation_start"] = round(tab.eval("Module.veltraneFirstFrame"), 1)
         timings["first_frame_wall_s"] = round(time.time() - start, 2)
         sizes = tab.eval("""Object.fromEntries(performance.getEntriesByType('resource')
@@ -239,32 +260,35 @@ def main():
             .map(e => [e.name.split('/').pop(), e.encodedBodySize]))""")
         timings["first_load_bytes"] = sizes
         timings["first_load_total_mb"] = round(sum(sizes.values()) / 1e6, 2)
+        after_first_frame("")
+
+    def after_first_frame(shot):
         tab.wait_located("m_UI_UILogo/m_btnCADPA")
-        tab.screenshot(f"{shots}/01-logo.png")
+        tab.screenshot(f"{shots}/{shot}01-logo.png")
         tab.tap("m_UI_UILogo/m_btnCADPA")
         tab.wait_located("m_UI_UIAgeFit/m_n52")
-        tab.screenshot(f"{shots}/02-age-notice.png")
+        tab.screenshot(f"{shots}/{shot}02-age-notice.png")
         tab.tap("m_UI_UIAgeFit/m_n52")
         tab.wait_located("m_UI_UIStory01")
         time.sleep(0.8)
-        tab.screenshot(f"{shots}/03-story.png")
+        tab.screenshot(f"{shots}/{shot}03-story.png")
         x, y = tab.wait_located("m_UI_UIOpeningStory")
         time.sleep(0.5)
-        tab.screenshot(f"{shots}/04-opening-story.png")
+        tab.screenshot(f"{shots}/{shot}04-opening-story.png")
         tab.touch(x, y, hold=1.6)  # held down, the opening story is skipped
         tab.wait_located("m_UI_UIThroughTime", 10)
-        tab.screenshot(f"{shots}/05-through-time.png")
+        tab.screenshot(f"{shots}/{shot}05-through-time.png")
         tab.wait_located("m_UI_UIMain/m_UI_BornMap_0/m_n188", 15)
         time.sleep(0.5)
-        tab.screenshot(f"{shots}/06-birth-map.png")
+        tab.screenshot(f"{shots}/{shot}06-birth-map.png")
 
-    def choose_area():
+    def choose_area(shot=""):
         tab.tap("m_UI_UIMain/m_UI_BornMap_0/BornMap_0_UI_UIMap/Middle")
         time.sleep(0.3)
-        tab.screenshot(f"{shots}/07-area-chosen.png")
+        tab.screenshot(f"{shots}/{shot}07-area-chosen.png")
         tab.tap("m_UI_UIMain/m_UI_BornMap_0/m_n188")
         time.sleep(1.0)
-        tab.screenshot(f"{shots}/08-home.png")
+        tab.screenshot(f"{shots}/{shot}08-home.png")
 
     def play_days():
         # the play button starts the clock: a few game days pass in real time; frame times are read meanwhile
@@ -310,6 +334,79 @@ def main():
         if date not in (played.get("date"), next_day(played.get("date"))):
             raise Failed(f"the reloaded run is on {date}, the run was on {played.get('date')}")
 
+    def export_import():
+        # the run goes out as a downloaded file, a new game takes its place, and the file brings it back
+        downloads = os.path.join(shots, "downloads")
+        shutil.rmtree(downloads, ignore_errors=True)
+        os.makedirs(downloads)
+        tab.call("Page.setDownloadBehavior", behavior="allow", downloadPath=os.path.abspath(downloads))
+        tab.tap(OPTIONS)
+        exported_date = tab.text(DATE)  # the options hold the clock: the day the file keeps
+        tab.tap("m_UI_UISystemOptions/m_n130")
+        tab.wait_located("m_UI_UINotice/m_n87")
+        notice = tab.text("m_UI_UINotice/m_n88")
+        tab.screenshot(f"{shots}/14-exported.png")
+        deadline = time.time() + 15
+        while time.time() < deadline:
+            saved = [n for n in os.listdir(downloads) if n.endswith(".sav")]
+            if saved:
+                break
+            time.sleep(0.1)
+        else:
+            raise Failed(f"no file was downloaded (the notice says {notice!r})")
+        if notice != "存档已下载：" + saved[0]:
+            raise Failed(f"the notice says {notice!r} for the download {saved[0]}")
+        file = os.path.join(downloads, saved[0])
+        with open(file, "rb") as f:
+            if not f.read(16).startswith(b"SQLite format 3"):
+                raise Failed(f"{saved[0]} is not a saved game's database")
+        timings["export_bytes"] = os.path.getsize(file)
+        tab.tap("m_UI_UINotice/m_n87")
+        tab.tap("m_UI_UISystemOptions/m_n95")
+
+        # a new game: the browser's storage for the page emptied, the page opened afresh
+        tab.call("Page.navigate", url="about:blank")
+        time.sleep(0.5)
+        origin = url.rsplit("/", 1)[0]
+        tab.call("Storage.clearDataForOrigin", origin=origin, storageTypes="indexeddb")
+        first_launch("new-game-")
+        choose_area("new-game-")
+        if tab.text(DATE) == exported_date:
+            raise Failed(f"the new game is on the exported run's day {exported_date}")
+
+        # the import: the page's file picker, given first a file that is no saved game (refused, the new
+        # game stays), then the downloaded file, as a player would pick them
+        garbage = os.path.join(downloads, "not-a-save.sav")
+        with open(garbage, "wb") as f:
+            f.write(b"not a saved game")
+        tab.call("Page.setInterceptFileChooserDialog", enabled=True)
+        tab.events.clear()
+        tab.tap(OPTIONS)
+        new_game_date = tab.text(DATE)
+        tab.tap("m_UI_UISystemOptions/m_n131")
+        chooser = tab.wait_event("Page.fileChooserOpened")
+        tab.call("DOM.setFileInputFiles", files=[os.path.abspath(garbage)], backendNodeId=chooser["backendNodeId"])
+        tab.wait_located("m_UI_UINotice/m_n87")
+        refused = tab.text("m_UI_UINotice/m_n88")
+        tab.screenshot(f"{shots}/14b-import-refused.png")
+        if refused != "无法导入“not-a-save.sav”：它不是存档文件。当前存档未改动。":
+            raise Failed(f"a file that is no saved game was answered with {refused!r}")
+        tab.tap("m_UI_UINotice/m_n87")
+        if tab.text(DATE) != new_game_date or tab.locate("m_UI_UILogo/m_btnCADPA"):
+            raise Failed("the refused file changed the game")
+        tab.tap("m_UI_UISystemOptions/m_n131")
+        chooser = tab.wait_event("Page.fileChooserOpened")
+        tab.call("DOM.setFileInputFiles", files=[os.path.abspath(file)], backendNodeId=chooser["backendNodeId"])
+        tab.call("Page.setInterceptFileChooserDialog", enabled=False)
+        # the game launches again onto the imported run: the logo, then the main screen on its day
+        tab.wait_located("m_UI_UILogo/m_btnCADPA", 15)
+        tab.wait_located(PLAY, 20)
+        date = tab.text(DATE)
+        tab.screenshot(f"{shots}/15-imported.png")
+        if date not in (exported_date, next_day(exported_date)):
+            raise Failed(f"the imported run is on {date}, the exported one was on {exported_date}")
+        tab.wait_for("!Module.veltraneSyncing", 10, "the imported save to reach IndexedDB")
+
     def market_page():
         tab.tap("m_UI_UIMain/m_n57/m_n3")  # 事业
         tab.tap("m_UI_UIBusinesses/m_n48/m_n16")  # the market
@@ -347,6 +444,7 @@ def main():
     check("an area chosen and confirmed", choose_area)
     check("a few days played", play_days)
     check("the run is there after a reload", reload_finds_run)
+    check("the run exported as a download and imported from the file picker", export_import)
     check("the market page", market_page)
     check("a second tab is refused", second_tab_refused)
     check("letter-boxed on a desktop, quiet when paused", desktop_letterboxed)

@@ -3,74 +3,28 @@
 // game mends it at its next launch, keeping the text aside). And the saved game carried as one file:
 // export writes it out, import puts a checked file in its place.
 #include <fmt/format.h>
-#include <sqlite3.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <filesystem>
-#include <memory>
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "core/Paths.h"
 #include "core/Error.h"
 #include "business/QuarterHistory.h"
-#include "data/AchievementData.h"
-#include "data/AdsData.h"
-#include "data/CompanyData.h"
-#include "data/EventData.h"
-#include "data/FriendData.h"
-#include "data/GoodsData.h"
-#include "data/GuideData.h"
-#include "data/InviteData.h"
-#include "data/ItemData.h"
-#include "data/PersonData.h"
+#include "data/SaveFile.h"
 #include "data/SaveFormat.h"
 #include "platform/rules/Prefs.h"
-#include "data/ProjectData.h"
-#include "data/RecordCodec.h"
-#include "data/ReportData.h"
-#include "data/ResearchData.h"
-#include "data/RumorData.h"
-#include "data/SettleData.h"
-#include "data/StaffData.h"
-#include "data/UserData.h"
 #include "platform/rules/PrefsStore.h"
 #include "tools/cli/Cli.h"
 #include "trade/Journey.h"
 
 namespace {
 
-// The problem with a record's stored text, read as the game reads a stored record, or an empty text when
-// it reads (an empty text is a missing record).
-std::string Problem(std::string_view key, const std::string& text) {
-    if (text.empty()) return "缺失";
-    if (key == Prefs::UserDataKey) return RecordCodec::Problem<UserData>(text);
-    if (key == Prefs::GoodsDataKey) return RecordCodec::Problem<GoodsData>(text);
-    if (key == Prefs::ProjectDataKey) return RecordCodec::Problem<ProjectData>(text);
-    if (key == Prefs::CompanyDataKey) return RecordCodec::Problem<CompanyData>(text);
-    if (key == Prefs::StaffDataKey) return RecordCodec::Problem<StaffData>(text);
-    if (key == Prefs::FriendDataKey) return RecordCodec::Problem<FriendData>(text);
-    if (key == Prefs::InviteDataKey) return RecordCodec::Problem<InviteData>(text);
-    if (key == Prefs::ResearchDataKey) return RecordCodec::Problem<ResearchData>(text);
-    if (key == Prefs::ReportDataKey) return RecordCodec::Problem<ReportData>(text);
-    if (key == Prefs::ItemDataKey) return RecordCodec::Problem<ItemData>(text);
-    if (key == Prefs::EventDataKey) return RecordCodec::Problem<EventData>(text);
-    if (key == Prefs::PersonDataKey) return RecordCodec::Problem<PersonData>(text);
-    if (key == Prefs::SettleDataKey) return RecordCodec::Problem<SettleData>(text);
-    if (key == Prefs::RumorDataKey) return RecordCodec::Problem<RumorData>(text);
-    if (key == Prefs::AdsDataKey) return RecordCodec::Problem<AdsData>(text);
-    if (key == Prefs::GuideDataKey) return RecordCodec::Problem<GuideData>(text);
-    if (key == Prefs::AchievementDataKey) return RecordCodec::Problem<AchievementData>(text);
-    return {};
-}
-
-// The problem with the record stored under key in the open store: as above, and a value that is no text
-// (NULL, a number, a BLOB) named as such.
+// The problem with the record stored under key in the open store, read as the game reads it; a value that
+// is no text (NULL, a number, a BLOB) named as such.
 std::string Problem(std::string_view key) {
     const std::string text = Prefs::GetText(key);
-    if (!text.empty()) return Problem(key, text);
+    if (!text.empty()) return SaveFile::RecordProblem(key, text);
     const std::optional<RawValue> raw = PrefsStore::Current().GetRaw(key);
     if (!raw) return "缺失";
     return fmt::format("存的不是 JSON 文本，而是 {}（{} 字节）", raw->kind, raw->bytes.size());
@@ -138,103 +92,21 @@ int Show(const Cli& cli, const std::string& key) {
     return 0;
 }
 
-struct DbClose {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-using Db = std::unique_ptr<sqlite3, DbClose>;
-
-Db OpenDb(const std::filesystem::path& file, int flags) {
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
-    Db owned(db);
-    if (rc != SQLITE_OK) throw PlainError(fmt::format("无法打开“{}”：{}", file.string(), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
-    return owned;
-}
-
 // export FILE: the saved game as it stands, one self-contained database file (a new file: an existing one
 // is not overwritten).
 int Export(const Cli& cli, const std::string& target) {
     cli.OpenGame(Cli::Store::MustExist);
-    Cli::FlushGame();
-    std::error_code ec;
-    if (std::filesystem::exists(target, ec)) throw PlainError(fmt::format("“{}”已存在，不会覆盖它", target));
-    const Db db = OpenDb(Paths::DataFolder() / Prefs::StoreFileName, SQLITE_OPEN_READONLY);
-    sqlite3_stmt* vacuum = nullptr;
-    if (sqlite3_prepare_v2(db.get(), "VACUUM INTO ?1", -1, &vacuum, nullptr) != SQLITE_OK)
-        throw PlainError(fmt::format("无法导出存档：{}", sqlite3_errmsg(db.get())));
-    sqlite3_bind_text(vacuum, 1, target.c_str(), -1, SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(vacuum);
-    sqlite3_finalize(vacuum);
-    if (rc != SQLITE_DONE) throw PlainError(fmt::format("无法导出存档到“{}”：{}", target, sqlite3_errmsg(db.get())));
+    SaveFile::Export(target);
     fmt::print("存档已导出到 {}\n", target);
     return 0;
 }
 
-struct Row {
-    std::string key;
-    bool whole = false;
-    std::int64_t number = 0;
-    std::string text;
-};
-
-// The rows of an exported file, once it has passed the checks a store passes at launch (a database that
-// passes SQLite's integrity check, with the store's table) and every saved record in it reads.
-std::vector<Row> CheckedRows(const std::string& source) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(source, ec)) throw PlainError(fmt::format("没有文件“{}”", source));
-    const Db db = OpenDb(source, SQLITE_OPEN_READONLY);
-    const auto refuse = [&](const std::string& why) {
-        return PlainError(fmt::format("“{}”不是可以导入的存档（{}），当前存档未改动", source, why));
-    };
-    std::string verdict;
-    auto take = [](void* out, int, char** values, char**) {
-        if (values[0]) *static_cast<std::string*>(out) = values[0];
-        return 0;
-    };
-    if (sqlite3_exec(db.get(), "PRAGMA integrity_check", take, &verdict, nullptr) != SQLITE_OK) throw refuse(sqlite3_errmsg(db.get()));
-    if (verdict != "ok") throw refuse("文件已损坏：" + verdict);
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db.get(), "SELECT key, value FROM prefs ORDER BY key", -1, &select, nullptr) != SQLITE_OK)
-        throw refuse(sqlite3_errmsg(db.get()));
-    std::vector<Row> rows;
-    while (sqlite3_step(select) == SQLITE_ROW) {
-        Row row;
-        row.key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-        row.whole = sqlite3_column_type(select, 1) == SQLITE_INTEGER;
-        if (row.whole) row.number = sqlite3_column_int64(select, 1);
-        else if (const unsigned char* text = sqlite3_column_text(select, 1)) row.text = reinterpret_cast<const char*>(text);
-        rows.push_back(std::move(row));
-    }
-    sqlite3_finalize(select);
-    for (const Row& row : rows)
-        if (row.whole && (row.number < INT32_MIN || row.number > INT32_MAX))
-            throw refuse(fmt::format("{}：{} 超出范围", row.key, row.number));
-    // A file of a newer game would be taken in and then refused at every launch: it is refused here.
-    for (const Row& row : rows)
-        if (row.key == Prefs::SaveFormatKey && (!row.whole || row.number < 0 || row.number > SaveFormat::Current))
-            throw refuse(fmt::format("存档来自更新版本的游戏（格式第{}版，本版本只认到第{}版）", row.number, SaveFormat::Current));
-    for (std::string_view key : Prefs::RecordKeys) {
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.key == key; });
-        if (row == rows.end()) continue;  // a game not that far yet: the record starts afresh, as at launch
-        if (const std::string problem = Problem(key, row->text); !problem.empty())
-            throw refuse(fmt::format("{}：{}", key, problem));
-    }
-    return rows;
-}
-
-// import FILE: the checked file's records take the place of the saved game's, in one commit.
+// import FILE: the file, once it has passed the checks a store passes at launch and every saved record in
+// it reads, takes the place of the saved game, in one commit.
 int Import(const Cli& cli, const std::string& source) {
-    const std::vector<Row> rows = CheckedRows(source);
+    const SaveFile::Rows rows = SaveFile::Check(source);
     cli.OpenGame(Cli::Store::CreateWhenMissing);
-    PrefsStore& store = PrefsStore::Current();
-    store.BeginGroup();
-    for (const std::string& key : store.Keys()) store.DeleteKey(key);
-    for (const Row& row : rows) {
-        if (row.whole) store.SetInt(row.key, static_cast<std::int32_t>(row.number));
-        else store.SetString(row.key, row.text);
-    }
-    store.EndGroup();
-    Cli::FlushGame();
+    SaveFile::Replace(rows);
     fmt::print("已导入 {}（{} 项）\n", source, rows.size());
     return 0;
 }
