@@ -52,7 +52,11 @@ void UI_UIPeopleGift::Init(std::int32_t friendId) {
 }
 
 void UI_UIPeopleGift::Give() {
-    if (selected_ < 0 || selected_ >= static_cast<int>(Items().size())) return;
+    // 送出 with nothing chosen says what is missing instead of doing nothing.
+    if (selected_ < 0 || selected_ >= static_cast<int>(Items().size())) {
+        PeopleUi::ShowNotice(Items().empty() ? "你还没有可以送的物品" : "请先选一件礼物");
+        return;
+    }
     const std::int32_t itemId = Items()[static_cast<std::size_t>(selected_)].Id;
     const std::int32_t friendId = friendId_;
     const auto done = PeopleActions::GiveGift(friendId, itemId);

@@ -175,8 +175,12 @@ TEST_F(Windows, ARefusedGiftShowsItsPanelAndTheItemStays) {
     Tap(OpenFriend(kZhong)->m_n121);
     auto* gift = Find<UI_UIPeopleGift>();
     ASSERT_NE(gift, nullptr);
-    Tap(gift->m_n136);  // nothing chosen yet: nothing happens
+    Tap(gift->m_n136);  // nothing chosen yet: it says so, and nothing is given
     EXPECT_EQ(Find<UI_UIPeopleGift>(), gift);
+    EXPECT_EQ(NoticeText(), "请先选一件礼物");
+    EXPECT_TRUE(items().IsInItemList(401));
+    ASSERT_NE(Find<UI_UINotice>(), nullptr);
+    Tap(Find<UI_UINotice>()->m_n87);  // the player closes it and chooses
 
     GRoot::inst().LayoutPass();
     ASSERT_EQ(gift->m_n135->NumChildren(), 1);
