@@ -158,6 +158,23 @@ std::map<std::string, std::string> ValuesOf(PrefsStore& store) {
         if (key != Prefs::SaveFormatKey) values[key] = store.GetString(key, "int " + std::to_string(store.GetInt(key, 0)));
     return values;
 }
+
+// The mid-run fixture stamped as a store of `version`, then opened and upgraded in this process: the values
+// it held before (the stamp left out). The upgraded store stays the current one for the test to read.
+std::map<std::string, std::string> UpgradedFrom(int version, const fs::path& folder) {
+    CopyFixture("0.1.0-midrun", folder);
+    const fs::path file = folder / std::string(Prefs::StoreFileName);
+    std::map<std::string, std::string> before;
+    {
+        auto store = SqlitePrefsStore::OpenFile(file, SqlitePrefsStore::Durability::SyncEachWrite);
+        store->SetInt(Prefs::SaveFormatKey, version);
+        store->Flush();
+        before = ValuesOf(*store);
+    }
+    PrefsStore::Use(SqlitePrefsStore::OpenFile(file, SqlitePrefsStore::Durability::SyncEachWrite));
+    SaveFormat::Upgrade();
+    return before;
+}
 }  // namespace
 
 // Version 2 keeps the journey under way beside the records; a store of version 1 has none, which reads as
@@ -165,17 +182,7 @@ std::map<std::string, std::string> ValuesOf(PrefsStore& store) {
 TEST(SaveFormat, AVersionOneStoreBecomesVersionTwoWithEveryValueAsItWas) {
     TempFolder data;
     TempFolder scratch;
-    CopyFixture("0.1.0-midrun", data.path());
-    const fs::path file = data.File(std::string(Prefs::StoreFileName));
-    std::map<std::string, std::string> before;
-    {
-        auto store = SqlitePrefsStore::OpenFile(file, SqlitePrefsStore::Durability::SyncEachWrite);
-        store->SetInt(Prefs::SaveFormatKey, 1);
-        store->Flush();
-        before = ValuesOf(*store);
-    }
-    PrefsStore::Use(SqlitePrefsStore::OpenFile(file, SqlitePrefsStore::Durability::SyncEachWrite));
-    SaveFormat::Upgrade();
+    const auto before = UpgradedFrom(1, data.path());
     EXPECT_EQ(Prefs::SaveFormat(), SaveFormat::Current);  // through version 2 and on
     EXPECT_EQ(ValuesOf(PrefsStore::Current()), before);
     EXPECT_FALSE(Prefs::HasKey("Journey"));
@@ -191,17 +198,7 @@ TEST(SaveFormat, AVersionOneStoreBecomesVersionTwoWithEveryValueAsItWas) {
 // both volumes full, a window. The step rewrites nothing.
 TEST(SaveFormat, AVersionTwoStoreBecomesVersionThreeWithEveryValueAsItWasAndTheSettingsAtTheirDefaults) {
     TempFolder data;
-    CopyFixture("0.1.0-midrun", data.path());
-    const fs::path file = data.File(std::string(Prefs::StoreFileName));
-    std::map<std::string, std::string> before;
-    {
-        auto store = SqlitePrefsStore::OpenFile(file, SqlitePrefsStore::Durability::SyncEachWrite);
-        store->SetInt(Prefs::SaveFormatKey, 2);
-        store->Flush();
-        before = ValuesOf(*store);
-    }
-    PrefsStore::Use(SqlitePrefsStore::OpenFile(file, SqlitePrefsStore::Durability::SyncEachWrite));
-    SaveFormat::Upgrade();
+    const auto before = UpgradedFrom(2, data.path());
     EXPECT_EQ(Prefs::SaveFormat(), SaveFormat::Current);  // through version 3 and on
     EXPECT_EQ(ValuesOf(PrefsStore::Current()), before);
     EXPECT_EQ(Prefs::ClockState(), -1);  // never stored: the clock starts running
