@@ -1,9 +1,11 @@
 #pragma once
 // Notice texts shared by several windows and by the player actions that refuse with them.
+#include "core/Text.h"
+
 namespace NoticeText {
-inline constexpr const char* SelectArea = "请选择出生地";
-inline constexpr const char* SelectHeadPortarit = "请选择头像";
-inline constexpr const char* MaxProjectNum = "项目数已达到上限";
-inline constexpr const char* InsufficientBalance = "你当前的现金不足";
-inline constexpr const char* NoSellSlot = "售卖槽位已满";
+inline constexpr TextRef SelectArea{"notice.select_area"};
+inline constexpr TextRef SelectHeadPortarit{"notice.select_portrait"};
+inline constexpr TextRef MaxProjectNum{"notice.max_projects"};
+inline constexpr TextRef InsufficientBalance{"notice.cash_short"};
+inline constexpr TextRef NoSellSlot{"notice.no_sale_slot"};
 }  // namespace NoticeText

@@ -369,7 +369,7 @@ ActionResult InvestTalkProject() {
     if (Cash() < project.Price) return ActionResult::Refuse(NoticeText::InsufficientBalance);
     if (!ProjectManager::Instance().InvestProject(project))
         return ActionResult::Refuse(ProjectManager::Instance().IsOnMyProject(project.Id) ? AlreadyInvested
-                                                                          : NoticeText::MaxProjectNum);
+                                                                          : NoticeText::MaxProjectNum.c_str());
     Center().OpenWindow("UI_UISuccessInverst");
     Center().ReflashDistrubute.Raise();
     return ActionResult::Ok();

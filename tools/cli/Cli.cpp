@@ -333,7 +333,7 @@ bool Cli::StartRunOrBetween() const {
 void Cli::StartRun(const char* noRunNotice) const {
     if (!StartRunOrBetween())
         throw CliOut::Refusal(fmt::format("{}：还没有开始这一世（veltrane-cli advance --days 0 --area 华东）",
-                                     noRunNotice ? noRunNotice : NoticeText::SelectArea));
+                                     noRunNotice ? noRunNotice : NoticeText::SelectArea.c_str()));
 }
 
 void Cli::FlushGame() { Prefs::Flush(); }

@@ -1,0 +1,23 @@
+# The interface's text tables (assets/text/*.json) compiled into the base library as JSON text, so that
+# every program and test has both languages without reading a file. Editing a table re-runs the
+# configure step and rebuilds one source file.
+file(GLOB veltrane_text_tables CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/text/*.json")
+list(SORT veltrane_text_tables)
+set(veltrane_texts_body "// Written by cmake/Texts.cmake from assets/text/*.json; edit the tables, not this file.\n")
+string(APPEND veltrane_texts_body "extern const char* const kVeltraneTextTables[];\nconst char* const kVeltraneTextTables[] = {\n")
+foreach(table IN LISTS veltrane_text_tables)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${table}")
+  get_filename_component(table_name "${table}" NAME)
+  file(READ "${table}" table_text)
+  string(FIND "${table_text}" ")vtxt\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${table}: the text )vtxt\" cannot appear in a text table")
+  endif()
+  string(APPEND veltrane_texts_body "    \"${table_name}\",\n    R\"vtxt(${table_text})vtxt\",\n")
+endforeach()
+string(APPEND veltrane_texts_body "    nullptr, nullptr};\n")
+set(veltrane_texts_cpp "${CMAKE_BINARY_DIR}/generated/TextTables.cpp")
+file(WRITE "${veltrane_texts_cpp}.new" "${veltrane_texts_body}")
+file(COPY_FILE "${veltrane_texts_cpp}.new" "${veltrane_texts_cpp}" ONLY_IF_DIFFERENT)
+target_sources(veltrane_core PRIVATE "${veltrane_texts_cpp}")
+target_link_libraries(veltrane_core PUBLIC nlohmann_json::nlohmann_json)

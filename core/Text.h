@@ -1,0 +1,84 @@
+#pragma once
+// The interface's texts in both languages. Every text a player reads that the code builds (notices,
+// labels, formats, the command line's output) has an id in the text tables under assets/text/, with its
+// Chinese and its English; the tables are compiled into the program, so every front end, tool and test
+// has them without loading anything.
+//
+//   Tr("trade.cash_short")                          the text in the current language
+//   TrFormat("trade.bought", fmt::arg("n", 3))      a text with named {n} fields filled in
+//   inline constexpr TextRef CashShort{"trade.cash_short"};   a named text that reads itself when used
+//
+// Chinese is the game's own language and the default. A text with no English yet shows its Chinese; an
+// unknown id shows itself (and the text checker fails on both).
+#include <atomic>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+enum class Lang { Zh, En };
+
+namespace Text {
+
+[[nodiscard]] Lang Current();
+void SetCurrent(Lang lang);
+
+// "zh" / "en"; Parse takes those (any case) and answers nothing for anything else.
+[[nodiscard]] std::string_view Code(Lang lang);
+[[nodiscard]] std::optional<Lang> Parse(std::string_view code);
+// The language a system locale name asks for: English for "en", "en_GB.UTF-8", "en-US" …; Chinese for
+// anything else, including an empty or unset locale.
+[[nodiscard]] Lang FromLocale(std::string_view locale);
+
+[[nodiscard]] const std::string& Get(std::string_view id);
+[[nodiscard]] const std::string& Get(std::string_view id, Lang lang);
+[[nodiscard]] bool Has(std::string_view id);
+
+struct Entry {
+    std::string id;
+    std::string zh;
+    std::string en;
+    std::string table;  // the file it comes from ("game.json")
+};
+// Every text of every table, in the tables' order (for the checker).
+[[nodiscard]] const std::vector<Entry>& Entries();
+// Problems with the tables themselves (an id given twice, a table that is not valid JSON), as messages;
+// empty when the tables are sound.
+[[nodiscard]] const std::vector<std::string>& TableProblems();
+
+// Fills named fields; a text whose fields do not match the arguments is shown unfilled rather than
+// failing the action that shows it (the checker keeps both languages' fields the same).
+std::string FormatArgs(const std::string& text, fmt::format_args args);
+
+}  // namespace Text
+
+inline const std::string& Tr(std::string_view id) { return Text::Get(id); }
+
+template <class... Args>
+std::string TrFormat(std::string_view id, const Args&... args) {
+    return Text::FormatArgs(Text::Get(id), fmt::make_format_args(args...));
+}
+
+// A text named once and read in the current language wherever it is used.
+struct TextRef {
+    std::string_view id;
+
+    [[nodiscard]] const std::string& str() const { return Text::Get(id); }
+    [[nodiscard]] const char* c_str() const { return str().c_str(); }
+    operator const std::string&() const { return str(); }  // NOLINT: reads as the text it names
+    operator std::string_view() const { return str(); }    // NOLINT
+
+    friend bool operator==(const std::string& a, TextRef b) { return a == b.str(); }
+    friend bool operator==(TextRef a, const std::string& b) { return a.str() == b; }
+    friend std::string operator+(const std::string& a, TextRef b) { return a + b.str(); }
+    friend std::string operator+(TextRef a, const std::string& b) { return a.str() + b; }
+};
+
+template <>
+struct fmt::formatter<TextRef> : fmt::formatter<std::string_view> {
+    auto format(TextRef t, format_context& ctx) const {
+        return fmt::formatter<std::string_view>::format(std::string_view(t.str()), ctx);
+    }
+};
