@@ -35,12 +35,20 @@ void PriceBoardKept() {}
 // reads as that.
 void FairRewardsKept() {}
 
+// Version 6 keeps the interface language the player chose ("Language": "zh" or "en"); a store without one
+// follows the system's language. An older game spoke only Chinese, so a store that holds a game is given
+// "zh": an upgrade never changes the language a player was playing in.
+void LanguageKept() {
+    if (Prefs::HasAnyRecord() && Prefs::Language().empty()) Prefs::SetLanguage("zh");
+}
+
 constexpr std::array kMigrations = {
     SaveFormat::Migration{0, "the store carries its format version", StampOnly},
     SaveFormat::Migration{1, "the journey under way is kept in the store", JourneyKept},
     SaveFormat::Migration{2, "the clock's pause and speed, the volumes and full screen are kept in the store", SettingsKept},
     SaveFormat::Migration{3, "the price board is kept in the store", PriceBoardKept},
     SaveFormat::Migration{4, "the fair-rewards mode is kept in the store", FairRewardsKept},
+    SaveFormat::Migration{5, "the interface language is kept in the store", LanguageKept},
 };
 static_assert(kMigrations.size() == SaveFormat::Current, "one migration per version below Current");
 

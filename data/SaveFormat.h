@@ -16,7 +16,7 @@
 
 namespace SaveFormat {
 
-inline constexpr int Current = 5;
+inline constexpr int Current = 6;
 
 struct Migration {
     int from;               // the version it reads; it leaves the store at from + 1

@@ -60,6 +60,8 @@ void Prefs::SetVolumes(std::int32_t music, std::int32_t sound) {
 }
 bool Prefs::FullScreen() { return Store().GetInt(FullScreenKey, 0) == 1; }
 void Prefs::SetFullScreen(bool on) { Store().SetInt(FullScreenKey, on ? 1 : 0); }
+std::string Prefs::Language() { return Store().GetString(LanguageKey, ""); }
+void Prefs::SetLanguage(std::string_view code) { Store().SetString(LanguageKey, code); }
 
 std::string Prefs::GetText(std::string_view key) { return Store().GetString(key, ""); }
 void Prefs::SetText(std::string_view key, std::string_view text) {

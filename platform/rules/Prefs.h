@@ -71,6 +71,12 @@ public:
     static bool FullScreen();
     static void SetFullScreen(bool on);
 
+    // The interface language the player chose in the options ("zh" or "en"); empty when never chosen,
+    // which follows the system's language.
+    static constexpr std::string_view LanguageKey = "Language";
+    static std::string Language();
+    static void SetLanguage(std::string_view code);
+
     static std::string UserData();
     static void SetUserData(std::string_view json);
     static std::string GoodsData();

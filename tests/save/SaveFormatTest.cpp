@@ -38,12 +38,16 @@ CliProcess Cli(const fs::path& data, const std::string& args, const TempFolder& 
                            scratch.File("stderr.txt"));
 }
 
-// `dump` of the store with the version's own line taken out: the records as the game stored them.
+// `dump` of the store with what the upgrade itself writes taken out (the version's line, and the language
+// the game was played in): the records as the game stored them.
 std::string RecordsOf(const std::string& dump) {
     std::istringstream lines(dump);
     std::string out;
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind(std::string(Prefs::SaveFormatKey) + " = ", 0) != 0) out += line + "\n";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(std::string(Prefs::SaveFormatKey) + " = ", 0) == 0) continue;
+        if (line.rfind(std::string(Prefs::LanguageKey) + " = ", 0) == 0) continue;
+        out += line + "\n";
+    }
     return out;
 }
 
@@ -94,6 +98,7 @@ TEST(SaveFormat, GamesSavedByTheFirstVersionOpenAndPlayOnUnchanged) {
         EXPECT_EQ(Cli(data.path(), "status --json", scratch).out, ReadFile(expected / (prefix + "-after.json")));
         EXPECT_EQ(Cli(data.path(), "dump SaveFormat", scratch).out, std::to_string(SaveFormat::Current) + "\n")
             << "the started game is stamped with the current version";
+        EXPECT_EQ(Cli(data.path(), "dump Language", scratch).out, "zh\n") << "an old game goes on in Chinese";
     }
 }
 
@@ -160,7 +165,8 @@ std::map<std::string, std::string> ValuesOf(PrefsStore& store) {
 }
 
 // The mid-run fixture stamped as a store of `version`, then opened and upgraded in this process: the values
-// it held before (the stamp left out). The upgraded store stays the current one for the test to read.
+// it held before (the stamp left out), with the language every older game was played in, which the step to
+// version 6 writes. The upgraded store stays the current one for the test to read.
 std::map<std::string, std::string> UpgradedFrom(int version, const fs::path& folder) {
     CopyFixture("0.1.0-midrun", folder);
     const fs::path file = folder / std::string(Prefs::StoreFileName);
@@ -173,6 +179,7 @@ std::map<std::string, std::string> UpgradedFrom(int version, const fs::path& fol
     }
     PrefsStore::Use(SqlitePrefsStore::OpenFile(file, SqlitePrefsStore::Durability::SyncEachWrite));
     SaveFormat::Upgrade();
+    if (version < 6) before[std::string(Prefs::LanguageKey)] = "zh";
     return before;
 }
 }  // namespace
@@ -206,5 +213,25 @@ TEST(SaveFormat, AVersionTwoStoreBecomesVersionThreeWithEveryValueAsItWasAndTheS
     EXPECT_EQ(Prefs::MusicVolume(), 100);
     EXPECT_EQ(Prefs::SoundVolume(), 100);
     EXPECT_FALSE(Prefs::FullScreen());
+    PrefsStore::Use(nullptr);
+}
+
+// Version 6 keeps the interface language the player chose. Every older game was played in Chinese, so an
+// upgraded store that holds a game goes on in Chinese whatever the system's language; a store with no game
+// in it gets no choice and follows the system.
+TEST(SaveFormat, AVersionFiveStoreBecomesVersionSixPlayedInChinese) {
+    TempFolder data;
+    const auto before = UpgradedFrom(5, data.path());
+    EXPECT_EQ(Prefs::SaveFormat(), SaveFormat::Current);
+    EXPECT_EQ(ValuesOf(PrefsStore::Current()), before);
+    EXPECT_EQ(Prefs::Language(), "zh");
+    PrefsStore::Use(nullptr);
+
+    TempFolder empty;
+    PrefsStore::Use(SqlitePrefsStore::OpenFile(empty.path() / std::string(Prefs::StoreFileName),
+                                               SqlitePrefsStore::Durability::SyncEachWrite));
+    PrefsStore::Current().SetInt(Prefs::SaveFormatKey, 5);
+    SaveFormat::Upgrade();
+    EXPECT_EQ(Prefs::Language(), "");
     PrefsStore::Use(nullptr);
 }
