@@ -1,4 +1,5 @@
 #ifdef __EMSCRIPTEN__
+#include "core/Text.h"
 #include "app/WebPage.h"
 
 #include <SDL.h>
@@ -90,10 +91,10 @@ public:
             const auto file = SaveFile::NewName(folder, DeviceClock::Now());
             SaveFile::Export(file);
             PageDownload(file.c_str(), file.filename().c_str());
-            return "存档已下载：" + file.filename().string();
+            return TrFormat("store.export.downloaded", fmt::arg("file", file.filename().string()));
         } catch (const std::exception& e) {
             Log::Warn("export failed: {}", e.what());
-            return std::string("导出存档失败：") + e.what();
+            return TrFormat("store.export.failed", fmt::arg("error", e.what()));
         }
     }
 
