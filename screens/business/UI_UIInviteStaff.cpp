@@ -10,7 +10,7 @@ void UI_UIInviteStaff::Init(InviteType kind) {
     BusinessUi::Hold();
     const InviteConfig config = ConfigManager::GetInviteConfig(kind);
     m_n69->SetText(TrFormat("business.invite.confirm", fmt::arg("name", config.Name)));
-    m_n71->SetText("￥" + NumberText::Grouped(config.CostCash));
+    m_n71->SetText(TrFormat("number.yen", fmt::arg("amount", NumberText::Grouped(config.CostCash))));
     m_n72->onClick.Add([this](EventContext&) {
         const ActionResult started = PeopleActions::StartRecruitment(kind_);
         if (!started) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Amount.h"
 #include "core/Text.h"
 #include "people/PeopleActions.h"
 #include "people/PeoplePages.h"
@@ -25,7 +26,7 @@ void UI_UIPeopleTalkProject::Init() {
     m_n156->SetText(TrFormat("people.project.earnings", fmt::arg("n", project.Earnings)));
     m_n157->SetText(TrCount("people.project.days", project.RemainDay));
     m_n158->SetText(TrFormat("people.project.risk", fmt::arg("n", project.Risk)));
-    m_n159->SetText("￥" + std::to_string(project.Price));
+    m_n159->SetText(TrFormat("number.yen", fmt::arg("amount", Amount::InText(project.Price))));
     m_n160->onClick.Add([this](EventContext&) {
         RemoveUI();
         const auto done = PeopleActions::InvestTalkProject();

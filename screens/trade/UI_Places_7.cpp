@@ -115,7 +115,7 @@ void UI_Places_7::ShowVisit() {
                 m_n275->SetText(std::to_string(offer->Earnings) + "%");
                 m_n276->SetText(TrCount("date.days", offer->RemainDay));
                 m_n277->SetText(std::to_string(offer->Risk) + "%");
-                m_n280->SetText("￥" + NumberText::Grouped(offer->Price));
+                m_n280->SetText(TrFormat("number.yen", fmt::arg("amount", NumberText::Grouped(offer->Price))));
             }
             break;
         case Page::Person:
