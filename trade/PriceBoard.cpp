@@ -1,5 +1,6 @@
 #include "trade/PriceBoard.h"
 
+#include "core/Amount.h"
 #include "core/Text.h"
 #include "data/ExtensionFunction.h"
 #include "data/SideRecord.h"
@@ -36,10 +37,10 @@ std::string CardText(std::int32_t goodsId, AreaName here) {
     const std::optional<BestPlace> best = BestSale(Read(), goodsId);
     if (!best) return Tr("trade.price_board.none");
     const std::string date = best->Seen.Date.ToMonthDay();
-    if (best->Area == here)
-        return TrFormat("trade.price_board.here", fmt::arg("price", best->Seen.Price), fmt::arg("date", date));
+    const std::string price = Amount::InText(best->Seen.Price);
+    if (best->Area == here) return TrFormat("trade.price_board.here", fmt::arg("price", price), fmt::arg("date", date));
     return TrFormat("trade.price_board.area", fmt::arg("area", ExtensionFunction::GetAreaTypeName(best->Area)),
-                    fmt::arg("price", best->Seen.Price), fmt::arg("date", date));
+                    fmt::arg("price", price), fmt::arg("date", date));
 }
 
 }  // namespace PriceBoard
