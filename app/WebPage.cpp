@@ -1,5 +1,4 @@
 #ifdef __EMSCRIPTEN__
-#include "core/Text.h"
 #include "app/WebPage.h"
 
 #include <SDL.h>
@@ -21,6 +20,7 @@
 #include "app/ScriptUi.h"
 #include "core/DeviceClock.h"
 #include "core/Log.h"
+#include "core/Text.h"
 #include "data/SaveFile.h"
 #include "ui/SdlFontLibrary.h"
 
@@ -59,8 +59,8 @@ EM_JS(void, PageTextField, (int focused, int x, int y, int w, int h), {
     if (Module["veltraneTextField"]) Module["veltraneTextField"](focused !== 0, x, y, w, h);
 });
 
-EM_JS(void, PageClosed, (), {
-    if (Module["veltraneClosed"]) Module["veltraneClosed"]();
+EM_JS(void, PageClosed, (const char* text), {
+    if (Module["veltraneClosed"]) Module["veltraneClosed"](UTF8ToString(text));
 });
 
 App* g_app = nullptr;  // the page's game, for the page's calls into it
@@ -125,7 +125,7 @@ void Frame(void* arg) {
     if (app->QuitRequested()) {
         emscripten_cancel_main_loop();
         SyncSaveFolder();
-        PageClosed();
+        PageClosed(Tr("main.page_closed").c_str());
     }
 }
 
