@@ -11,6 +11,7 @@
 #include <exception>
 #include <thread>
 
+#include "core/Text.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "data/SaveFormat.h"
@@ -135,7 +136,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
 }
 
 std::string DamagedFilesError::PlayerText(const std::string& detail) {
-    return fmt::format("游戏文件已损坏，游戏无法开始。请重新安装游戏。\n\n{}", detail);
+    return TrFormat("store.files_damaged", fmt::arg("detail", detail));
 }
 
 void App::RefuseToStart(const std::exception& fault) {
@@ -180,7 +181,7 @@ void App::Relaunch() {
         // No game to go on with (the store could not be opened again): end as a failed launch ends.
         Log::Error("launching again failed: {}", e.what());
         const auto* store = dynamic_cast<const StoreError*>(&e);
-        const std::string text = store ? store->PlayerText() : std::string("游戏未能重新启动：") + e.what();
+        const std::string text = store ? store->PlayerText() : TrFormat("store.restart_failed", fmt::arg("error", e.what()));
         saved_ = true;  // nothing of this game is there to save
 #ifdef __EMSCRIPTEN__
         WebPage::ShowMessage(text);  // the page keeps the message up; the frames do nothing without screens
@@ -407,7 +408,7 @@ int App::RunWindowed() {
     }
     if (const SaveStatus& status = Prefs::SaveState(); !status.Saved()) {
         // The quit save could not land either: the player must not believe the game was saved.
-        const std::string text = fmt::format("退出前未能保存游戏：{}。", StoreProblemText::Reason(status.problem));
+        const std::string text = TrFormat("store.quit_unsaved", fmt::arg("reason", StoreProblemText::Reason(status.problem)));
         MessageWindow::Show(BuildSettings::kDisplayName, text);
         return 1;
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/Text.h"
 #include "app/App.h"
 #ifdef __EMSCRIPTEN__
 #include "app/WebPage.h"
@@ -90,10 +91,10 @@ public:
             const auto target = SaveFile::NewName(Folder(), DeviceClock::Now());
             SaveFile::Export(target);
             Log::Info("the saved game exported to {}", target.string());
-            return "存档已导出到：" + Shown(target);
+            return TrFormat("store.export.done", fmt::arg("path", Shown(target)));
         } catch (const std::exception& e) {
             Log::Warn("export failed: {}", e.what());
-            return std::string("导出存档失败：") + e.what();
+            return TrFormat("store.export.failed", fmt::arg("error", e.what()));
         }
     }
 
@@ -102,7 +103,7 @@ public:
     void Import(const std::string& text, std::function<void(const std::string&)> refused) override {
         const auto path = DesktopSaveTransfer::TypedPath(text, Folder());
         if (!path) {
-            refused("请输入导出的存档文件的路径");
+            refused(Tr("store.import.ask_path"));
             return;
         }
         SaveFile::Rows rows;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/Text.h"
 #include "core/Log.h"
 #ifdef __EMSCRIPTEN__
 #include "app/WebPage.h"
@@ -73,7 +74,7 @@ bool ShowOwn(const std::string& title, const std::string& text, SdlFontLibrary& 
     }
     {
         const Texture body(renderer, lines);
-        const Texture ok(renderer, TTF_RenderUTF8_Blended(font, "确定", kButtonInk));
+        const Texture ok(renderer, TTF_RenderUTF8_Blended(font, Tr("main.ok").c_str(), kButtonInk));
         const SDL_Rect button{(kWidth - kButtonWidth) / 2, height - kMargin - kButtonHeight, kButtonWidth, kButtonHeight};
         const Uint32 id = SDL_GetWindowID(window);
         for (bool open = true; open;) {

@@ -20,6 +20,7 @@
 #include "app/ScriptUi.h"
 #include "core/DeviceClock.h"
 #include "core/Log.h"
+#include "core/Text.h"
 #include "data/SaveFile.h"
 #include "ui/SdlFontLibrary.h"
 
@@ -58,8 +59,8 @@ EM_JS(void, PageTextField, (int focused, int x, int y, int w, int h), {
     if (Module["veltraneTextField"]) Module["veltraneTextField"](focused !== 0, x, y, w, h);
 });
 
-EM_JS(void, PageClosed, (), {
-    if (Module["veltraneClosed"]) Module["veltraneClosed"]();
+EM_JS(void, PageClosed, (const char* text), {
+    if (Module["veltraneClosed"]) Module["veltraneClosed"](UTF8ToString(text));
 });
 
 App* g_app = nullptr;  // the page's game, for the page's calls into it
@@ -90,10 +91,10 @@ public:
             const auto file = SaveFile::NewName(folder, DeviceClock::Now());
             SaveFile::Export(file);
             PageDownload(file.c_str(), file.filename().c_str());
-            return "存档已下载：" + file.filename().string();
+            return TrFormat("store.export.downloaded", fmt::arg("file", file.filename().string()));
         } catch (const std::exception& e) {
             Log::Warn("export failed: {}", e.what());
-            return std::string("导出存档失败：") + e.what();
+            return TrFormat("store.export.failed", fmt::arg("error", e.what()));
         }
     }
 
@@ -124,7 +125,7 @@ void Frame(void* arg) {
     if (app->QuitRequested()) {
         emscripten_cancel_main_loop();
         SyncSaveFolder();
-        PageClosed();
+        PageClosed(Tr("main.page_closed").c_str());
     }
 }
 

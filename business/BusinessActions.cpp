@@ -247,7 +247,7 @@ ActionResult TrainLegendPerson(std::int32_t personId, std::int32_t growUpIndex) 
     if (PersonStrengthenManager::IsPersonMax(*person)) return ActionResult::Refuse(PersonAtMax);
     const auto& kinds = ConfigManager::Instance().config.PersonGrowUpConfigs;
     if (growUpIndex < 0 || growUpIndex >= static_cast<std::int32_t>(kinds.size()))
-        return ActionResult::Refuse("没有这种培养方式");
+        return ActionResult::Refuse(NoSuchTraining);
     const PersonGrowUpConfig& kind = kinds[static_cast<std::size_t>(growUpIndex)];
     if (DataController::inst().getUserData().TimeSand < PersonStrengthenManager::TrainingCost(*person, kind))
         return ActionResult::Refuse(InsufficientTimeSand);

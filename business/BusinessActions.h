@@ -7,40 +7,43 @@
 
 #include "business/DistrubuteType.h"
 #include "core/ActionResult.h"
+#include "core/NoticeText.h"
+#include "core/Text.h"
 #include "data/ConfigEnums.h"
 #include "data/Staff.h"
 
 namespace BusinessActions {
 // Notices of the windows.
-inline constexpr const char* InsufficientBalance = "你当前的现金不足";
-inline constexpr const char* MaxProjectNum = "项目数已达到上限";
-inline constexpr const char* InsufficientTimeSand = "时之砂不足";
+inline constexpr TextRef InsufficientBalance = NoticeText::InsufficientBalance;
+inline constexpr TextRef MaxProjectNum = NoticeText::MaxProjectNum;
+inline constexpr TextRef InsufficientTimeSand = NoticeText::TimeSandShort;
 // Refusals of actions whose window offers no control for them (a greyed button, a bounded slider).
-inline constexpr const char* NoSuchOffer = "没有这个项目";
-inline constexpr const char* OfferTaken = "该项目已投资";
-inline constexpr const char* NoPower = "体力不足";
-inline constexpr const char* NoProjectInSlot = "该槽位没有项目";
-inline constexpr const char* ProjectRunning = "项目尚未完成";
-inline constexpr const char* AllSlotsUnlocked = "项目槽位已全部解锁";
-inline constexpr const char* NoSuchCompany = "当前地区没有这家公司";
-inline constexpr const char* AlreadyHeld = "已持有该公司股份";
-inline constexpr const char* NotHeld = "未持有该公司股份";
-inline constexpr const char* BadShareNum = "股数必须大于0";
-inline constexpr const char* HoldLimit = "持股已达上限";
-inline constexpr const char* TooManyShares = "持有股数不足";
-inline constexpr const char* NoCandidates = "没有可招聘的人选";
-inline constexpr const char* NoSuchCandidate = "没有这位人选";
-inline constexpr const char* WagesOwed = "工资未付，员工无法安排";
-inline constexpr const char* NoSuchStaff = "没有这名员工";
-inline constexpr const char* StaffBusy = "该员工已有安排";
-inline constexpr const char* NothingToManage = "没有可以安排的对象";
-inline constexpr const char* AlreadyManaged = "已有员工负责";
-inline constexpr const char* NoManager = "没有员工负责";
-inline constexpr const char* NoWagesOwed = "没有拖欠的工资";
-inline constexpr const char* NoGrowthRecord = "尚未结识这位传奇人物";
-inline constexpr const char* PersonAtMax = "已培养至满级";
-inline constexpr const char* NoExtendOffer = "现在没有延长时间的机会";
-inline constexpr const char* NoRun = "尚未开始游戏";
+inline constexpr TextRef NoSuchOffer{"business.no_such_offer"};
+inline constexpr TextRef OfferTaken{"business.offer_taken"};
+inline constexpr TextRef NoPower = NoticeText::EnergyShort;
+inline constexpr TextRef NoProjectInSlot{"business.no_project_in_slot"};
+inline constexpr TextRef ProjectRunning{"business.project_running"};
+inline constexpr TextRef AllSlotsUnlocked{"business.all_slots_unlocked"};
+inline constexpr TextRef NoSuchCompany{"business.no_such_company"};
+inline constexpr TextRef AlreadyHeld{"business.already_held"};
+inline constexpr TextRef NotHeld{"business.not_held"};
+inline constexpr TextRef BadShareNum{"business.bad_share_num"};
+inline constexpr TextRef HoldLimit{"business.hold_limit"};
+inline constexpr TextRef TooManyShares{"business.too_many_shares"};
+inline constexpr TextRef NoCandidates{"business.no_candidates"};
+inline constexpr TextRef NoSuchCandidate{"business.no_such_candidate"};
+inline constexpr TextRef WagesOwed{"business.wages_owed"};
+inline constexpr TextRef NoSuchStaff{"business.no_such_staff"};
+inline constexpr TextRef StaffBusy{"business.staff_busy"};
+inline constexpr TextRef NothingToManage{"business.nothing_to_manage"};
+inline constexpr TextRef AlreadyManaged{"business.already_managed"};
+inline constexpr TextRef NoManager{"business.no_manager"};
+inline constexpr TextRef NoWagesOwed{"business.no_wages_owed"};
+inline constexpr TextRef NoGrowthRecord{"business.no_growth_record"};
+inline constexpr TextRef PersonAtMax{"business.person_at_max"};
+inline constexpr TextRef NoExtendOffer{"business.no_extend_offer"};
+inline constexpr TextRef NoRun{"business.no_run"};
+inline constexpr TextRef NoSuchTraining{"business.no_such_training"};
 
 // ---- projects ---------------------------------------------------------------------------------------------
 inline constexpr std::int32_t FreeSearchDays = 15;

@@ -8,6 +8,7 @@
 #include "business/SettleManager.h"
 #include "core/Error.h"
 #include "core/Paths.h"
+#include "core/Text.h"
 #include "data/DataController.h"
 #include "data/TimeController.h"
 #include "platform/rules/StoreProblem.h"
@@ -27,7 +28,7 @@ void Record() {
     std::ofstream out(file, std::ios::trunc);
     out << RunStamp() << "\n";
     out.close();  // a full disk shows only when the buffer is written
-    if (!out) throw SideFileError("无法写入 " + file.string());
+    if (!out) throw SideFileError(TrFormat("store.cannot_write", fmt::arg("file", file.string())));
 }
 
 void Forget() {

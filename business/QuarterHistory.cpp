@@ -5,6 +5,7 @@
 
 #include "core/Error.h"
 #include "core/Log.h"
+#include "core/Text.h"
 #include "platform/rules/Prefs.h"
 #include "data/RecordCodec.h"
 
@@ -21,9 +22,8 @@ Quarter Reported(const Time& date) {
 }
 
 std::string Label(Quarter q) {
-    static constexpr std::array<const char*, 4> kNumerals{"一", "二", "三", "四"};
-    const int i = q.Number < 1 ? 0 : q.Number > 4 ? 3 : q.Number - 1;
-    return std::to_string(q.Year) + "年第" + kNumerals[static_cast<std::size_t>(i)] + "季度";
+    const int n = q.Number < 1 ? 1 : q.Number > 4 ? 4 : q.Number;
+    return TrFormat("date.quarter", fmt::arg("year", q.Year), fmt::arg("q", Text::Numeral(n)));
 }
 
 std::vector<QuarterAssets> Read() {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "business/BusinessDate.h"
 #include "business/CompanyManager.h"
 #include "business/ProjectManager.h"
 #include "business/QuarterHistory.h"
+#include "core/Amount.h"
+#include "core/Text.h"
 #include "data/TimeController.h"
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
@@ -21,11 +24,22 @@ std::int32_t AddSaturated(std::int32_t total, std::int64_t amount) {
 }
 
 std::string Colored(std::int64_t number, const char* colour) {
-    return std::string("[color=") + colour + "]" + std::to_string(number) + "[/color]";
+    return std::string("[color=") + colour + "]" + Amount::InText(number) + "[/color]";
 }
 
-void DropTrailingComma(std::string& line) {
-    if (!line.empty() && line.back() == ',') line.pop_back();
+// The parts of one report line, joined as the language joins a list.
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string line;
+    for (const std::string& part : parts) {
+        if (!line.empty()) line += Tr("report.separator");
+        line += part;
+    }
+    return line;
+}
+
+// A part of a report line: the text with the amount in {n}.
+void AddPart(std::vector<std::string>& parts, TextRef text, std::int64_t amount) {
+    if (amount != 0) parts.push_back(TrFormat(text.id, fmt::arg("n", Amount::InText(amount))));
 }
 
 template <class Report>
@@ -129,45 +143,49 @@ void QuarterReportManager::GetReportText() {
     for (const auto& [id, r] : *GoodsReports) {
         const std::string& name = ConfigManager::GetGoodsConfig(id).Name;
         if (r.BuyPrice != 0)
-            QuarterText.push_back("买入" + name + std::to_string(r.BuyNum) + ",花费" + std::to_string(r.BuyPrice) + "元");
+            QuarterText.push_back(TrFormat("report.goods_bought", fmt::arg("name", name), fmt::arg("n", r.BuyNum),
+                                           fmt::arg("cash", Amount::InText(r.BuyPrice))));
         if (r.SellPrice != 0)
-            QuarterText.push_back("售出" + name + std::to_string(r.SellNum) + ",赚取" + std::to_string(r.SellPrice) + "元");
+            QuarterText.push_back(TrFormat("report.goods_sold", fmt::arg("name", name), fmt::arg("n", r.SellNum),
+                                           fmt::arg("cash", Amount::InText(r.SellPrice))));
     }
     GoodsReports->clear();
     for (const auto& [id, r] : *CompanyReports) {
         const std::string& name = ConfigManager::GetCompanyConfig(id).Name;
         if (r.BuyPrice != 0)
-            QuarterText.push_back("投资" + name + std::to_string(r.BuyNum) + "股，花费" + std::to_string(r.BuyPrice) + "元");
+            QuarterText.push_back(TrCount("report.shares_bought", r.BuyNum, fmt::arg("name", name),
+                                          fmt::arg("cash", Amount::InText(r.BuyPrice))));
         if (r.Dividends != 0)
-            QuarterText.push_back("获得" + name + "公司分红" + std::to_string(r.Dividends) + "元");
+            QuarterText.push_back(TrFormat("report.dividends", fmt::arg("name", name), fmt::arg("cash", Amount::InText(r.Dividends))));
         if (r.SellPrice != 0)
-            QuarterText.push_back("抛售" + name + std::to_string(r.SellNum) + "股,赚取" + std::to_string(r.SellPrice) + "元");
+            QuarterText.push_back(TrCount("report.shares_sold", r.SellNum, fmt::arg("name", name),
+                                          fmt::arg("cash", Amount::InText(r.SellPrice))));
     }
     CompanyReports->clear();
     for (const auto& [id, r] : *ProjectReports) {
         const std::string& name = ConfigManager::GetProjectName(id);
-        if (r.BuyPrice != 0) QuarterText.push_back("投资" + name + "项目，花费" + std::to_string(r.BuyPrice) + "元");
-        if (r.SellPrice != 0) QuarterText.push_back("完成" + name + "项目,赚取" + std::to_string(r.SellPrice) + "元");
+        if (r.BuyPrice != 0)
+            QuarterText.push_back(TrFormat("report.project_invested", fmt::arg("name", name), fmt::arg("cash", Amount::InText(r.BuyPrice))));
+        if (r.SellPrice != 0)
+            QuarterText.push_back(TrFormat("report.project_finished", fmt::arg("name", name), fmt::arg("cash", Amount::InText(r.SellPrice))));
     }
     const std::int64_t risks = static_cast<std::int64_t>(RiskReduceCash) + RiskRudeceEarnings + RiskReduceFame +
                                RiskIncreaseRemainDay;
     if (risks != 0) {
-        std::string line = "本季度项目总计风险:  ";
-        if (RiskReduceCash != 0) line += "损失现金" + std::to_string(RiskReduceCash) + ",";
-        if (RiskRudeceEarnings != 0) line += "损失收益" + std::to_string(RiskRudeceEarnings) + ",";
-        if (RiskReduceFame != 0) line += "损失声望" + std::to_string(RiskReduceFame) + ",";
-        if (RiskIncreaseRemainDay != 0) line += "延期" + std::to_string(RiskIncreaseRemainDay) + "天";
-        DropTrailingComma(line);
+        std::vector<std::string> parts;
+        AddPart(parts, TextRef{"report.risk.cash"}, RiskReduceCash);
+        AddPart(parts, TextRef{"report.risk.earnings"}, RiskRudeceEarnings);
+        AddPart(parts, TextRef{"report.risk.fame"}, RiskReduceFame);
+        if (RiskIncreaseRemainDay != 0) parts.push_back(TrCount("report.risk.days", RiskIncreaseRemainDay));
         RiskReduceCash = RiskRudeceEarnings = RiskReduceFame = RiskIncreaseRemainDay = 0;
-        QuarterText.push_back(line);
+        QuarterText.push_back(TrFormat("report.risks", fmt::arg("list", Joined(parts))));
     }
     ProjectReports->clear();
-    std::string expenses;
-    if (TransportCash != 0) expenses += "交通花费" + std::to_string(TransportCash) + ",";
-    if (PayWages != 0) expenses += "支付员工工资" + std::to_string(PayWages) + ",";
-    if (InviteCost != 0) expenses += "招聘花费" + std::to_string(InviteCost);
-    DropTrailingComma(expenses);
-    if (!expenses.empty()) QuarterText.push_back(expenses);
+    std::vector<std::string> expenses;
+    AddPart(expenses, TextRef{"report.expense.travel"}, TransportCash);
+    AddPart(expenses, TextRef{"report.expense.wages"}, PayWages);
+    AddPart(expenses, TextRef{"report.expense.hiring"}, InviteCost);
+    if (!expenses.empty()) QuarterText.push_back(Joined(expenses));
     TransportCash = PayWages = InviteCost = 0;
 
     LastTotalAssets = TotalAssets;
@@ -175,8 +193,9 @@ void QuarterReportManager::GetReportText() {
     const std::int64_t p = GetAllProjectPrice();
     const std::int64_t c = GetAllCompanyPrice();
     const std::int64_t cash = DataController::inst().getUserData().Cash;
-    QuarterText.push_back("拥有货物总价值" + Colored(g, "#a9fcff") + ",拥有项目总价值" + Colored(p, "#fffa76") +
-                          ",拥有公司总价值" + Colored(c, "#c4ec77") + ",现金" + Colored(cash, "#ffd76c"));
+    QuarterText.push_back(TrFormat("report.assets", fmt::arg("goods", Colored(g, "#a9fcff")),
+                                   fmt::arg("projects", Colored(p, "#fffa76")), fmt::arg("companies", Colored(c, "#c4ec77")),
+                                   fmt::arg("cash", Colored(cash, "#ffd76c"))));
     TotalAssets = c + g + p + cash;
     const auto quarter = QuarterHistory::Reported(CurrentGameDate());
     QuarterHistory::Record({quarter.Year, quarter.Number, cash, TotalAssets});

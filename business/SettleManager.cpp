@@ -10,6 +10,7 @@
 #include "business/ProjectManager.h"
 #include "business/QuarterReportManager.h"
 #include "business/StaffManager.h"
+#include "core/Text.h"
 #include "data/TimeController.h"
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
@@ -82,7 +83,7 @@ void SettleManager::AddSettleText(SettleType Type, std::int64_t Num, std::int32_
         std::string text = it->Text;
         if (named) text = ReplaceAll(text, "xx", NameOf(Type, Id));
         if (!year) year = CurrentGameDate().Year;
-        SettleText->push_back(std::to_string(*year) + text);
+        SettleText->push_back(TrFormat("business.settle_line", fmt::arg("year", *year), fmt::arg("text", text)));
         it = rows.erase(it);
     }
 }

@@ -8,4 +8,8 @@ inline constexpr TextRef SelectHeadPortarit{"notice.select_portrait"};
 inline constexpr TextRef MaxProjectNum{"notice.max_projects"};
 inline constexpr TextRef InsufficientBalance{"notice.cash_short"};
 inline constexpr TextRef NoSellSlot{"notice.no_sale_slot"};
+inline constexpr TextRef TimeSandShort{"notice.time_sand_short"};
+inline constexpr TextRef EnergyShort{"notice.energy_short"};
+inline constexpr TextRef ItemNotOwned{"notice.item_not_owned"};
+inline constexpr TextRef NoName{"notice.no_name"};
 }  // namespace NoticeText

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/Error.h"
+#include "core/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -16,7 +17,7 @@ std::optional<fs::path> g_assetsOverride;
 fs::path XdgBase(const char* variable, const char* underHome) {
     if (const char* xdg = std::getenv(variable); xdg && *xdg && fs::path(xdg).is_absolute()) return xdg;
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / underHome;
-    throw PlainError(std::string("没有设置 HOME，也没有设置 ") + variable + "：不知道存档该放在哪里（用 --data-dir 指定文件夹）");
+    throw PlainError(TrFormat("store.no_home", fmt::arg("variable", variable)));
 }
 
 fs::path DefaultDataFolder() { return XdgBase("XDG_DATA_HOME", ".local/share") / "veltrane"; }

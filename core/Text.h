@@ -11,6 +11,7 @@
 // Chinese is the game's own language and the default. A text with no English yet shows its Chinese; an
 // unknown id shows itself (and the text checker fails on both).
 #include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,23 @@ template <class... Args>
 std::string TrFormat(std::string_view id, const Args&... args) {
     return Text::FormatArgs(Text::Get(id), fmt::make_format_args(args...));
 }
+
+// A text about a count, with the count in {n}: the id's ".one" text for a count of one where the table has
+// one ("1 day" beside "3 days"), else the id's own.
+//   TrCount("date.days", 3)   "3天" / "3 days"
+template <class... Args>
+std::string TrCount(std::string_view id, std::int64_t n, const Args&... args) {
+    const std::string one = std::string(id) + ".one";
+    const std::string& text = (n == 1 || n == -1) && Text::Has(one) ? Text::Get(one) : Text::Get(id);
+    const auto count = fmt::arg("n", n);
+    return Text::FormatArgs(text, fmt::make_format_args(count, args...));
+}
+
+namespace Text {
+// The numeral of a count in the text's own way: "一", "二" … "十六" in Chinese, "1", "2" … in English (0
+// reads as 1). Outside 0..16 the digits.
+[[nodiscard]] std::string Numeral(int n);
+}  // namespace Text
 
 // A text named once and read in the current language wherever it is used.
 struct TextRef {

@@ -5,6 +5,7 @@
 
 #include "core/Error.h"
 #include "core/Algorithm.h"
+#include "core/Text.h"
 
 namespace {
 constexpr std::array<int, 7> kBigMonth{1, 3, 5, 7, 8, 10, 12};
@@ -13,11 +14,10 @@ constexpr std::array<int, 4> kSmallMonth{4, 6, 9, 11};
 bool IsBig(int month) { return Contains(kBigMonth, month); }
 bool IsSmall(int month) { return Contains(kSmallMonth, month); }
 
-// The quarter numeral table: 0 and 1 both read "一".
-const char* QuarterNumeral(int i) {
-    static constexpr std::array<const char*, 5> kWords{"一", "一", "二", "三", "四"};
-    if (i < 0 || i >= static_cast<int>(kWords.size())) throw PlainError();
-    return kWords[static_cast<std::size_t>(i)];
+// The quarter's numeral: 0 and 1 both read as the first.
+std::string QuarterNumeral(int i) {
+    if (i < 0 || i > 4) throw PlainError();
+    return Text::Numeral(i);
 }
 
 // Days from the first of `fromMonth` up to (not including) the first of `toMonth`, same year.
@@ -70,11 +70,22 @@ int Time::CompareTwoTime(const Time& a, const Time& b) {
     return 0;
 }
 
-std::string Time::ToString() const {
-    return std::to_string(Year) + "年" + std::to_string(Month) + "月" + std::to_string(Day) + "日";
+std::string Time::MonthName(int month) {
+    if (month < 1 || month > 12) return TrFormat("date.month.other", fmt::arg("n", month));  // never a failure
+    return Tr("date.month." + std::to_string(month));
 }
 
-std::string Time::ToQuarter() const { return std::to_string(Year) + "年第" + QuarterNumeral(Month / 3) + "季度"; }
+std::string Time::ToString() const {
+    return TrFormat("date.year_month_day", fmt::arg("year", Year), fmt::arg("month", MonthName(Month)), fmt::arg("day", Day));
+}
+
+std::string Time::ToMonthDay() const {
+    return TrFormat("date.month_day", fmt::arg("month", MonthName(Month)), fmt::arg("day", Day));
+}
+
+std::string Time::ToQuarter() const {
+    return TrFormat("date.quarter", fmt::arg("year", Year), fmt::arg("q", QuarterNumeral(Month / 3)));
+}
 
 int TimeExtensionFunction::GetMonthDay(const Time& time) { return Time::GetMonthDay(time.Year, time.Month); }
 int TimeExtensionFunction::GetAllYearDay(const Time& time) { return Time::GetAllYearDay(time.Year); }

@@ -29,8 +29,12 @@ struct Time {
     static int DayInYear(int year);  // the length of the year, as GetAllYearDay
     static bool IsLearYear(int year);
 
-    std::string ToString() const;   // 1997年1月1日
-    std::string ToQuarter() const;  // 1999年第二季度
+    // In the current language: "1997年1月3日" / "3 Jan 1997", "1月3日" / "3 Jan", "1999年第二季度" / "Q2 1999".
+    std::string ToString() const;
+    std::string ToMonthDay() const;
+    std::string ToQuarter() const;
+    // "1月" / "Jan"; a month outside 1..12 reads as its number ("13月" / "month 13").
+    static std::string MonthName(int month);
 };
 
 namespace TimeExtensionFunction {

@@ -12,6 +12,7 @@
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "core/Text.h"
 #include "data/ConfigLoader.h"
 #include "data/DataController.h"
 #include "data/TriggerFacts.h"
@@ -542,8 +543,8 @@ InviteConfig ConfigManager::GetInviteConfig(InviteType type) {
     // The document's rows are never used: the two channels are fixed.
     auto& rows = Mutable().InviteConfigs;
     rows.clear();
-    rows.push_back({InviteType::Advitise, "发广告", 30000, 30, -10});
-    rows.push_back({InviteType::Net, "网络招聘", 50000, 60, 0});
+    rows.push_back({InviteType::Advitise, Tr("business.invite.advert"), 30000, 30, -10});
+    rows.push_back({InviteType::Net, Tr("business.invite.online"), 50000, 60, 0});
     return Found(FindFirst(rows, [&](const InviteConfig& r) { return r.Type == type; }),
                  [&] { return fmt::format("recruitment channel of Type {}", EnumValue(type)); });
 }

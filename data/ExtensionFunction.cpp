@@ -7,22 +7,31 @@
 #include <limits>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "data/ConfigManager.h"
 
 namespace {
 
-constexpr std::array<const char*, 17> kChineseWords = {"一",   "一",   "二",   "三",   "四",  "五",
-                                                        "六",   "七",   "八",   "九",   "十",  "十一",
-                                                        "十二", "十三", "十四", "十五", "十六"};
-constexpr std::array<const char*, 8> kGoodsTypeNames = {"食品", "电子产品", "日用",     "电器",
-                                                        "服饰", "古玩",     "交通工具", "房产"};
-constexpr std::array<const char*, 8> kAreaTypeNames = {"华东地区", "华南地区", "华北地区", "华中地区",
-                                                       "西北地区", "东北地区", "西南地区", "请选择出身地"};
-constexpr std::array<const char*, 6> kProjectTypeNames = {"食品业", "商业", "工业", "文化业", "网络业", "电子业"};
+constexpr std::array<TextRef, 8> kGoodsTypeNames = {
+    TextRef{"trade.goods_type.food"},     TextRef{"trade.goods_type.electronics"}, TextRef{"trade.goods_type.household"},
+    TextRef{"trade.goods_type.appliances"}, TextRef{"trade.goods_type.clothing"},  TextRef{"trade.goods_type.antiques"},
+    TextRef{"trade.goods_type.vehicles"}, TextRef{"trade.goods_type.property"}};
+constexpr std::array<TextRef, 8> kAreaTypeNames = {TextRef{"area.east"},      TextRef{"area.south"},
+                                                   TextRef{"area.north"},     TextRef{"area.central"},
+                                                   TextRef{"area.northwest"}, TextRef{"area.northeast"},
+                                                   TextRef{"area.southwest"}, TextRef{"area.none"}};
+constexpr std::array<TextRef, 6> kProjectTypeNames = {
+    TextRef{"business.project_type.food"},     TextRef{"business.project_type.commerce"},
+    TextRef{"business.project_type.industry"}, TextRef{"business.project_type.culture"},
+    TextRef{"business.project_type.internet"}, TextRef{"business.project_type.electronics"}};
+
+std::string Unnamed(int i, std::string_view what) {
+    return std::string(what) + " " + std::to_string(i) + " has no name";
+}
 
 template <std::size_t N>
-std::string NameAt(const std::array<const char*, N>& names, int i, std::string_view what) {
-    if (i < 0 || i >= static_cast<int>(N)) throw PlainError(std::string(what) + " " + std::to_string(i) + " has no name");
+std::string NameAt(const std::array<TextRef, N>& names, int i, std::string_view what) {
+    if (i < 0 || i >= static_cast<int>(N)) throw PlainError(Unnamed(i, what));
     return names[static_cast<std::size_t>(i)];
 }
 
@@ -97,9 +106,14 @@ std::string ExtensionFunction::ToInt16(int i) {
     return {kHex[v / 16], kHex[v % 16]};
 }
 
-std::string ExtensionFunction::GetChineseWord(int i) { return NameAt(kChineseWords, i, "numeral"); }
+std::string ExtensionFunction::GetChineseWord(int i) {
+    if (i < 0 || i > 16) throw PlainError(Unnamed(i, "numeral"));
+    return Text::Numeral(i);
+}
 
-std::string ExtensionFunction::GetProjectChineseWord(int i) { return "项目" + GetChineseWord(i); }
+std::string ExtensionFunction::GetProjectChineseWord(int i) {
+    return TrFormat("business.project_slot", fmt::arg("n", GetChineseWord(i)));
+}
 
 std::string ExtensionFunction::GetGoodsTypeName(GoodsType type) {
     return NameAt(kGoodsTypeNames, static_cast<int>(type), "goods category");
@@ -111,18 +125,19 @@ std::string ExtensionFunction::GetAreaTypeName(AreaName type) {
 
 std::string ExtensionFunction::GetTitleTypeName(int titleName) {
     if (titleName != 0) throw PlainError("title " + std::to_string(titleName) + " has no name");
-    return "无称号";
+    return Tr("business.title.none");
 }
 
 std::string ExtensionFunction::GetAreaTypeInfo(AreaName type) {
-    if (type == AreaName::None) return "暂无";
+    if (type == AreaName::None) return Tr("area.info_none");
     return ConfigManager::GetAreaConfig(type).Describe2;
 }
 
 namespace {
 // The six heat words, each for a value below its limit, the last for the rest.
 std::string HeatWord(int value, const std::array<int, 5>& limits) {
-    static constexpr std::array<const char*, 6> kWords{"无人问津", "冷淡", "饱和", "欢迎", "热销", "炙手可热"};
+    static constexpr std::array<TextRef, 6> kWords{TextRef{"trade.heat.0"}, TextRef{"trade.heat.1"}, TextRef{"trade.heat.2"},
+                                                   TextRef{"trade.heat.3"}, TextRef{"trade.heat.4"}, TextRef{"trade.heat.5"}};
     std::size_t i = 0;
     while (i < limits.size() && value >= limits[i]) ++i;
     return kWords[i];

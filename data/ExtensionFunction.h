@@ -35,9 +35,9 @@ public:
     // Two upper-case hex digits of a colour channel; values outside 0..255 are clamped to it.
     static std::string ToInt16(int i);
 
-    // "一" for 0 and 1, then "二" ... "十六"; anything else throws PlainError.
+    // "一" for 0 and 1, then "二" ... "十六" ("1" ... "16" in English); anything else throws PlainError.
     static std::string GetChineseWord(int i);
-    static std::string GetProjectChineseWord(int i);  // "项目" + numeral
+    static std::string GetProjectChineseWord(int i);  // "项目一" / "Project 1"
 
     static std::string GetGoodsTypeName(GoodsType type);
     static std::string GetAreaTypeName(AreaName type);  // None reads "请选择出身地"

@@ -10,6 +10,7 @@
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Paths.h"
+#include "core/Text.h"
 #include "data/DateTime.h"
 #include "data/AchievementData.h"
 #include "data/AdsData.h"
@@ -45,7 +46,8 @@ Db OpenDb(const std::filesystem::path& file, int flags) {
     const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     Db owned(db);
     if (rc != SQLITE_OK)
-        throw PlainError(fmt::format("无法打开“{}”：{}", file.string(), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        throw PlainError(TrFormat("store.open_failed", fmt::arg("file", file.string()),
+                                  fmt::arg("error", db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))));
     return owned;
 }
 
@@ -53,7 +55,7 @@ Db OpenDb(const std::filesystem::path& file, int flags) {
 
 std::string SaveFile::RecordProblem(std::string_view key, const std::string& text) {
     // As the game reads a stored record: every field this version always writes must be there.
-    if (text.empty()) return "缺失";
+    if (text.empty()) return Tr("store.reason.missing");
     if (key == Prefs::UserDataKey) return RecordCodec::Problem<UserData>(text);
     if (key == Prefs::GoodsDataKey) return RecordCodec::Problem<GoodsData>(text);
     if (key == Prefs::ProjectDataKey) return RecordCodec::Problem<ProjectData>(text);
@@ -77,8 +79,10 @@ std::string SaveFile::RecordProblem(std::string_view key, const std::string& tex
 namespace {
 
 std::string RefusalText(const std::filesystem::path& file, const std::string& reason, const std::string& detail) {
-    if (reason == "没有这个文件") return fmt::format("没有文件“{}”", file.string());
-    return fmt::format("“{}”不是可以导入的存档（{}{}），当前存档未改动", file.string(), reason, detail.empty() ? "" : "：" + detail);
+    if (reason == Tr("store.reason.no_such_file")) return TrFormat("store.import.no_file", fmt::arg("file", file.string()));
+    if (detail.empty()) return TrFormat("store.import.refused", fmt::arg("file", file.string()), fmt::arg("reason", reason));
+    return TrFormat("store.import.refused_detail", fmt::arg("file", file.string()), fmt::arg("reason", reason),
+                    fmt::arg("detail", detail));
 }
 
 }  // namespace
@@ -87,7 +91,7 @@ SaveFile::ImportRefused::ImportRefused(std::filesystem::path file_, std::string 
     : PlainError(RefusalText(file_, reason_, detail_)), file(std::move(file_)), reason(std::move(reason_)), detail(std::move(detail_)) {}
 
 std::string SaveFile::ImportRefused::Notice() const {
-    return fmt::format("无法导入“{}”：{}。当前存档未改动。", file.filename().string(), reason);
+    return TrFormat("store.import.notice", fmt::arg("file", file.filename().string()), fmt::arg("reason", reason));
 }
 
 std::filesystem::path SaveFile::NewName(const std::filesystem::path& folder, const DeviceTime& now) {
@@ -104,46 +108,50 @@ void SaveFile::Export(const std::filesystem::path& target) {
     Prefs::Flush();
     std::error_code ec;
     if (std::filesystem::exists(target, ec) || std::filesystem::is_symlink(target, ec))
-        throw PlainError(fmt::format("“{}”已存在，不会覆盖它", target.string()));
+        throw PlainError(TrFormat("store.export.exists", fmt::arg("file", target.string())));
     const Db db = OpenDb(Paths::DataFolder() / Prefs::StoreFileName, SQLITE_OPEN_READONLY);
     // VACUUM INTO writes a new, compact database holding everything committed, whatever the write-ahead
     // log still holds; it refuses a target that exists.
     sqlite3_stmt* vacuum = nullptr;
     if (sqlite3_prepare_v2(db.get(), "VACUUM INTO ?1", -1, &vacuum, nullptr) != SQLITE_OK)
-        throw PlainError(fmt::format("无法导出存档：{}", sqlite3_errmsg(db.get())));
+        throw PlainError(TrFormat("store.export.cannot", fmt::arg("error", sqlite3_errmsg(db.get()))));
     sqlite3_bind_text(vacuum, 1, target.c_str(), -1, SQLITE_TRANSIENT);
     const int rc = sqlite3_step(vacuum);
     sqlite3_finalize(vacuum);
     if (rc != SQLITE_DONE)
-        throw PlainError(fmt::format("无法导出存档到“{}”：{}", target.string(), sqlite3_errmsg(db.get())));
+        throw PlainError(TrFormat("store.export.cannot_to", fmt::arg("file", target.string()),
+                                  fmt::arg("error", sqlite3_errmsg(db.get()))));
 }
 
 SaveFile::Rows SaveFile::Check(const std::filesystem::path& source) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(source, ec)) throw ImportRefused(source, "没有这个文件");
+    if (!std::filesystem::is_regular_file(source, ec)) throw ImportRefused(source, Tr("store.reason.no_such_file"));
     const auto refuse = [&](const std::string& reason, const std::string& detail = {}) {
         return ImportRefused(source, reason, detail);
     };
     sqlite3* opened = nullptr;
     const int openCode = sqlite3_open_v2(source.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
     const Db db(opened);
-    if (openCode != SQLITE_OK) throw refuse("无法读取文件", opened ? sqlite3_errmsg(opened) : sqlite3_errstr(openCode));
+    if (openCode != SQLITE_OK) throw refuse(Tr("store.reason.unreadable"), opened ? sqlite3_errmsg(opened) : sqlite3_errstr(openCode));
     std::string verdict;
     auto take = [](void* out, int, char** values, char**) {
         if (values[0]) *static_cast<std::string*>(out) = values[0];
         return 0;
     };
     // SQLite's own words go along as the detail; the player reads what they mean.
-    const auto failed = [&](const char* meaning) {
+    const auto failed = [&](const std::string& meaning) {
         const int code = sqlite3_errcode(db.get()) & 0xFF;
-        return refuse(code == SQLITE_NOTADB ? "它不是存档文件" : code == SQLITE_CORRUPT ? "文件已损坏" : meaning,
+        return refuse(code == SQLITE_NOTADB   ? Tr("store.reason.not_a_save")
+                      : code == SQLITE_CORRUPT ? Tr("store.reason.damaged")
+                                               : meaning,
                       sqlite3_errmsg(db.get()));
     };
-    if (sqlite3_exec(db.get(), "PRAGMA integrity_check", take, &verdict, nullptr) != SQLITE_OK) throw failed("无法读取文件");
-    if (verdict != "ok") throw refuse("文件已损坏", verdict);
+    if (sqlite3_exec(db.get(), "PRAGMA integrity_check", take, &verdict, nullptr) != SQLITE_OK)
+        throw failed(Tr("store.reason.unreadable"));
+    if (verdict != "ok") throw refuse(Tr("store.reason.damaged"), verdict);
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(db.get(), "SELECT key, value FROM prefs ORDER BY key", -1, &select, nullptr) != SQLITE_OK)
-        throw failed("文件里没有游戏的存档");
+        throw failed(Tr("store.reason.no_game"));
     Rows rows;
     std::string outOfRange;
     while (sqlite3_step(select) == SQLITE_ROW) {
@@ -152,7 +160,7 @@ SaveFile::Rows SaveFile::Check(const std::filesystem::path& source) {
         row.whole = sqlite3_column_type(select, 1) == SQLITE_INTEGER;
         if (row.whole) {
             const sqlite3_int64 number = sqlite3_column_int64(select, 1);
-            if (number < INT32_MIN || number > INT32_MAX) outOfRange = fmt::format("{}：{} 超出范围", row.key, number);
+            if (number < INT32_MIN || number > INT32_MAX) outOfRange = TrFormat("store.reason.out_of_range_detail", fmt::arg("key", row.key), fmt::arg("n", number));
             row.number = static_cast<std::int32_t>(number);
         } else if (const unsigned char* text = sqlite3_column_text(select, 1)) {
             row.text = reinterpret_cast<const char*>(text);
@@ -160,17 +168,17 @@ SaveFile::Rows SaveFile::Check(const std::filesystem::path& source) {
         rows.push_back(std::move(row));
     }
     sqlite3_finalize(select);
-    if (!outOfRange.empty()) throw refuse("文件里有超出范围的数", outOfRange);
+    if (!outOfRange.empty()) throw refuse(Tr("store.reason.out_of_range"), outOfRange);
     // A save from a newer game would be refused at the next launch, after it had replaced this one.
     const auto version = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.key == Prefs::SaveFormatKey; });
     if (version != rows.end() && version->whole && (version->number > SaveFormat::Current || version->number < 0))
-        throw refuse("它来自更新版本的游戏", fmt::format("存档格式第{}版，这个版本只能读到第{}版", version->number,
-                                                          SaveFormat::Current));
+        throw refuse(Tr("store.reason.too_new"), TrFormat("store.reason.too_new_detail", fmt::arg("version", version->number),
+                                                           fmt::arg("current", SaveFormat::Current)));
     for (std::string_view key : Prefs::RecordKeys) {
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.key == key; });
         if (row == rows.end()) continue;  // a game not that far yet: the record starts afresh, as at launch
         if (const std::string problem = RecordProblem(key, row->text); !problem.empty())
-            throw refuse(fmt::format("存档记录 {} 无法读取", key), problem);
+            throw refuse(TrFormat("store.reason.bad_record", fmt::arg("key", key)), problem);
     }
     return rows;
 }

@@ -24,7 +24,7 @@ ActionResult StartActions::StartNewRun() {
 
 ActionResult StartActions::PickBirthArea(AreaName area) {
     const SaveMoment moment;
-    if (static_cast<int>(area) < 0 || area >= AreaName::None) return ActionResult::Refuse("请选择出生地");
+    if (static_cast<int>(area) < 0 || area >= AreaName::None) return ActionResult::Refuse(NoticeText::SelectArea);
     DataController::inst().setArea(area);
     UIEventCenter::Instance().ShowCurrentArea.Raise();
     return ActionResult::Ok();
@@ -34,7 +34,7 @@ ActionResult StartActions::ConfirmBirthArea() {
     const SaveMoment moment;
     auto& data = DataController::inst();
     const AreaName area = data.getArea();
-    if (area == AreaName::None) return ActionResult::Refuse("请选择出生地");
+    if (area == AreaName::None) return ActionResult::Refuse(NoticeText::SelectArea);
     data.SetBornArea(area);
     FairRewards::StartRun();  // the run's reward mode: the options' choice, fixed for the run
     UIEventCenter::Instance().ReflashPersonalInfo.Raise();

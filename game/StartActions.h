@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "core/ActionResult.h"
+#include "core/NoticeText.h"
 #include "data/ConfigEnums.h"
 
 namespace StartActions {
 // The create-name window's limit, in characters (its input's maxLength).
 inline constexpr std::size_t MaxNameLength = 8;
-inline constexpr const char* NoName = "请输入名字";
+inline constexpr TextRef NoName = NoticeText::NoName;
 // The name as it is kept: control characters (escape sequences, DEL, line breaks) taken out, the spaces
 // around it trimmed, at most MaxNameLength characters. Empty when nothing of it is left.
 std::string CleanName(std::string_view typed);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/Algorithm.h"
+#include "core/Text.h"
 #include "data/ConfigManager.h"
 #include "data/SideRecord.h"
 #include "platform/rules/PrefsStore.h"
@@ -46,12 +47,12 @@ std::string Refusal(std::string_view kind) {
     const RewardClaims* claims = &*found;
     const DateTime now = DateTime::Now();
     if (limit->DailyLimit > 0 && SameDay(*claims, now) && claims->Count >= limit->DailyLimit)
-        return fmt::format("公平模式：这种奖励今天已领满{}次，明天再来", limit->DailyLimit);
+        return TrCount("people.fair.daily_limit", limit->DailyLimit);
     const double since = DateTime::SecondsBetween(claims->Last, now);
     // A last claim dated in the future (the device clock was put back) holds nothing back.
     if (since >= 0 && since < limit->CooldownSeconds) {
         const int left = static_cast<int>(std::ceil(limit->CooldownSeconds - since));
-        return fmt::format("公平模式：这种奖励还要等{}:{:02}", left / 60, left % 60);
+        return TrFormat("people.fair.cooldown", fmt::arg("minutes", left / 60), fmt::arg("seconds", left % 60));
     }
     return {};
 }

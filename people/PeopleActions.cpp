@@ -80,7 +80,7 @@ ActionResult CheckFriend(std::int32_t friendId, bool allowed) {
     return ActionResult::Ok();
 }
 
-void ReportOutcome(const char* label, const InterActionConfig& outcome) {
+void ReportOutcome(TextRef label, const InterActionConfig& outcome) {
     Pages().LastOutcome = outcome;
     Pages().LastLabel = label;
     Center().ReflashActionResult.Raise(label, outcome.Text);
@@ -369,7 +369,7 @@ ActionResult InvestTalkProject() {
     if (Cash() < project.Price) return ActionResult::Refuse(NoticeText::InsufficientBalance);
     if (!ProjectManager::Instance().InvestProject(project))
         return ActionResult::Refuse(ProjectManager::Instance().IsOnMyProject(project.Id) ? AlreadyInvested
-                                                                          : NoticeText::MaxProjectNum.c_str());
+                                                                          : NoticeText::MaxProjectNum);
     Center().OpenWindow("UI_UISuccessInverst");
     Center().ReflashDistrubute.Raise();
     return ActionResult::Ok();

@@ -7,35 +7,37 @@
 #include <string>
 
 #include "core/ActionResult.h"
+#include "core/NoticeText.h"
+#include "core/Text.h"
 #include "data/ConfigEnums.h"
 
 namespace PeopleActions {
 // Notices of the windows, and refusals of actions no window offers (a greyed button, an empty page).
-inline constexpr const char* NoPower = "体力不足";
-inline constexpr const char* NotAFriend = "这个人还不是你的朋友";
-inline constexpr const char* RelationTooLow = "你们的关系还不够亲密";
-inline constexpr const char* ItemNotOwned = "你没有这件物品";
-inline constexpr const char* NothingHere = "这里暂时没有什么事";
-inline constexpr const char* NoVisit = "你现在没有在拜访";
-inline constexpr const char* NoChoice = "现在没有可以做的选择";
-inline constexpr const char* NoOffer = "现在没有待定的项目";
-inline constexpr const char* AlreadyInvested = "已投资该项目";
-inline constexpr const char* ChannelBusy = "这个渠道正在招聘中";
-inline constexpr const char* NoRecruitment = "这个渠道没有招聘";
-inline constexpr const char* LegendLimit = "本轮已无法再邀请传奇人物";
-inline constexpr const char* LegendNotEarned = "请先观看广告";
-inline constexpr const char* LegendAlreadyEarned = "请先领取传奇人物";
-inline constexpr const char* NoNewsYet = "还没有报纸";
-inline constexpr const char* NoFreeFriend = "没有免费的朋友可以领取";
+inline constexpr TextRef NoPower = NoticeText::EnergyShort;
+inline constexpr TextRef NotAFriend{"people.not_a_friend"};
+inline constexpr TextRef RelationTooLow{"people.relation_too_low"};
+inline constexpr TextRef ItemNotOwned = NoticeText::ItemNotOwned;
+inline constexpr TextRef NothingHere{"people.nothing_here"};
+inline constexpr TextRef NoVisit{"people.no_visit"};
+inline constexpr TextRef NoChoice{"people.no_choice"};
+inline constexpr TextRef NoOffer{"people.no_offer"};
+inline constexpr TextRef AlreadyInvested{"people.already_invested"};
+inline constexpr TextRef ChannelBusy{"people.channel_busy"};
+inline constexpr TextRef NoRecruitment{"people.no_recruitment"};
+inline constexpr TextRef LegendLimit{"people.legend_limit"};
+inline constexpr TextRef LegendNotEarned{"people.legend_not_earned"};
+inline constexpr TextRef LegendAlreadyEarned{"people.legend_already_earned"};
+inline constexpr TextRef NoNewsYet{"people.no_news_yet"};
+inline constexpr TextRef NoFreeFriend{"people.no_free_friend"};
 
 // Labels of the friend window's outcomes (ReflashActionResult).
-inline constexpr const char* ChatLabel = "聊天：";
-inline constexpr const char* GiftLabel = "送礼：";
-inline constexpr const char* DinnerLabel = "吃饭：";
-inline constexpr const char* ProjectLabel = "谈项目：";
-inline constexpr const char* InviteLabel = "邀请：";
+inline constexpr TextRef ChatLabel{"people.label.chat"};
+inline constexpr TextRef GiftLabel{"people.label.gift"};
+inline constexpr TextRef DinnerLabel{"people.label.dinner"};
+inline constexpr TextRef ProjectLabel{"people.label.project"};
+inline constexpr TextRef InviteLabel{"people.label.invite"};
 // The offer page's warning: taking the project gives up the person of the other choice.
-inline constexpr const char* OfferWarning = "接受此项目会放弃获取对应人才";
+inline constexpr TextRef OfferWarning{"people.offer_warning"};
 
 // ---- places ---------------------------------------------------------------------------------------------
 // A visit costs a point of power and meets the place's event (PeoplePages::CurrentVisit). At 0 power the

@@ -7,14 +7,15 @@
 #include <string>
 
 #include "core/ActionResult.h"
+#include "core/Text.h"
 
 namespace RewardActions {
 inline constexpr std::int32_t CashCooldownSeconds = 300;
 inline constexpr std::int32_t PowerReward = 5;
 
-inline constexpr const char* CashCoolingDown = "请稍后再来领取";
-inline constexpr const char* SellBonusOwned = "已经获得售价加成";
-inline constexpr const char* SpeedUpOwned = "已经解锁四倍速";
+inline constexpr TextRef CashCoolingDown{"people.cash_cooling_down"};
+inline constexpr TextRef SellBonusOwned{"people.sell_bonus_owned"};
+inline constexpr TextRef SpeedUpOwned{"people.speed_up_owned"};
 
 // ---- cash: MaxCash / 50 + 3000, once every five real minutes ------------------------------------------
 [[nodiscard]] std::int64_t CashRewardAmount();

@@ -1,5 +1,7 @@
 #include "trade/PriceBoard.h"
 
+#include "core/Amount.h"
+#include "core/Text.h"
 #include "data/ExtensionFunction.h"
 #include "data/SideRecord.h"
 #include "platform/rules/Prefs.h"
@@ -33,10 +35,12 @@ std::optional<BestPlace> BestSale(const PriceBoardData& board, std::int32_t good
 
 std::string CardText(std::int32_t goodsId, AreaName here) {
     const std::optional<BestPlace> best = BestSale(Read(), goodsId);
-    if (!best) return "行情：还没见过别处的价";
-    const std::string where = best->Area == here ? "本地" : ExtensionFunction::GetAreaTypeName(best->Area);
-    return "行情：" + where + "最高 ￥" + std::to_string(best->Seen.Price) + "（" + std::to_string(best->Seen.Date.Month) +
-           "月" + std::to_string(best->Seen.Date.Day) + "日）";
+    if (!best) return Tr("trade.price_board.none");
+    const std::string date = best->Seen.Date.ToMonthDay();
+    const std::string price = Amount::InText(best->Seen.Price);
+    if (best->Area == here) return TrFormat("trade.price_board.here", fmt::arg("price", price), fmt::arg("date", date));
+    return TrFormat("trade.price_board.area", fmt::arg("area", ExtensionFunction::GetAreaTypeName(best->Area)),
+                    fmt::arg("price", price), fmt::arg("date", date));
 }
 
 }  // namespace PriceBoard

@@ -5,22 +5,24 @@
 #include <cstdint>
 
 #include "core/ActionResult.h"
+#include "core/NoticeText.h"
+#include "core/Text.h"
 #include "data/ConfigEnums.h"
 
 namespace TradeActions {
 // Refusals of actions no window offers (a goods not in the market, an item not owned ...).
-inline constexpr const char* NotInMarket = "当前市场没有这种商品";
-inline constexpr const char* NotInStoreRoom = "仓库里没有这种商品";
-inline constexpr const char* NotOnSale = "这种商品不在售卖中";
-inline constexpr const char* NothingToBuy = "请选择购买数量";
-inline constexpr const char* NotEnoughStock = "市场上没有这么多货";
-inline constexpr const char* NoDoubleSaleOffer = "现在没有双倍售卖的机会";
-inline constexpr const char* NoDestination = "请选择目的地";
-inline constexpr const char* NoTransport = "请选择交通工具";
-inline constexpr const char* NotTravelling = "你不在旅途中";
-inline constexpr const char* ItemNotOwned = "你没有这件物品";
-inline constexpr const char* ResearchNotAvailable = "这项研究现在还不能进行";
-inline constexpr const char* NotEnoughTimeSand = "时之砂不足";
+inline constexpr TextRef NotInMarket{"trade.not_in_market"};
+inline constexpr TextRef NotInStoreRoom{"trade.not_in_storeroom"};
+inline constexpr TextRef NotOnSale{"trade.not_on_sale"};
+inline constexpr TextRef NothingToBuy{"trade.nothing_to_buy"};
+inline constexpr TextRef NotEnoughStock{"trade.not_enough_stock"};
+inline constexpr TextRef NoDoubleSaleOffer{"trade.no_double_sale"};
+inline constexpr TextRef NoDestination{"trade.no_destination"};
+inline constexpr TextRef NoTransport{"trade.no_transport"};
+inline constexpr TextRef NotTravelling{"trade.not_travelling"};
+inline constexpr TextRef ItemNotOwned = NoticeText::ItemNotOwned;
+inline constexpr TextRef ResearchNotAvailable{"trade.research_unavailable"};
+inline constexpr TextRef NotEnoughTimeSand = NoticeText::TimeSandShort;
 
 // ---- market ---------------------------------------------------------------------------------------------
 // Buys Num units of a goods the current market offers: at most its stock and what the cash pays for.

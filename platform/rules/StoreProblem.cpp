@@ -2,23 +2,25 @@
 
 #include <fmt/format.h>
 
+#include "core/Text.h"
+
 std::string_view StoreProblemText::Reason(StoreProblem problem) {
     switch (problem) {
-        case StoreProblem::None: return "已保存";
-        case StoreProblem::InUse: return "另一个游戏正在使用这份存档";
-        case StoreProblem::Busy: return "存档正被其他程序占用";
-        case StoreProblem::Full: return "磁盘空间已满";
-        case StoreProblem::ReadOnly: return "存档所在的位置不可写入";
-        case StoreProblem::Io: return "读写存档时出错";
-        case StoreProblem::Broken: return "存档文件已损坏";
-        case StoreProblem::TooNew: return "存档来自更新版本的游戏";
+        case StoreProblem::None: return Tr("store.saved");
+        case StoreProblem::InUse: return Tr("store.in_use");
+        case StoreProblem::Busy: return Tr("store.busy");
+        case StoreProblem::Full: return Tr("store.full");
+        case StoreProblem::ReadOnly: return Tr("store.read_only");
+        case StoreProblem::Io: return Tr("store.io");
+        case StoreProblem::Broken: return Tr("store.broken");
+        case StoreProblem::TooNew: return Tr("store.too_new");
     }
-    return "读写存档时出错";
+    return Tr("store.io");
 }
 
 std::string StoreProblemText::Notice(StoreProblem problem) {
     if (problem == StoreProblem::None) return std::string(Reason(problem));
-    return fmt::format("游戏未能保存：{}。正在重试……", Reason(problem));
+    return TrFormat("store.retrying", fmt::arg("reason", Reason(problem)));
 }
 
 std::string_view StoreProblemText::Name(StoreProblem problem) {
@@ -36,7 +38,7 @@ std::string_view StoreProblemText::Name(StoreProblem problem) {
 }
 
 std::string StoreError::PlayerText() const {
-    if (problem_ == StoreProblem::InUse) return "另一个游戏正在使用这份存档，请先关闭它再启动。";
-    if (problem_ == StoreProblem::TooNew) return "这份存档由更新版本的游戏保存，本版本无法读取。存档保持原样，请用新版本的游戏打开。";
-    return fmt::format("无法打开存档：{}。存档保持原样，请处理后再启动。", StoreProblemText::Reason(problem_));
+    if (problem_ == StoreProblem::InUse) return Tr("store.in_use_at_start");
+    if (problem_ == StoreProblem::TooNew) return Tr("store.too_new_at_start");
+    return TrFormat("store.cannot_open", fmt::arg("reason", StoreProblemText::Reason(problem_)));
 }

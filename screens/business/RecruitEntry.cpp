@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Text.h"
 #include "people/InviteManager.h"
 #include "screens/business/BusinessUi.h"
 #include "screens/business/UI_UIChoseStaff.h"
@@ -20,7 +21,7 @@ void Fill(InviteType kind, Controller& pages, GTextField& days) {
     }
     if (!running->InvitePerson) {
         pages.SetSelectedIndex(Running);
-        days.SetText(std::to_string(running->FinishDay) + "天");
+        days.SetText(TrCount("date.days", running->FinishDay));
         return;
     }
     pages.SetSelectedIndex(Ready);

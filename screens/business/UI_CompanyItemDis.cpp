@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Text.h"
 #include "business/BusinessActions.h"
 #include "business/DistrubuteType.h"
 #include "business/StaffManager.h"
@@ -19,7 +20,7 @@ void UI_CompanyItemDis::Fill(const Company& holding) {
     const CompanyConfig& config = ConfigManager::GetCompanyConfig(holding.Id);
     m_n259->SetUrl(config.SpritePath);
     m_n260->SetText(config.Name);
-    m_n266->SetText("上涨率：");
+    m_n266->SetText(Tr("business.company.rise_rate"));
     auto& staffs = StaffManager::Instance();
     const Staff* manager = staffs.GetManagerStaff(holding.Id);
     UI_LeaderChange& box = *m_n271;

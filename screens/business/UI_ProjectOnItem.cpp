@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Text.h"
 #include "business/BusinessActions.h"
 #include "business/ProjectManager.h"
 #include "data/ExtensionFunction.h"
@@ -65,14 +66,14 @@ void UI_ProjectOnItem::Fill(std::int32_t slot) {
     }
     m_c1->SetSelectedIndex(kProject);
     m_n74->SetText(project->Name.value_or(ConfigManager::GetProjectName(project->Id)));
-    m_n75->SetText("类型：" + ExtensionFunction::GetProjectTypeName(ConfigManager::GetProjectType(project->Id)));
-    m_n76->SetText("剩余时间：" + std::to_string(std::max(project->RemainDay, 0)) + "天");
-    m_n83->SetTitle("风险" + std::to_string(project->RiskList.size()));
+    m_n75->SetText(TrFormat("business.project.type", fmt::arg("type", ExtensionFunction::GetProjectTypeName(ConfigManager::GetProjectType(project->Id)))));
+    m_n76->SetText(TrCount("business.project.days_left", std::max(project->RemainDay, 0)));
+    m_n83->SetTitle(TrFormat("business.project.risks", fmt::arg("n", project->RiskList.size())));
     m_n87->SetText(std::to_string(project->Fame));
     // Ready to collect once its earnings are fixed: a time bonus can take the days to 0 a day earlier.
     const bool finished = project->HasFinish;
     const std::int64_t earnings = finished ? project->Earnings : projects.GetProjectFinalEarnings(project->Id);
-    m_n77->SetText("预计收益：" + NumberText::Grouped(earnings));
+    m_n77->SetText(TrFormat("business.project.expected_earnings", fmt::arg("amount", NumberText::Grouped(earnings))));
     SetUsable(m_n84, finished);
     SetUsable(m_n98, finished);
     if (finished) {

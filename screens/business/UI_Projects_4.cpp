@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Text.h"
 #include "business/BusinessActions.h"
 #include "business/ProjectManager.h"
 #include "data/ConfigManager.h"
@@ -57,7 +58,7 @@ void UI_Projects_4::ReflashSearchBtn() {
         return;
     }
     m_c2->SetSelectedIndex(1);
-    m_n155->SetText(std::to_string(left) + "天后或1");
+    m_n155->SetText(TrCount("business.project.search_wait", left));
 }
 
 void UI_Projects_4::ReflashProjects() {

@@ -1,5 +1,6 @@
 #include "screens/business/UI_UIInviteStaff.h"
 
+#include "core/Text.h"
 #include "data/ConfigManager.h"
 #include "people/PeopleActions.h"
 #include "screens/business/BusinessUi.h"
@@ -8,8 +9,8 @@ void UI_UIInviteStaff::Init(InviteType kind) {
     kind_ = kind;
     BusinessUi::Hold();
     const InviteConfig config = ConfigManager::GetInviteConfig(kind);
-    m_n69->SetText("是否购买" + config.Name + "业务");
-    m_n71->SetText("￥" + NumberText::Grouped(config.CostCash));
+    m_n69->SetText(TrFormat("business.invite.confirm", fmt::arg("name", config.Name)));
+    m_n71->SetText(TrFormat("number.yen", fmt::arg("amount", NumberText::Grouped(config.CostCash))));
     m_n72->onClick.Add([this](EventContext&) {
         const ActionResult started = PeopleActions::StartRecruitment(kind_);
         if (!started) {

@@ -2,10 +2,14 @@
 
 #include <array>
 
+#include "core/Text.h"
 #include "screens/business/BusinessUi.h"
 
 std::string UI_UISettleNotice::YearWord(std::int32_t remainYear) {
-    static constexpr std::array<const char*, 9> kWords{"一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    static constexpr std::array<TextRef, 9> kWords{
+        TextRef{"business.settle_years.1"}, TextRef{"business.settle_years.2"}, TextRef{"business.settle_years.3"},
+        TextRef{"business.settle_years.4"}, TextRef{"business.settle_years.5"}, TextRef{"business.settle_years.6"},
+        TextRef{"business.settle_years.7"}, TextRef{"business.settle_years.8"}, TextRef{"business.settle_years.9"}};
     if (remainYear < 1 || remainYear > static_cast<std::int32_t>(kWords.size())) return {};
     return kWords[static_cast<std::size_t>(remainYear - 1)];
 }

@@ -8,6 +8,6 @@
 class UI_UISettleNotice : public UI_UISettleNoticeBase {
 public:
     void Init(std::int32_t remainYear);
-    // The numeral of the years left ("一" for one year); empty for a count the sentence cannot hold.
+    // The years left as the sentence holds them ("一" / "one year"); empty for a count it cannot hold.
     [[nodiscard]] static std::string YearWord(std::int32_t remainYear);
 };

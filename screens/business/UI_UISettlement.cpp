@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Text.h"
 #include "VeltranePackage/UI_SettleItem.h"
 #include "business/BusinessActions.h"
 #include "business/QuarterReportManager.h"
@@ -45,7 +46,7 @@ void UI_UISettlement::Init(std::int32_t timeSand) {
     m_n119->SetGrayed(TimeSand <= 0);
     m_n119->SetTouchable(TimeSand > 0);
     m_n121->SetVisible(TimeSand <= 0);  // and says why, above it
-    m_n122->SetText(FairRewards::Fair() ? "奖励模式：公平（每种奖励有冷却和每日上限）" : "奖励模式：默认（奖励随按随得）");
+    m_n122->SetText(Tr(FairRewards::Fair() ? "business.settlement.fair" : "business.settlement.default"));
     m_n119->onClick.Add([this](EventContext&) {
         if (doubled_ || TimeSand <= 0) return;
         auto twice = [this] {

@@ -1,5 +1,6 @@
 #include "screens/business/UI_UIStaffInfo.h"
 
+#include "core/Text.h"
 #include "business/BusinessActions.h"
 #include "people/GuideManager.h"
 #include "screens/business/BusinessUi.h"
@@ -40,7 +41,7 @@ void UI_UIStaffInfo::Choose(int index) {
     if (index < 0 || index >= static_cast<int>(staff_.size())) return;
     selected_ = index;
     m_n99->SetNumItems(static_cast<int>(staff_.size()));
-    m_n100->SetText("您当前选择的是：" + staff_[static_cast<std::size_t>(index)].Name.value_or(""));
+    m_n100->SetText(TrFormat("business.staff.selected", fmt::arg("name", staff_[static_cast<std::size_t>(index)].Name.value_or(""))));
     GuideManager::Instance().PassGuidePage(GuideType::Distrubute);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Text.h"
 #include "business/BusinessActions.h"
 #include "data/ExtensionFunction.h"
 #include "screens/business/BusinessUi.h"
@@ -20,7 +21,7 @@ void UI_UIStaffInfoDetail::Init(const Staff& member) {
     m_n105->SetUrl(member.Icon.value_or(""));
     m_n106->SetText(member.Name.value_or(""));
     m_n107->SetText(member.Position.value_or(""));
-    m_n108->SetText("编号：" + ExtensionFunction::GetStaffNumber(member.Num));
+    m_n108->SetText(TrFormat("business.staff.number", fmt::arg("n", ExtensionFunction::GetStaffNumber(member.Num))));
     m_n109->SetText(std::to_string(member.Mind));
     m_n110->SetText(std::to_string(member.Management));
     m_n111->SetText(std::to_string(member.WillPower));

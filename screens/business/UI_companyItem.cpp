@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Text.h"
 #include "business/CompanyManager.h"
 #include "data/ExtensionFunction.h"
 #include "data/ConfigManager.h"
@@ -20,7 +21,7 @@ void UI_companyItem::Fill(const Company& company) {
     const char* mark = company.Price > company.LastWeekPrice ? "▲" : company.Price < company.LastWeekPrice ? "▼" : "";
     m_n144->SetText(mark + NumberText::Grouped(company.Price));
     m_n145->SetText(NumberText::Grouped(holding ? holding->Num : company.Num));
-    m_n146->SetText("每月分红：" + std::to_string(config.Dividend) + "%");
+    m_n146->SetText(TrFormat("business.company.dividend", fmt::arg("n", config.Dividend)));
     m_n155->SetText(ExtensionFunction::GetProjectTypeName(config.Type));
     if (!wired_) priceColor_ = m_n144->GetColor();
     m_n144->SetColor(company.Price > company.LastWeekPrice   ? BusinessUi::Rise

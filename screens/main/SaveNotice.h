@@ -3,13 +3,14 @@
 // reason stays up while saving fails (the store keeps retrying), and goes by itself once a save succeeds.
 // Closed by the player, it comes back only when the reason changes or saving fails again later. When the
 // saved game's file was deleted or replaced while the game ran (and written anew), it says so once.
+#include "core/Text.h"
 #include "core/Signal.h"
 
 class SaveNotice {
 public:
     static constexpr const char* ScreenName = "m_UI_SaveNotice";
     static constexpr int kSortingOrder = 1'000'000;  // over every window, under the wait pane
-    static constexpr const char* RewrittenText = "存档文件被删除或替换了，已把当前的进度重新写入存档";
+    static constexpr TextRef RewrittenText{"notice.save_rewritten"};
 
     SaveNotice();
     ~SaveNotice();

@@ -1,5 +1,6 @@
 #include "screens/main/UI_UIMain.h"
 
+#include "core/Text.h"
 #include "screens/main/UI_UINotice.h"
 
 #include <array>
@@ -233,7 +234,7 @@ void UI_UIMain::ShowCash(std::int64_t cash) {
     // A debt (a newspaper's fine may take the cash below zero) reads as one: 欠 and the amount, in red.
     if (!cashColor_) cashColor_ = field->GetColor();
     if (cash < 0) {
-        field->SetText("欠 " + NumberText::Cash(-cash));
+        field->SetText(TrFormat("main.debt", fmt::arg("cash", NumberText::Cash(-cash))));
         field->SetColor(Color{0xE0, 0x40, 0x30, 0xFF});
     } else {
         field->SetText(NumberText::Cash(cash));
@@ -246,8 +247,7 @@ void UI_UIMain::ReflashInfo() {
     UI_UITop* top = m_n83;
     ShowCash(user.Cash);
     if (user.Cash < 0 && LastCash >= 0)
-        UI_UINotice::Show("你欠下了 " + NumberText::Cash(-user.Cash) +
-                          " 元。还清之前，进货、出行、投资这些要花钱的事都做不了；卖货和各种收入会先用来还债。");
+        UI_UINotice::Show(TrFormat("notice.debt", fmt::arg("cash", NumberText::Cash(-user.Cash))));
     top->m_n22->SetText(NumberText::Grouped(user.Fame));
     top->m_n23->SetText(NumberText::Grouped(user.TimeSand));
     if (user.Cash != LastCash) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Text.h"
 #include "data/ConfigManager.h"
 #include "data/Friend.h"
 #include "ui/GLoader.h"
@@ -16,7 +17,7 @@ void UI_ContactItem::Init(const Friend& person) {
         m_n92->SetUrl(config->SpritePath);
         m_n93->SetText(config->Name);
         m_n94->SetText(config->Position);
-        m_n95->SetText("薪资：" + NumberText::Grouped(config->Salary));
+        m_n95->SetText(TrFormat("people.contact.salary", fmt::arg("amount", NumberText::Grouped(config->Salary))));
     }
     const int level = ConfigManager::GetRelationShipLevel(person.RelationShip);
     if (level >= 0 && level < m_c1->PageCount()) m_c1->SetSelectedIndex(level);

@@ -1,5 +1,6 @@
 #include "screens/people/UI_UIGetFreeFriend.h"
 
+#include "core/Text.h"
 #include "data/UIEventCenter.h"
 #include "people/PeopleActions.h"
 #include "screens/people/PeopleUi.h"
@@ -14,7 +15,7 @@ void UI_UIGetFreeFriend::Init() {
     } else {
         // Everyone of this run has been met already: the fame still shows, nobody new comes.
         m_n215->SetUrl("images/ui/legend.svg");
-        m_n216->SetText("你的名声传开了，\n可这一世的传奇人物你都已结识。");
+        m_n216->SetText(Tr("people.free_friend.all_met"));
         m_n221->SetText("");
     }
     m_n219->onClick.Add([this](EventContext&) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Text.h"
 #include "core/Time.h"
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
@@ -29,7 +30,7 @@ void UI_UINewsPaper::Init() {
     // line prints it) and a paper opened again later in the month keeps its number.
     const Time clock = TimeController::Instance().CurrentTime;
     const int issue = std::max(Time::SubMonth(Time::StartTime(), now), Time::SubMonth(Time::StartTime(), clock));
-    m_n265->SetText("第" + std::to_string(issue) + "期");
+    m_n265->SetText(TrFormat("people.newspaper.issue", fmt::arg("n", issue)));
 
     const auto& events = EventManager::Instance();
     const auto* current = events.CurrentEvent ? &*events.CurrentEvent : nullptr;

@@ -1,5 +1,6 @@
 #include "screens/people/UI_UIPeopleGift.h"
 
+#include "core/Text.h"
 #include "VeltranePackage/UI_GiftItem.h"
 #include "data/ConfigManager.h"
 #include "people/PeopleActions.h"
@@ -54,7 +55,7 @@ void UI_UIPeopleGift::Init(std::int32_t friendId) {
 void UI_UIPeopleGift::Give() {
     // 送出 with nothing chosen says what is missing instead of doing nothing.
     if (selected_ < 0 || selected_ >= static_cast<int>(Items().size())) {
-        PeopleUi::ShowNotice(Items().empty() ? "你还没有可以送的物品" : "请先选一件礼物");
+        PeopleUi::ShowNotice(Tr(Items().empty() ? "people.gift.nothing_to_give" : "people.gift.choose"));
         return;
     }
     const std::int32_t itemId = Items()[static_cast<std::size_t>(selected_)].Id;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Text.h"
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
@@ -37,7 +38,7 @@ void UI_UIPeopleInteractive::Init(std::int32_t friendId) {
         m_n107->SetText(config->Name);
         m_n108->SetText(config->Position);
         m_n112->SetText(config->Describe);
-        m_n119->SetText("请他加入需月薪：" + NumberText::Grouped(config->Salary));
+        m_n119->SetText(TrFormat("people.hire_wage", fmt::arg("amount", NumberText::Grouped(config->Salary))));
     }
     m_n109->SetText(ConfigManager::GetRelationShip(person.RelationShip).Describe);
     m_n110->SetValue(std::clamp(person.RelationShip, 0, 100));

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Amount.h"
+#include "core/Text.h"
 #include "people/PeopleActions.h"
 #include "people/PeoplePages.h"
 #include "screens/people/PeopleUi.h"
@@ -21,10 +23,10 @@ void UI_UIPeopleTalkProject::Init() {
     const Project& project = *pages.TalkOffer;
     m_c1->SetSelectedIndex(pages.TalkOfferSpecial ? 1 : 0);
     m_n154->SetText(project.Name.value_or(""));
-    m_n156->SetText("收益率：" + std::to_string(project.Earnings) + "%");
-    m_n157->SetText("完成时间：" + std::to_string(project.RemainDay) + "天");
-    m_n158->SetText("风险：" + std::to_string(project.Risk) + "%");
-    m_n159->SetText("￥" + std::to_string(project.Price));
+    m_n156->SetText(TrFormat("people.project.earnings", fmt::arg("n", project.Earnings)));
+    m_n157->SetText(TrCount("people.project.days", project.RemainDay));
+    m_n158->SetText(TrFormat("people.project.risk", fmt::arg("n", project.Risk)));
+    m_n159->SetText(TrFormat("number.yen", fmt::arg("amount", Amount::InText(project.Price))));
     m_n160->onClick.Add([this](EventContext&) {
         RemoveUI();
         const auto done = PeopleActions::InvestTalkProject();

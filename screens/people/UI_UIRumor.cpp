@@ -1,5 +1,6 @@
 #include "screens/people/UI_UIRumor.h"
 
+#include "core/Text.h"
 #include "people/PeopleActions.h"
 #include "people/RewardActions.h"
 #include "people/RumorManager.h"
@@ -9,7 +10,7 @@
 namespace {
 constexpr int kHintPage = 1;
 constexpr int kPlainPage = 2;
-constexpr const char* kNoRumor = "最近风平浪静，没听到什么传闻。";
+constexpr TextRef kNoRumor{"people.rumour.none"};
 }  // namespace
 
 UI_UIRumor* UI_UIRumor::Open() {

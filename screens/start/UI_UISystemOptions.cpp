@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Text.h"
 #include "business/BusinessActions.h"
 #include "business/SettleManager.h"
 #include "data/TimeController.h"
@@ -102,7 +103,7 @@ void UI_UISystemOptions::InitSettings() {
     });
 
     // The next run's reward mode: this run keeps the one it began with.
-    auto showFair = [this] { m_n116->SetTitle(FairRewards::NextRunFair() ? "已开启" : "已关闭"); };
+    auto showFair = [this] { m_n116->SetTitle(Tr(FairRewards::NextRunFair() ? "options.on" : "options.off")); };
     showFair();
     m_n116->onClick.Add([showFair](EventContext&) {
         FairRewards::SetNextRunFair(!FairRewards::NextRunFair());
@@ -112,5 +113,5 @@ void UI_UISystemOptions::InitSettings() {
 
 void UI_UISystemOptions::ShowFullScreen() {
     const bool on = PlatformHooks::Exists() && PlatformHooks::Instance().FullScreenOn && PlatformHooks::Instance().FullScreenOn();
-    m_n111->SetTitle(on ? "已开启" : "已关闭");
+    m_n111->SetTitle(Tr(on ? "options.on" : "options.off"));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Text.h"
 #include "business/BusinessActions.h"
 #include "business/DistrubuteType.h"
 #include "business/StaffManager.h"
@@ -41,7 +42,7 @@ void UI_ExchangeItemDis::Init(int position) {
         m_c1->SetSelectedIndex(0);
     } else {
         m_c1->SetSelectedIndex(1);
-        m_n272->SetText("摊位" + ExtensionFunction::GetChineseWord(position + 1));
+        m_n272->SetText(TrFormat("trade.stall", fmt::arg("n", ExtensionFunction::GetChineseWord(position + 1))));
         m_n259->SetUrl("");
         m_n260->SetText("");
     }

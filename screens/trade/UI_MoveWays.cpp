@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/Text.h"
 #include "business/CompanyManager.h"
 #include "data/ExtensionFunction.h"
 #include "screens/UIHandle.h"
@@ -55,15 +56,17 @@ void UI_MoveWays::ReflashInfo() {
     const AreaName destination = travel.Destination;
     if (destination == AreaName::None) {
         m_n89->SetSelectedIndex(-1);
-        m_n89->SetText("请选择");  // the empty box asks for a choice
+        m_n89->SetText(Tr("trade.travel.choose"));  // the empty box asks for a choice
     } else {
         m_n89->SetValue(std::to_string(static_cast<int>(destination)));
     }
     if (travel.SelectTransport) m_n90->SetValue(std::to_string(travel.SelectTransport->Id));
-    m_n86->SetText("花费：" + NumberText::Grouped(travel.GetTransCostCash()));
-    m_n87->SetText("预计到达：" + std::to_string(travel.GetTransCostDay()) + "天");
-    m_n91->SetText("目的地：" + (destination == AreaName::None ? std::string("未选择") : ExtensionFunction::GetAreaTypeName(destination)));
-    m_n94->SetText("拥有公司：" + std::to_string(CompanyManager::Instance().GetComanyNum(destination)));
+    m_n86->SetText(TrFormat("trade.travel.cost", fmt::arg("amount", NumberText::Grouped(travel.GetTransCostCash()))));
+    m_n87->SetText(TrCount("trade.travel.days", travel.GetTransCostDay()));
+    m_n91->SetText(TrFormat("trade.travel.destination",
+                            fmt::arg("area", destination == AreaName::None ? Tr("trade.travel.no_destination")
+                                                                           : ExtensionFunction::GetAreaTypeName(destination))));
+    m_n94->SetText(TrFormat("trade.travel.companies", fmt::arg("n", CompanyManager::Instance().GetComanyNum(destination))));
 }
 
 void UI_MoveWays::Depart() {

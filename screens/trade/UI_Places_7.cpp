@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Text.h"
 #include "data/ConfigManager.h"
 #include "people/FriendManager.h"
 #include "people/PeopleActions.h"
@@ -94,7 +95,8 @@ void UI_Places_7::ShowVisit() {
                 if (GObject* amount = picture->GetChild("n7")) amount->SetText(visit->RewardAmount);
                 if (GObject* icon = picture->GetChild("n9")) icon->SetIcon(visit->RewardPicture);
             }
-            m_n253->SetText(visit->RewardAmount.empty() ? std::string("奖励已到账") : "奖励已到账：" + visit->RewardAmount);
+            m_n253->SetText(visit->RewardAmount.empty() ? Tr("people.visit.reward")
+                                                       : TrFormat("people.visit.reward_amount", fmt::arg("amount", visit->RewardAmount)));
             break;
         }
         case Page::Choices: {
@@ -111,20 +113,20 @@ void UI_Places_7::ShowVisit() {
             if (const auto& offer = visit->Offer) {
                 m_n274->SetText(offer->Name.value_or(""));
                 m_n275->SetText(std::to_string(offer->Earnings) + "%");
-                m_n276->SetText(std::to_string(offer->RemainDay) + "天");
+                m_n276->SetText(TrCount("date.days", offer->RemainDay));
                 m_n277->SetText(std::to_string(offer->Risk) + "%");
-                m_n280->SetText("￥" + NumberText::Grouped(offer->Price));
+                m_n280->SetText(TrFormat("number.yen", fmt::arg("amount", NumberText::Grouped(offer->Price))));
             }
             break;
         case Page::Person:
             if (const LegendPersonConfig* person = ConfigManager::GetLegendPersonConfig(visit->PersonId)) {
                 m_n284->SetUrl(person->SpritePath);
-                m_n285->SetText("姓名：" + person->Name);
-                m_n286->SetText("职业：" + person->Position);
-                m_n287->SetText("工资：" + NumberText::Grouped(person->Salary));
+                m_n285->SetText(TrFormat("label.name", fmt::arg("name", person->Name)));
+                m_n286->SetText(TrFormat("people.position", fmt::arg("job", person->Position)));
+                m_n287->SetText(TrFormat("people.wage", fmt::arg("amount", NumberText::Grouped(person->Salary))));
                 auto& friends = FriendManager::Instance();
                 const std::int32_t relation = friends.IsInFrendList(person->Id) ? friends.GetFriend(person->Id).RelationShip : 0;
-                m_n288->SetText("关系：" + ConfigManager::GetRelationShip(relation).Describe);
+                m_n288->SetText(TrFormat("people.relationship", fmt::arg("relation", ConfigManager::GetRelationShip(relation).Describe)));
             }
             break;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Text.h"
 #include "core/Algorithm.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
@@ -22,8 +23,8 @@ void UI_UIComfirmResearch::Init(std::int32_t researchId) {
     if (research != researches.end()) {  // an unknown one keeps the layout's words; paying refuses it
         const std::int32_t cost = research->CostTimeSand;
         const std::int32_t have = DataController::inst().getUserData().TimeSand;
-        m_n66->SetText("这项研究需要时之砂 " + NumberText::Grouped(cost) + "，你现有 " + NumberText::Grouped(have) +
-                       (have < cost ? "，还不够。" : "。\n确认研究吗？"));
+        m_n66->SetText(TrFormat(have < cost ? "trade.research.short" : "trade.research.confirm",
+                                fmt::arg("cost", NumberText::Grouped(cost)), fmt::arg("have", NumberText::Grouped(have))));
     }
     m_n71->onClick.Add([this](EventContext&) {
         if (auto r = TradeActions::Research(ResearchId); !r) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "core/Text.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "people/GuideManager.h"
@@ -83,7 +84,7 @@ std::int32_t UI_UIExchangeBuy::Quantity() const { return RoundHalfToEven(m_n57->
 void UI_UIExchangeBuy::ShowTotal() {
     const std::int64_t total = static_cast<std::int64_t>(Quantity()) * UnitPrice;
     quantity_.Show(Quantity());
-    m_n58->SetText("是否支付共计：￥" + NumberText::Grouped(total));
+    m_n58->SetText(TrFormat("trade.buy_confirm", fmt::arg("total", NumberText::Grouped(total))));
 }
 
 void UI_UIExchangeBuy::Close() { RemoveUI(); }

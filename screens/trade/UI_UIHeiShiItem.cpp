@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Text.h"
 #include "data/ExtensionFunction.h"
 #include "data/ConfigManager.h"
 #include "screens/main/NumberText.h"
@@ -48,10 +49,10 @@ void UI_UIHeiShiItem::Init(int position) {
     m_n157->SetText(config.Name);
     // The word against the goods' own heat, and what it means: the units the slot sells a day here.
     const std::int32_t heat = shop.GetGoodsReddegree(slot->Id);
-    m_n158->SetText("热度：" + ExtensionFunction::GetGoodsHeatDescribe(heat, config.Reddegree) + " · 日销" +
-                    std::to_string(heat));
-    m_n160->SetText("进价：￥" + NumberText::Grouped(slot->Price));
-    m_n173->SetText("售价：￥" + NumberText::Grouped(shop.GetFinalPrice(slot->Id, position + 1)));
+    m_n158->SetText(TrFormat("trade.black_market.heat", fmt::arg("heat", ExtensionFunction::GetGoodsHeatDescribe(heat, config.Reddegree)),
+                             fmt::arg("n", heat)));
+    m_n160->SetText(TrFormat("trade.black_market.cost", fmt::arg("price", NumberText::Grouped(slot->Price))));
+    m_n173->SetText(TrFormat("trade.black_market.price", fmt::arg("price", NumberText::Grouped(shop.GetFinalPrice(slot->Id, position + 1)))));
     m_n173->m_c1->SetSelectedIndex(UI_storeItem::CompareToCost(shop.GetGoodsPrice(slot->Id), slot->Price));
-    m_n161->SetText("剩余：" + std::to_string(slot->Num));
+    m_n161->SetText(TrFormat("trade.black_market.left", fmt::arg("n", slot->Num)));
 }

@@ -85,7 +85,7 @@ void UI_UINeedOnSaleExchange::Select(int position) {
     Selected = position;
     for (int i = 0; i < m_n76->NumChildren(); ++i)
         if (auto* card = dynamic_cast<UI_NeedOnSaleExchangeItem*>(m_n76->GetChildAt(i))) card->m_c1->SetSelectedIndex(i == position ? 1 : 0);
-    m_n85->SetText("预计收益：" + NumberText::Grouped(static_cast<std::int64_t>(goods->Price) * goods->Num));
+    m_n85->SetText(TrFormat("trade.sale_earnings", fmt::arg("amount", NumberText::Grouped(static_cast<std::int64_t>(goods->Price) * goods->Num))));
     m_c1->SetSelectedIndex(TradeActions::IsDoubleSaleOffered(goods->Id) ? 1 : 0);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/trade/UI_UIOnTransport.h"
 
+#include "core/Text.h"
 #include "data/ExtensionFunction.h"
 #include "screens/trade/TradeKit.h"
 #include "trade/TradeActions.h"
@@ -12,7 +13,9 @@
 void UI_UIOnTransport::Init(std::int32_t TransportId) {
     UIEventCenter::Instance().OnShowingUI = true;
     const AreaName destination = TransportManager::Instance().Destination;
-    m_n94->SetText("你已到达" + (destination == AreaName::None ? std::string() : ExtensionFunction::GetAreaTypeName(destination)));
+    m_n94->SetText(destination == AreaName::None
+                      ? Tr("trade.travel.arrived_nowhere")
+                      : TrFormat("trade.travel.arrived", fmt::arg("area", ExtensionFunction::GetAreaTypeName(destination))));
 
     // Transport ids 1 to 8 have their page and their vehicle, at child position id - 1 of the strip.
     const bool known = TransportId >= 1 && TransportId < m_c1->PageCount() && TransportId < m_n79->m_c1->PageCount();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Text.h"
 #include "business/PersonStrengthenManager.h"
 #include "data/DataController.h"
 #include "screens/trade/TradeKit.h"
@@ -26,5 +27,5 @@ void UI_UIResearch2::Init() {
 }
 
 void UI_UIResearch2::ReflashTimeSand() {
-    m_n90->SetText("时之砂：" + std::to_string(DataController::inst().getUserData().TimeSand));
+    m_n90->SetText(TrFormat("trade.research.time_sand", fmt::arg("n", DataController::inst().getUserData().TimeSand)));
 }

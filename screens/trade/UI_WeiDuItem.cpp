@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Text.h"
 #include "business/BusinessActions.h"
 #include "business/PersonStrengthenManager.h"
 #include "data/ConfigManager.h"
@@ -66,7 +67,7 @@ void UI_WeiDuItem::ChangeGrowUp(std::int32_t Times) {
     m_n99->SetText(option.Describe);
     StrengthenPerson trained;
     trained.StrengthenTimes = Times;
-    m_n98->SetText(std::to_string(PersonStrengthenManager::TrainingCost(trained, option)) + "时之砂");
+    m_n98->SetText(TrFormat("people.training_cost", fmt::arg("n", PersonStrengthenManager::TrainingCost(trained, option))));
 }
 
 void UI_WeiDuItem::Train() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Text.h"
 #include "data/ExtensionFunction.h"
 #include "data/ConfigManager.h"
 #include "screens/main/NumberText.h"
@@ -28,8 +29,8 @@ void UI_exchangeItem::ConstructFromXML(const ComponentDef& xml) {
 void UI_exchangeItem::Init(const Goods& goods, bool speciality) {
     GoodsId = goods.Id;
     const GoodsConfig& config = ConfigManager::GetGoodsConfig(goods.Id);
-    m_n98->SetText("数量：" + std::to_string(goods.Num));
-    m_n100->SetText("￥：" + NumberText::Grouped(goods.Price));
+    m_n98->SetText(TrFormat("trade.count", fmt::arg("n", goods.Num)));
+    m_n100->SetText(TrFormat("trade.price_label", fmt::arg("amount", NumberText::Grouped(goods.Price))));
     m_n101->SetText(config.Name);
     m_n107->SetText(PriceBoard::CardText(config.Id, DataController::inst().getArea()));
     m_n103->SetText(ExtensionFunction::GetGoodsTypeName(config.Type));

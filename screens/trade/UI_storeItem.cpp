@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Text.h"
 #include "data/ConfigManager.h"
 #include "screens/main/NumberText.h"
 #include "screens/trade/TradeKit.h"
@@ -29,8 +30,8 @@ void UI_storeItem::Init(int position, const Goods& goods) {
     const GoodsConfig& config = ConfigManager::GetGoodsConfig(goods.Id);
     const std::int32_t local = ShopManager::Instance().GetGoodsPrice(goods.Id);
     m_n116->SetText(std::to_string(goods.Num));
-    m_n117->SetText("￥" + NumberText::Grouped(goods.Price));
-    m_n126->SetText("￥" + NumberText::Grouped(local));
+    m_n117->SetText(TrFormat("number.yen", fmt::arg("amount", NumberText::Grouped(goods.Price))));
+    m_n126->SetText(TrFormat("number.yen", fmt::arg("amount", NumberText::Grouped(local))));
     m_n126->m_c1->SetSelectedIndex(CompareToCost(local, goods.Price));
     m_n115->SetUrl(config.SpritePath);
     m_n120->SetText(config.Name);

@@ -7,6 +7,7 @@
 #include "business/QuarterReportManager.h"
 #include "business/SettleManager.h"
 #include "business/StaffManager.h"
+#include "core/Text.h"
 #include "tests/business/BusinessFixture.h"
 #include "game/GameSetup.h"
 
@@ -156,6 +157,35 @@ TEST_F(ReportTest, RecordsAndTotalsAreSavedAndDroppedBetweenRuns) {
     Report().BuyGoods(0, 1, 10);
     Report().SaveData();
     EXPECT_EQ(Data().GetReportData().GoodsReports.at(0).BuyNum, 1);
+}
+
+// In English the same lines put their words in English order, group their amounts and take the
+// singular for one share or one day; the names stay as the content has them.
+TEST_F(ReportTest, TheLinesReadInEnglishWhenTheGameDoes) {
+    struct LangGuard {
+        Lang was = Text::Current();
+        ~LangGuard() { Text::SetCurrent(was); }
+    } guard;
+    Text::SetCurrent(Lang::En);
+    Report().BuyGoods(0, 150, 8000);
+    Report().InvestCompany(101, 1, 20);
+    Report().CompanyDividends(101, 4000);
+    Report().FinishProject(1, 60000);
+    Report().ProjectCashRisk(1, "", 1200);
+    Report().ProjectDayRisk(1, "", 1);
+    Report().AddTransCash(40);
+    Report().AddPayWages(9000);
+    Report().GetReportText();
+    const std::vector<std::string> expected = {
+        "Bought 150 × 大米 for ¥8,000",
+        "Bought 1 share in 食品公司1 for ¥20",
+        "Dividends from 食品公司1: ¥4,000",
+        "Finished the 食品项目1 project, earning ¥60,000",
+        "Project risks this quarter: ¥1,200 cash lost, 1 day's delay",
+        "Travel ¥40, Staff wages ¥9,000",
+        "Goods worth ¥[color=#a9fcff]0[/color], projects worth ¥[color=#fffa76]0[/color], companies worth "
+        "¥[color=#c4ec77]0[/color], cash ¥[color=#ffd76c]5,000[/color]"};
+    EXPECT_EQ(Report().QuarterText, expected);
 }
 
 }  // namespace

@@ -92,8 +92,8 @@ TEST_F(Rewards, ARewardOpenedOverAnotherModalWindowLeavesThatWindowsHoldOnTheClo
 }
 
 TEST_F(Rewards, AnUnlockAlreadyOwnedIsRefusedWithItsNoticeAndTheWindowStaysOpen) {
-    const std::pair<const char*, const char*> cases[] = {{"UI_UIADSSellPrice", RewardActions::SellBonusOwned},
-                                                         {"UI_UIADSTimeSpeedUp", RewardActions::SpeedUpOwned}};
+    const std::pair<const char*, TextRef> cases[] = {{"UI_UIADSSellPrice", RewardActions::SellBonusOwned},
+                                                     {"UI_UIADSTimeSpeedUp", RewardActions::SpeedUpOwned}};
     for (const auto& [windowClass, notice] : cases) {
         SCOPED_TRACE(windowClass);
         ASSERT_TRUE(WindowRegistry::Game().Open(windowClass));

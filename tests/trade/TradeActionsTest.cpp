@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/NoticeText.h"
+#include "core/Text.h"
 #include "tests/trade/TradeWorld.h"
 #include "trade/TradeActions.h"
 
@@ -144,6 +145,31 @@ TEST_F(Actions, ResearchNeedsTheFirstGradeAndEnoughTimeSand) {
     EXPECT_TRUE(TradeActions::Research(1001));
     EXPECT_EQ(TimeSand(), 0);
     EXPECT_TRUE(research().IsCanResearch(1002));
+}
+
+// A refusal reads in the language in use when it is made: the same action refused in Chinese, then in
+// English.
+TEST_F(Actions, RefusalsReadInTheCurrentLanguage) {
+    struct LangGuard {
+        Lang was = Text::Current();
+        ~LangGuard() { Text::SetCurrent(was); }
+    } guard;
+    SetMarket({Goods{0, 100, 50, 3}});
+    SetCash(10);
+    struct Case {
+        Lang lang;
+        const char* cash;
+        const char* missing;
+        const char* destination;
+    };
+    for (const Case c : {Case{Lang::Zh, "你当前的现金不足", "当前市场没有这种商品", "请选择目的地"},
+                         Case{Lang::En, "You don't have enough cash", "This market doesn't sell those goods",
+                              "Choose a destination"}}) {
+        Text::SetCurrent(c.lang);
+        Refused(TradeActions::BuyGoods(0, 1), c.cash);
+        Refused(TradeActions::BuyGoods(7, 1), c.missing);
+        Refused(TradeActions::Travel(), c.destination);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/ActionResult.h"
+#include "core/Text.h"
 
 class Cli {
 public:
@@ -57,6 +58,7 @@ public:
     // clock's start-up, the sign-in, the managers of the saved run. Throws with `noRunNotice` when no birth
     // area is chosen yet.
     void StartRun(const char* noRunNotice = nullptr) const;
+    void StartRun(TextRef noRunNotice) const { StartRun(noRunNotice.c_str()); }
     // StartRun for a reading command that also answers between two runs (after a settlement, before the
     // next birth area is chosen): false then, and no run's managers are loaded.
     [[nodiscard]] bool StartRunOrBetween() const;
