@@ -46,8 +46,8 @@ std::shared_ptr<const ConfigTexts::Companion> LoadCompanion(const std::filesyste
         return nullptr;
     }
     if (!read.Issues.empty())
-        Log::Warn("content: {} entries of {} are broken (first: {}); those texts show in Chinese", read.Issues.size(),
-                  file.string(), read.Issues.front().Text());
+        Log::Warn("content: {} broken {} in {} (the first: {}); those texts show in Chinese", read.Issues.size(),
+                  read.Issues.size() == 1 ? "entry" : "entries", file.string(), read.Issues.front().Text());
     return std::make_shared<const ConfigTexts::Companion>(std::move(read.Value));
 }
 
@@ -233,6 +233,14 @@ void ConfigManager::TakeTexts(const ConfigTexts::Companion* companion) {
 
 void ConfigManager::Apply(Lang lang) {
     for (const auto& t : texts_) *t.Field = lang == Lang::En && !t.En.empty() ? t.En : t.Zh;
+    // The recruitment channels' rows are replaced at every lookup: they are found by their text.
+    for (auto& row : config_.InviteConfigs) {
+        for (const auto& [zh, en] : english_) {
+            if (row.Name != zh && row.Name != en) continue;
+            row.Name = lang == Lang::En ? en : zh;
+            break;
+        }
+    }
     lang_ = lang;
 }
 
