@@ -30,30 +30,33 @@ std::optional<std::filesystem::path>& NameConfigOverride() {
     return file;
 }
 
-// The English companion of a document, or nothing (one line in the log says why: the game then shows
-// those texts in Chinese).
-std::shared_ptr<const ConfigTexts::Companion> LoadCompanion(const std::filesystem::path& document) {
+// The English companion of a document, or nothing and the one line that says why (the game then shows
+// those texts in Chinese; the line is logged when English is asked for).
+struct English {
+    std::shared_ptr<const ConfigTexts::Companion> Companion;
+    std::string Problem;
+};
+
+English LoadCompanion(const std::filesystem::path& document) {
     const auto file = ConfigTexts::CompanionFile(document);
     auto read = ConfigTexts::LoadCompanion(file);
-    if (read.Missing) {
-        Log::Warn("content: no English for {} ({} is missing); its texts show in Chinese", document.string(),
-                  file.string());
-        return nullptr;
-    }
-    if (read.Value.Entries.empty() && !read.Issues.empty()) {
-        Log::Warn("content: the English of {} cannot be used: {}; its texts show in Chinese", document.string(),
-                  read.Issues.front().Text());
-        return nullptr;
-    }
+    if (read.Missing)
+        return {nullptr, fmt::format("content: no English for {} ({} is missing); its texts show in Chinese",
+                                     document.string(), file.string())};
+    if (read.Value.Entries.empty() && !read.Issues.empty())
+        return {nullptr, fmt::format("content: the English of {} cannot be used: {}; its texts show in Chinese",
+                                     document.string(), read.Issues.front().Text())};
+    std::string problem;
     if (!read.Issues.empty())
-        Log::Warn("content: {} broken {} in {} (the first: {}); those texts show in Chinese", read.Issues.size(),
-                  read.Issues.size() == 1 ? "entry" : "entries", file.string(), read.Issues.front().Text());
-    return std::make_shared<const ConfigTexts::Companion>(std::move(read.Value));
+        problem = fmt::format("content: {} broken {} in {} (the first: {}); those texts show in Chinese",
+                              read.Issues.size(), read.Issues.size() == 1 ? "entry" : "entries", file.string(),
+                              read.Issues.front().Text());
+    return {std::make_shared<const ConfigTexts::Companion>(std::move(read.Value)), std::move(problem)};
 }
 
 struct Loaded {
     Config Document;
-    std::shared_ptr<const ConfigTexts::Companion> English;
+    English InEnglish;
 };
 
 // The shipped document, parsed once per process and file: tests reset the managers many times, and the
@@ -69,8 +72,8 @@ const Loaded& LoadShipped() {
 }
 
 // The same for the name list's companion, by file.
-std::shared_ptr<const ConfigTexts::Companion> NameCompanion(const std::filesystem::path& nameFile) {
-    static std::optional<std::pair<std::filesystem::path, std::shared_ptr<const ConfigTexts::Companion>>> cache;
+const English& NameCompanion(const std::filesystem::path& nameFile) {
+    static std::optional<std::pair<std::filesystem::path, English>> cache;
     if (!cache || cache->first != nameFile) cache.emplace(nameFile, LoadCompanion(nameFile));
     return cache->second;
 }
@@ -174,11 +177,11 @@ std::string AreaText(AreaName area) {
 ConfigManager::ConfigManager() : config(config_) {
     if (ConfigOverride()) {
         config_ = *ConfigOverride();
-        TakeTexts(nullptr);
+        TakeTexts(nullptr, {});
     } else {
         const Loaded& shipped = LoadShipped();
         config_ = shipped.Document;
-        TakeTexts(shipped.English.get());
+        TakeTexts(shipped.InEnglish.Companion.get(), shipped.InEnglish.Problem);
     }
     LoadNameEnglish(ConfigLoader::NameConfigFile());
 }
@@ -192,7 +195,7 @@ void ConfigManager::UseConfig(Config config) {
     ConfigOverride() = std::move(config);
     if (Exists()) {
         Instance().config_ = *ConfigOverride();
-        Instance().TakeTexts(nullptr);
+        Instance().TakeTexts(nullptr, {});
     } else {
         Instance();
     }
@@ -201,7 +204,7 @@ void ConfigManager::UseConfig(Config config) {
 void ConfigManager::UseConfigFile(const std::filesystem::path& configFile) {
     UseConfig(ConfigLoader::LoadConfigOrThrow(configFile));
     const auto english = LoadCompanion(configFile);
-    Instance().TakeTexts(english.get());
+    Instance().TakeTexts(english.Companion.get(), english.Problem);
 }
 
 void ConfigManager::UseNameConfigFile(const std::filesystem::path& nameConfigFile) {
@@ -212,7 +215,8 @@ void ConfigManager::UseNameConfigFile(const std::filesystem::path& nameConfigFil
 
 // ---- the content's languages ------------------------------------------------------------------------------
 
-void ConfigManager::TakeTexts(const ConfigTexts::Companion* companion) {
+void ConfigManager::TakeTexts(const ConfigTexts::Companion* companion, std::string problem) {
+    problem_ = std::move(problem);
     texts_.clear();
     textAt_.clear();
     english_.clear();
@@ -242,13 +246,19 @@ void ConfigManager::Apply(Lang lang) {
         }
     }
     lang_ = lang;
+    if (lang == Lang::En) {
+        for (std::string* problem : {&problem_, &nameProblem_})
+            if (!problem->empty()) Log::Warn("{}", std::exchange(*problem, {}));
+    }
 }
 
 void ConfigManager::LoadNameEnglish(const std::filesystem::path& nameConfigFile) {
     nameEnglish_.clear();
-    const auto companion = NameCompanion(nameConfigFile);
-    if (!companion) return;
-    for (const auto& entry : companion->Entries)
+    const English& names = NameCompanion(nameConfigFile);
+    nameProblem_ = names.Problem;
+    if (lang_ == Lang::En && !nameProblem_.empty()) Log::Warn("{}", std::exchange(nameProblem_, {}));
+    if (!names.Companion) return;
+    for (const auto& entry : names.Companion->Entries)
         if (!entry.En.empty()) nameEnglish_.emplace(entry.Zh, entry.En);
 }
 

@@ -153,8 +153,9 @@ public:
 private:
     static Config& Mutable();
     // Takes the texts of config_ in hand, with their English from the companion (none: Chinese only), and
-    // shows them in the current language.
-    void TakeTexts(const ConfigTexts::Companion* companion);
+    // shows them in the current language. `problem` says what was wrong with the companion; it is logged
+    // once English is shown.
+    void TakeTexts(const ConfigTexts::Companion* companion, std::string problem);
     void Apply(Lang lang);
     void LoadNameEnglish(const std::filesystem::path& nameConfigFile);
 
@@ -169,6 +170,7 @@ private:
     std::unordered_map<std::string, std::string> english_;      // Chinese → English, the document's texts
     std::unordered_map<std::string, std::string> nameEnglish_;  // the same for the random names
     Lang lang_ = Lang::Zh;
+    std::string problem_, nameProblem_;  // not logged yet
 };
 
 template <class R>

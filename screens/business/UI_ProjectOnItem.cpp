@@ -4,6 +4,7 @@
 
 #include "business/BusinessActions.h"
 #include "business/ProjectManager.h"
+#include "data/ContentText.h"
 #include "data/ExtensionFunction.h"
 #include "data/ConfigManager.h"
 #include "platform/rules/adController.h"
@@ -64,7 +65,7 @@ void UI_ProjectOnItem::Fill(std::int32_t slot) {
         return;
     }
     m_c1->SetSelectedIndex(kProject);
-    m_n74->SetText(project->Name.value_or(ConfigManager::GetProjectName(project->Id)));
+    m_n74->SetText(ContentText::Show(project->Name.value_or(ConfigManager::GetProjectName(project->Id))));
     m_n75->SetText("类型：" + ExtensionFunction::GetProjectTypeName(ConfigManager::GetProjectType(project->Id)));
     m_n76->SetText("剩余时间：" + std::to_string(std::max(project->RemainDay, 0)) + "天");
     m_n83->SetTitle("风险" + std::to_string(project->RiskList.size()));

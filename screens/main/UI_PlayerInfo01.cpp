@@ -1,5 +1,6 @@
 #include "screens/main/UI_PlayerInfo01.h"
 
+#include "data/ContentText.h"
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
@@ -17,7 +18,7 @@ void UI_PlayerInfo01::Init() {
 
 void UI_PlayerInfo01::ReflashUserDate() {
     const UserData user = DataController::inst().getUserData();
-    m_n87->SetText("姓名：" + user.Name.value_or(""));
+    m_n87->SetText("姓名：" + ContentText::Show(user.Name.value_or("")));
     m_n88->SetText("称号：" + ConfigManager::GetPrestigeConfigName(user.PrestigeLevel));
     m_n89->SetText("年龄：" + std::to_string(user.Age));
     m_n90->SetText("名声：" + NumberText::Grouped(user.Fame));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/ContentText.h"
 #include "data/ExtensionFunction.h"
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
@@ -36,7 +37,7 @@ void UI_PersonalInfo::ReflashAll() {
 }
 
 void UI_PersonalInfo::ReflashArea() { m_n7->SetText(ExtensionFunction::GetAreaTypeName(User().CurrentArea)); }
-void UI_PersonalInfo::ReflashName() { m_n4->SetText(User().Name.value_or("")); }
+void UI_PersonalInfo::ReflashName() { m_n4->SetText(ContentText::Show(User().Name.value_or(""))); }
 void UI_PersonalInfo::ReflashAge() { m_n6->SetText(std::to_string(User().Age) + "岁"); }
 void UI_PersonalInfo::ReflashTitle() { m_n5->SetText(ConfigManager::GetPrestigeConfigName(User().PrestigeLevel)); }
 void UI_PersonalInfo::ReflashPortrait() {

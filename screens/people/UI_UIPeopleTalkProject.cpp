@@ -6,6 +6,7 @@
 #include "people/PeoplePages.h"
 #include "screens/people/PeopleUi.h"
 #include "ui/GTextField.h"
+#include "data/ContentText.h"
 
 UI_UIPeopleTalkProject* UI_UIPeopleTalkProject::Open() {
     if (!PeoplePages::Instance().TalkOffer) return nullptr;
@@ -20,7 +21,7 @@ void UI_UIPeopleTalkProject::Init() {
     const auto& pages = PeoplePages::Instance();
     const Project& project = *pages.TalkOffer;
     m_c1->SetSelectedIndex(pages.TalkOfferSpecial ? 1 : 0);
-    m_n154->SetText(project.Name.value_or(""));
+    m_n154->SetText(ContentText::Show(project.Name.value_or("")));
     m_n156->SetText("收益率：" + std::to_string(project.Earnings) + "%");
     m_n157->SetText("完成时间：" + std::to_string(project.RemainDay) + "天");
     m_n158->SetText("风险：" + std::to_string(project.Risk) + "%");

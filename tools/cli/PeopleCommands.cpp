@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "data/ContentText.h"
 #include "data/ExtensionFunction.h"
 #include "core/NoticeText.h"
 #include "data/TimeController.h"
@@ -85,7 +86,7 @@ void PrintPower() { fmt::print("体力 {}\n", User().Power); }
 // ---- places ---------------------------------------------------------------------------------------------
 
 void PrintOffer(const Project& p) {
-    fmt::print("项目：{}  收益率：{}%  完成时间：{}天  风险：{}%  ￥{}\n", p.Name.value_or(""), p.Earnings, p.RemainDay,
+    fmt::print("项目：{}  收益率：{}%  完成时间：{}天  风险：{}%  ￥{}\n", ContentText::Show(p.Name.value_or("")), p.Earnings, p.RemainDay,
                p.Risk, p.Price);
 }
 
