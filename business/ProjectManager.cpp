@@ -259,7 +259,10 @@ void ProjectManager::DoRisk(Project& project) {
     auto& report = QuarterReportManager::Instance();
     std::int64_t v = 0;
     std::string text;
-    auto describe = [&](std::int64_t amount) { text = ContentText::ReplaceMarker(event.Describe, "x", std::to_string(amount)); };
+    // The project keeps the line in Chinese (ContentText::Show reads it in the current language).
+    auto describe = [&](std::int64_t amount) {
+        text = ContentText::ReplaceMarker(ConfigManager::Zh(event.Describe), "x", std::to_string(amount), Lang::Zh);
+    };
     switch (event.Type) {
         case ProjectRiskEventType::Earnings:
             v = static_cast<std::int64_t>(project.Price / 100) * a * project.Earnings / 100;

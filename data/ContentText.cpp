@@ -1,5 +1,6 @@
 #include "data/ContentText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <vector>
@@ -15,17 +16,18 @@ bool StandsAlone(const std::string& text, std::size_t at, std::size_t size) {
     return (at == 0 || !IsWordChar(text[at - 1])) && (at + size >= text.size() || !IsWordChar(text[at + size]));
 }
 
-// What `line` holds where `pattern` has its first "xx", when the rest of the line is the pattern's own
-// text (every "xx" of the pattern standing for the same name, as the chronicle fills them).
-std::optional<std::string> NameIn(std::string_view line, const std::string& pattern) {
-    const auto first = pattern.find("xx");
+// What `line` holds where the Chinese `pattern` has its first `marker`, when the rest of the line is the
+// pattern's own text (every marker of the pattern filled with the same, as the rules fill them); empty for
+// a pattern without the marker that is the line itself.
+std::optional<std::string> FilledIn(std::string_view line, const std::string& pattern, std::string_view marker) {
+    const auto first = pattern.find(marker);
     if (first == std::string::npos) return line == pattern ? std::optional<std::string>("") : std::nullopt;
     const std::string_view head(pattern.data(), first);
     if (!line.starts_with(head)) return std::nullopt;
-    // The name ends where the pattern's text after the first "xx" begins; try every end, shortest first.
+    // What was put in ends where the pattern's text after the marker begins; try every end, shortest first.
     for (std::size_t end = head.size() + 1; end <= line.size(); ++end) {
-        const std::string name(line.substr(head.size(), end - head.size()));
-        if (ReplaceMarker(pattern, "xx", name, Lang::Zh) == line) return name;
+        const std::string with(line.substr(head.size(), end - head.size()));
+        if (ReplaceMarker(pattern, marker, with, Lang::Zh) == line) return with;
     }
     return std::nullopt;
 }
@@ -37,10 +39,35 @@ std::optional<std::string> ChronicleLine(std::string_view stored) {
     if (digits == 0 || digits == stored.size()) return std::nullopt;
     const std::string_view rest = stored.substr(digits);
     for (const auto& row : ConfigManager::Instance().config.SettlementConfigs) {
-        const auto name = NameIn(rest, ConfigManager::Zh(row.Text));
+        const auto name = FilledIn(rest, ConfigManager::Zh(row.Text), "xx");
         if (!name) continue;
         const std::string filled = name->empty() ? row.Text : ReplaceMarker(row.Text, "xx", Show(*name));
         return std::string(stored.substr(0, digits)) + filled;
+    }
+    return std::nullopt;
+}
+
+// A whole number in digits with its thousands grouped, as English writes amounts ("12,500"); anything else
+// as it is.
+std::string Grouped(const std::string& number) {
+    const std::size_t sign = !number.empty() && number[0] == '-' ? 1 : 0;
+    if (number.size() == sign ||
+        !std::all_of(number.begin() + static_cast<std::ptrdiff_t>(sign), number.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+        return number;
+    std::string out = number.substr(0, sign);
+    for (std::size_t i = sign; i < number.size(); ++i) {
+        if (i > sign && (number.size() - i) % 3 == 0) out += ',';
+        out += number[i];
+    }
+    return out;
+}
+
+// A project's risk line: a risk event's Chinese with the amount lost filled in.
+std::optional<std::string> RiskLine(std::string_view stored) {
+    for (const auto& row : ConfigManager::Instance().config.ProjectRiskEventConfigs) {
+        const auto amount = FilledIn(stored, ConfigManager::Zh(row.Describe), "x");
+        if (amount && !amount->empty()) return ReplaceMarker(row.Describe, "x", Grouped(*amount));
     }
     return std::nullopt;
 }
@@ -51,6 +78,7 @@ std::string Show(std::string_view stored) {
     if (Text::Current() == Lang::Zh || stored.empty()) return std::string(stored);
     if (const auto* en = ConfigManager::EnglishOf(stored)) return *en;
     if (auto line = ChronicleLine(stored)) return *line;
+    if (auto line = RiskLine(stored)) return *line;
     return std::string(stored);
 }
 

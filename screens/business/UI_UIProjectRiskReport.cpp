@@ -3,6 +3,7 @@
 #include <string>
 
 #include "VeltranePackage/UI_ProjectRiskItem.h"
+#include "data/ContentText.h"
 
 void UI_UIProjectRiskReport::Init(const Project& project) {
     risks_ = project.RiskList;
@@ -10,7 +11,7 @@ void UI_UIProjectRiskReport::Init(const Project& project) {
         auto* item = dynamic_cast<UI_ProjectRiskItem*>(obj);
         if (!item || index < 0 || index >= static_cast<int>(risks_.size())) return;
         item->m_n3->SetText("风险" + std::to_string(index + 1));
-        item->m_n2->SetText(risks_[static_cast<std::size_t>(index)].Describe.value_or(""));
+        item->m_n2->SetText(ContentText::Show(risks_[static_cast<std::size_t>(index)].Describe.value_or("")));
     };
     m_n68->SetNumItems(static_cast<int>(risks_.size()));
     m_n69->onClick.Add([this](EventContext&) { RemoveUI(); });

@@ -128,6 +128,8 @@ TEST_F(ContentLanguageTest, SavedCopiesKeepTheChineseWhileTheGameShowsEnglish) {
     EXPECT_EQ(ContentText::Show("街角早餐铺"), "Corner Breakfast Stall");
     EXPECT_EQ(ContentText::Show("1999年，你结识了第一位传奇朋友欧阳雪樵。"), "1999: You made your first legend friend, Ouyang Xueqiao.");
     EXPECT_EQ(ContentText::Show("2001年，你的现金第一次突破一万元。"), "2001: Your cash topped ¥10,000 for the first time.");
+    EXPECT_EQ(ContentText::Show("资金周转不灵，损失现金12500元"), "Cash flow ran dry: you lost ¥12,500.");
+    EXPECT_EQ(ContentText::Show("资金周转不灵，损失现金300元"), "Cash flow ran dry: you lost ¥300.");
     EXPECT_EQ(ContentText::Show("李建华"), "Li Jianhua");
     EXPECT_EQ(ContentText::Show("赵红梅"), "赵红梅");  // a name without English
     EXPECT_EQ(ContentText::Show("小明"), "小明");      // a name the player typed
