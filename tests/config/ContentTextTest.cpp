@@ -12,6 +12,7 @@
 #include <string>
 
 #include "business/ProjectManager.h"
+#include "business/SettleManager.h"
 #include "core/Singleton.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
@@ -85,7 +86,6 @@ protected:
         Text::SetCurrent(Lang::Zh);
         ConfigManager::UseConfigFile(kEnglish / "Config.json");
         ConfigManager::UseNameConfigFile(kEnglish / "NameConfig.json");
-        DataController::inst().setUserData(UserData{});
     }
     void TearDown() override { Singletons::ResetAll(); }
     LangGuard lang_;
@@ -134,6 +134,24 @@ TEST_F(ContentLanguageTest, SavedCopiesKeepTheChineseWhileTheGameShowsEnglish) {
     EXPECT_EQ(ContentText::Show("赵红梅"), "赵红梅");  // a name without English
     EXPECT_EQ(ContentText::Show("小明"), "小明");      // a name the player typed
     EXPECT_EQ(ContentText::Show("1999年，你在街上走。"), "1999年，你在街上走。");
+}
+
+TEST_F(ContentLanguageTest, TheChronicleOfAGamePlayedInEnglishIsSavedInChinese) {
+    GameLanguage::Use(Lang::En);
+    auto& data = DataController::inst();
+    data.Start();  // the records of a new game, made while the game speaks English
+    GameSetup::RunStep("SettleManager");
+    UserData user = data.getUserData();
+    user.CurrentTime = Time(1998, 3, 1);
+    data.setUserData(user);
+    auto& settle = SettleManager::Instance();
+    settle.AddSettleText(SettleType::Friend, 1, 100);
+    settle.SaveData();
+    const auto saved = data.GetSettleData();
+    ASSERT_EQ(saved.SettleText.size(), 1u);
+    EXPECT_EQ(saved.SettleText[0], "1998年，你结识了第一位传奇朋友欧阳雪樵。");
+    EXPECT_EQ(saved.SettlementConfigs.at(0).Text, "年，你的现金第一次突破一万元。");
+    EXPECT_EQ(ContentText::Show(saved.SettleText[0]), "1998: You made your first legend friend, Ouyang Xueqiao.");
 }
 
 TEST_F(ContentLanguageTest, AMissingOrBrokenCompanionLeavesTheGameInChinese) {
