@@ -145,11 +145,36 @@ TEST(ContentEnglishCheckTest, ACompanionThatIsMissingOrNoJsonIsOneProblem) {
     const auto broken = ConfigTexts::ReadCompanion("{\"GoodsConfigs/0/Name\": ", "Config.en.json");
     ASSERT_EQ(broken.Issues.size(), 1u);
     EXPECT_THAT(broken.Issues[0].Text(), HasSubstr("Config.en.json: not a valid JSON document"));
-    const auto wrongShape = ConfigTexts::ReadCompanion(R"({"a": {"zh": "大米"}, "b": {"zh": "米", "en": "Rice"}})", "x.json");
-    ASSERT_EQ(wrongShape.Issues.size(), 1u);
-    EXPECT_EQ(wrongShape.Issues[0].Text(), "x.json: a: must be {\"zh\": text, \"en\": text}");
-    EXPECT_EQ(wrongShape.Value.Entries.size(), 1u);
     std::filesystem::remove_all(dir);
+}
+
+TEST(ContentEnglishCheckTest, EntriesOfTheWrongShapeAreNamedAndTheRestIsKept) {
+    struct Case {
+        const char* text;
+        const char* problems;  // one per line
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        {R"({"a": {"zh": "大米"}, "b": {"zh": "米", "en": "Rice"}})", "x.json: a: must be {\"zh\": text, \"en\": text}\n", 1},
+        {R"({"a": "Rice", "b": {"zh": "米", "en": "Rice", "note": "the grain"}})",
+         "x.json: a: must be {\"zh\": text, \"en\": text}\n", 1},
+        {R"({"a": {"zh": 3, "en": "Rice"}, "b": [1, 2], "c": {"zh": ["米"], "en": "Rice"}})",
+         "x.json: a: must be {\"zh\": text, \"en\": text}\nx.json: b: must be {\"zh\": text, \"en\": text}\n"
+         "x.json: c: must be {\"zh\": text, \"en\": text}\n",
+         0},
+        {R"(["a"])", "x.json: must be one JSON object of path → {\"zh\", \"en\"}\n", 0},
+        {R"({"a": {"zh": "米", "en": "Rice"}, "a": {"zh": "米", "en": "Rice grain"}})", "", 1},
+        {"{}", "", 0},
+    };
+    for (const auto& c : cases) {
+        const auto read = ConfigTexts::ReadCompanion(c.text, "x.json");
+        EXPECT_EQ(Lines(read.Issues), c.problems) << c.text;
+        EXPECT_EQ(read.Value.Entries.size(), c.kept) << c.text;
+    }
+    EXPECT_EQ(ConfigTexts::ReadCompanion(R"({"a": {"zh": "米", "en": "Rice"}, "a": {"zh": "米", "en": "Rice grain"}})", "x")
+                  .Value.Find("a")
+                  ->En,
+              "Rice grain");
 }
 
 }  // namespace
