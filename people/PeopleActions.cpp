@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "business/ProjectManager.h"
+#include "data/ContentText.h"
 #include "data/ExtensionFunction.h"
 #include "core/Log.h"
 #include "core/NoticeText.h"
@@ -467,7 +468,7 @@ ActionResult OpenRumor(std::string* line) {
     if (!rumors.RumorData.Rumor) rumors.GetRumor();
     if (line) {
         const std::string* shown = rumors.CurrentLine();
-        *line = shown ? *shown : std::string();
+        *line = shown ? ContentText::Show(*shown) : std::string();  // the line is kept in Chinese
     }
     return ActionResult::Ok();
 }

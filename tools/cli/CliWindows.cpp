@@ -200,7 +200,7 @@ std::vector<std::string> NewspaperLines() {
     else
         for (std::size_t i = 0; i < events.EffectiveEvent->size(); ++i) {
             const auto& e = (*events.EffectiveEvent)[i];
-            effect += fmt::format("{}{}（{}个月）", i ? "、" : "", e.Name, e.DurationTime);
+            effect += fmt::format("{}{}（{}个月）", i ? "、" : "", ContentText::Show(e.Name), e.DurationTime);
         }
     lines.push_back(effect);
     return lines;

@@ -377,7 +377,7 @@ int Claim(const Cli& cli, const std::string& reward, const std::string& arg) {
         r = RewardActions::WatchRumor();
         if (r) {
             const std::string* line = RumorManager::Instance().CurrentLine();
-            said = line ? *line : "（没有传闻）";
+            said = line ? ContentText::Show(*line) : "（没有传闻）";
         }
     } else if (reward == "double-project") {
         const std::int32_t slot = CliOut::Number(arg, "项目槽位（从 1 起）");
