@@ -54,6 +54,8 @@ def build_config():
         "ItemConfigs": items.item_configs(),
         "ReserchConfigs": items.research_configs(),
         "RumorConfigs": triggers.rumor_configs(),
+        # not one of the game's 25 lists either: the fair-rewards mode's limits
+        "RewardLimitConfigs": business.reward_limit_configs(),
     }
 
 
