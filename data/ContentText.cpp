@@ -82,6 +82,11 @@ std::string Show(std::string_view stored) {
     return std::string(stored);
 }
 
+std::string Amount(std::int64_t amount, Lang lang) {
+    const std::string digits = std::to_string(amount);
+    return lang == Lang::En ? Grouped(digits) : digits;
+}
+
 std::string ReplaceMarker(std::string text, std::string_view marker, std::string_view with, Lang lang) {
     if (marker.empty()) return text;
     for (std::size_t at = text.find(marker); at != std::string::npos;) {

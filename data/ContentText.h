@@ -9,6 +9,7 @@
 // The content's placeholders (x, xx, yy, z …) are filled with ReplaceMarker: in a Chinese text every
 // occurrence, as the content was written; in an English one only a marker that stands as a word of its
 // own, so that the x of "next" or "box" stays.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,8 @@ namespace ContentText {
 // letter or digit right before or after it.
 [[nodiscard]] std::string ReplaceMarker(std::string text, std::string_view marker, std::string_view with,
                                         Lang lang = Text::Current());
+
+// An amount to put for a marker: its digits, in English with the thousands grouped ("12,500").
+[[nodiscard]] std::string Amount(std::int64_t amount, Lang lang = Text::Current());
 
 }  // namespace ContentText

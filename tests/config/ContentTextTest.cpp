@@ -68,6 +68,15 @@ TEST(ContentMarkerTest, ChineseFillsEveryOccurrenceEnglishOnlyWholeWords) {
             << (c.lang == Lang::En ? "en" : "zh") << " \"" << c.text << "\" " << c.marker;
 }
 
+TEST(ContentMarkerTest, AmountsAreGroupedInEnglishOnly) {
+    EXPECT_EQ(ContentText::Amount(12500, Lang::Zh), "12500");
+    EXPECT_EQ(ContentText::Amount(12500, Lang::En), "12,500");
+    EXPECT_EQ(ContentText::Amount(1250000, Lang::En), "1,250,000");
+    EXPECT_EQ(ContentText::Amount(999, Lang::En), "999");
+    EXPECT_EQ(ContentText::Amount(-30000, Lang::En), "-30,000");
+    EXPECT_EQ(ContentText::Amount(0, Lang::En), "0");
+}
+
 TEST(ContentMarkerTest, TheCurrentLanguageDecidesByDefault) {
     LangGuard guard;
     Text::SetCurrent(Lang::Zh);
