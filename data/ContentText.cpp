@@ -23,7 +23,9 @@ std::optional<std::string> FilledIn(std::string_view line, const std::string& pa
     const auto first = pattern.find(marker);
     if (first == std::string::npos) return line == pattern ? std::optional<std::string>("") : std::nullopt;
     const std::string_view head(pattern.data(), first);
-    if (!line.starts_with(head)) return std::nullopt;
+    const std::size_t last = pattern.rfind(marker) + marker.size();
+    const std::string_view tail(pattern.data() + last, pattern.size() - last);
+    if (!line.starts_with(head) || !line.ends_with(tail)) return std::nullopt;
     // What was put in ends where the pattern's text after the marker begins; try every end, shortest first.
     for (std::size_t end = head.size() + 1; end <= line.size(); ++end) {
         const std::string with(line.substr(head.size(), end - head.size()));
