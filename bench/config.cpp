@@ -8,9 +8,11 @@
 
 #include "core/Error.h"
 #include "core/Random.h"
+#include "core/Singleton.h"
 #include "data/ConfigJson.h"
 #include "data/ConfigLoader.h"
 #include "data/ConfigManager.h"
+#include "data/ConfigTexts.h"
 #include "data/DataController.h"
 #include "data/UserData.h"
 
@@ -48,6 +50,39 @@ void BM_ReadDocument(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_ReadDocument)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// The content's English: reading the shipped companion, taking the shipped document's texts in hand with
+// it (what a fresh ConfigManager does after the parse) and switching every text between the languages.
+std::filesystem::path Shipped() { return ConfigLoader::ConfigFile(); }
+
+void BM_ReadCompanion(benchmark::State& state) {
+    const std::string text = ReadText(ConfigTexts::CompanionFile(Shipped()));
+    for (auto _ : state) {
+        auto read = ConfigTexts::ReadCompanion(text, "Config.en.json");
+        if (!read.Issues.empty()) throw PlainError(read.Issues.front().Text());
+        benchmark::DoNotOptimize(read.Value.Entries.data());
+    }
+    state.counters["entries"] = static_cast<double>(ConfigTexts::ReadCompanion(text, "").Value.Entries.size());
+}
+BENCHMARK(BM_ReadCompanion)->Unit(benchmark::kMillisecond);
+
+void BM_ShippedConfigManager(benchmark::State& state) {
+    (void)ConfigManager::Instance();  // the document and its companion are parsed once per process
+    for (auto _ : state) {
+        Singletons::ResetAll();
+        benchmark::DoNotOptimize(&ConfigManager::Instance());
+    }
+}
+BENCHMARK(BM_ShippedConfigManager)->Unit(benchmark::kMillisecond);
+
+void BM_ApplyLanguage(benchmark::State& state) {
+    Singletons::ResetAll();
+    (void)ConfigManager::Instance();
+    bool english = false;
+    for (auto _ : state) ConfigManager::ApplyLanguage((english = !english) ? Lang::En : Lang::Zh);
+    ConfigManager::ApplyLanguage(Lang::Zh);
+}
+BENCHMARK(BM_ApplyLanguage)->Unit(benchmark::kMicrosecond);
 
 void UseFixture() {
     ConfigManager::UseConfigFile(kFixture);

@@ -12,6 +12,7 @@
 #include "data/TimeController.h"
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
+#include "data/ContentText.h"
 #include "data/DataController.h"
 #include "people/EventManager.h"
 #include "trade/BuffManager.h"
@@ -24,17 +25,12 @@ std::int32_t To32(std::int64_t v) { return static_cast<std::int32_t>(v); }
 // A configuration that cannot produce two different offers would otherwise redraw forever.
 constexpr int MaxOfferDraws = 10000;
 
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
 }  // namespace
 
 Project ProjectManager::MakeProject(const ProjectConfig& config) {
     Project p;
     p.Id = config.Id;
-    p.Name = config.Name;
+    p.Name = ConfigManager::Zh(config.Name);  // saved in Chinese, shown through ContentText::Show
     p.Risk = config.Risk;
     p.Earnings = config.Earnings;
     p.Fame = config.Fame;
@@ -47,7 +43,7 @@ Project ProjectManager::MakeProject(const ProjectConfig& config) {
 Project ProjectManager::MakeProject(const SpecialProjectConfig& config) {
     Project p;
     p.Id = config.Id;
-    p.Name = config.Name;
+    p.Name = ConfigManager::Zh(config.Name);
     p.Risk = config.Risk;
     p.Earnings = config.Earnings;
     p.Price = config.BasePrice;
@@ -263,7 +259,10 @@ void ProjectManager::DoRisk(Project& project) {
     auto& report = QuarterReportManager::Instance();
     std::int64_t v = 0;
     std::string text;
-    auto describe = [&](std::int64_t amount) { text = ReplaceAll(event.Describe, "x", std::to_string(amount)); };
+    // The project keeps the line in Chinese (ContentText::Show reads it in the current language).
+    auto describe = [&](std::int64_t amount) {
+        text = ContentText::ReplaceMarker(ConfigManager::Zh(event.Describe), "x", std::to_string(amount), Lang::Zh);
+    };
     switch (event.Type) {
         case ProjectRiskEventType::Earnings:
             v = static_cast<std::int64_t>(project.Price / 100) * a * project.Earnings / 100;

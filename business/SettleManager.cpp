@@ -14,6 +14,7 @@
 #include "data/TimeController.h"
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
+#include "data/ContentText.h"
 #include "data/DataController.h"
 #include "data/DateTime.h"
 #include "data/SaveMoment.h"
@@ -26,12 +27,6 @@
 #include "trade/ShopManager.h"
 
 namespace {
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
-
 std::string Level(std::int32_t n) { return "Level" + std::to_string(n); }
 }  // namespace
 
@@ -60,11 +55,11 @@ std::string SettleManager::NameOf(SettleType Type, std::int32_t Id) {
         case SettleType::Friend: {
             const LegendPersonConfig* person = ConfigManager::GetLegendPersonConfig(Id);
             if (!person) throw PlainError("no legend person " + std::to_string(Id));
-            return person->Name;
+            return ConfigManager::Zh(person->Name);
         }
-        case SettleType::Project: return ConfigManager::GetProjectName(Id);
-        case SettleType::Company: return ConfigManager::GetCompanyConfig(Id).Name;
-        case SettleType::Item: return ConfigManager::GetItemConfig(Id).Name;
+        case SettleType::Project: return ConfigManager::Zh(ConfigManager::GetProjectName(Id));
+        case SettleType::Company: return ConfigManager::Zh(ConfigManager::GetCompanyConfig(Id).Name);
+        case SettleType::Item: return ConfigManager::Zh(ConfigManager::GetItemConfig(Id).Name);
         default: return {};
     }
 }
@@ -81,7 +76,8 @@ void SettleManager::AddSettleText(SettleType Type, std::int64_t Num, std::int32_
             continue;
         }
         std::string text = it->Text;
-        if (named) text = ReplaceAll(text, "xx", NameOf(Type, Id));
+        // The chronicle is saved in Chinese (ContentText::Show reads it in the current language).
+        if (named) text = ContentText::ReplaceMarker(text, "xx", NameOf(Type, Id), Lang::Zh);
         if (!year) year = CurrentGameDate().Year;
         SettleText->push_back(TrFormat("business.settle_line", fmt::arg("year", *year), fmt::arg("text", text)));
         it = rows.erase(it);

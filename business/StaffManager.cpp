@@ -34,10 +34,10 @@ Staff LegendStaff(std::int32_t id, std::int32_t mind, std::int32_t willPower, st
     s.Mind = mind;
     s.WillPower = willPower;
     s.Management = management;
-    s.Name = config->Name;
+    s.Name = ConfigManager::Zh(config->Name);  // saved in Chinese, shown through ContentText::Show
     s.Icon = config->SpritePath;
     s.Salary = config->Salary;
-    s.Position = config->Position;
+    s.Position = ConfigManager::Zh(config->Position);
     return s;
 }
 }  // namespace

@@ -1325,6 +1325,24 @@ std::vector<ConfigIssue> ConfigChecker::CheckNames(const NameConfig& names, cons
     return issues;
 }
 
+namespace {
+
+// The companion beside a document, read and checked: a companion that cannot be read is one problem.
+template <class Document>
+void AddEnglishIssues(const Document& document, const std::filesystem::path& file, std::vector<ConfigIssue>& issues) {
+    const auto companionFile = ConfigTexts::CompanionFile(file);
+    auto english = ConfigTexts::LoadCompanion(companionFile);
+    if (english.Missing) {
+        issues.push_back({companionFile.string(), {}, "is missing: the document's texts have no English"});
+        return;
+    }
+    issues.insert(issues.end(), english.Issues.begin(), english.Issues.end());
+    auto found = ConfigChecker::CheckEnglish(document, english.Value, companionFile.string());
+    issues.insert(issues.end(), found.begin(), found.end());
+}
+
+}  // namespace
+
 std::vector<ConfigIssue> ConfigChecker::CheckFiles(const std::filesystem::path& configFile,
                                                    const std::filesystem::path& nameConfigFile,
                                                    const std::optional<std::filesystem::path>& assets) {
@@ -1337,11 +1355,13 @@ std::vector<ConfigIssue> ConfigChecker::CheckFiles(const std::filesystem::path& 
         auto found = Check(config.Value, options);
         issues.insert(issues.end(), found.begin(), found.end());
     }
+    if (config.Ok()) AddEnglishIssues(config.Value, configFile, issues);
     auto names = ConfigLoader::LoadNameConfig(nameConfigFile);
     issues.insert(issues.end(), names.Issues.begin(), names.Issues.end());
     if (names.Ok()) {
         auto found = CheckNames(names.Value, nameConfigFile.string());
         issues.insert(issues.end(), found.begin(), found.end());
+        AddEnglishIssues(names.Value, nameConfigFile, issues);
     }
     return issues;
 }

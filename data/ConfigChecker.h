@@ -13,6 +13,7 @@
 
 #include "data/Config.h"
 #include "data/ConfigJson.h"
+#include "data/ConfigTexts.h"
 
 class ConfigChecker {
 public:
@@ -24,8 +25,18 @@ public:
     static std::vector<ConfigIssue> Check(const Config& config, const Options& options);
     static std::vector<ConfigIssue> CheckNames(const NameConfig& names, const std::string& file);
 
-    // Loads both documents and checks them: the loader's problems first, then the checker's (a document
-    // that cannot be read is not checked further).
+    // The English companion of a document against it: every text with Chinese in it has an entry with the
+    // same Chinese (one whose Chinese changed since it was translated is stale) and an English that goes
+    // with it (TextPairs::Compare); an entry with no text behind it any more is named too. `file` names
+    // the companion in the problems.
+    static std::vector<ConfigIssue> CheckEnglish(const Config& config, const ConfigTexts::Companion& english,
+                                                 const std::string& file);
+    static std::vector<ConfigIssue> CheckEnglish(const NameConfig& names, const ConfigTexts::Companion& english,
+                                                 const std::string& file);
+
+    // Loads both documents and checks them with their English companions beside them (Config.en.json,
+    // NameConfig.en.json): the loader's problems first, then the checker's (a document that cannot be read
+    // is not checked further).
     static std::vector<ConfigIssue> CheckFiles(const std::filesystem::path& configFile,
                                                const std::filesystem::path& nameConfigFile,
                                                const std::optional<std::filesystem::path>& assets);

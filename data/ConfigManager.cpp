@@ -31,12 +31,51 @@ std::optional<std::filesystem::path>& NameConfigOverride() {
     return file;
 }
 
+// The English companion of a document, or nothing and the one line that says why (the game then shows
+// those texts in Chinese; the line is logged when English is asked for).
+struct English {
+    std::shared_ptr<const ConfigTexts::Companion> Companion;
+    std::string Problem;
+};
+
+English LoadCompanion(const std::filesystem::path& document) {
+    const auto file = ConfigTexts::CompanionFile(document);
+    auto read = ConfigTexts::LoadCompanion(file);
+    if (read.Missing)
+        return {nullptr, fmt::format("content: no English for {} ({} is missing); its texts show in Chinese",
+                                     document.string(), file.string())};
+    if (read.Value.Entries.empty() && !read.Issues.empty())
+        return {nullptr, fmt::format("content: the English of {} cannot be used: {}; its texts show in Chinese",
+                                     document.string(), read.Issues.front().Text())};
+    std::string problem;
+    if (!read.Issues.empty())
+        problem = fmt::format("content: {} broken {} in {} (the first: {}); those texts show in Chinese",
+                              read.Issues.size(), read.Issues.size() == 1 ? "entry" : "entries", file.string(),
+                              read.Issues.front().Text());
+    return {std::make_shared<const ConfigTexts::Companion>(std::move(read.Value)), std::move(problem)};
+}
+
+struct Loaded {
+    Config Document;
+    English InEnglish;
+};
+
 // The shipped document, parsed once per process and file: tests reset the managers many times, and the
 // document never changes while the game runs.
-Config LoadShipped() {
-    static std::optional<std::pair<std::filesystem::path, Config>> cache;
+const Loaded& LoadShipped() {
+    static std::optional<std::pair<std::filesystem::path, Loaded>> cache;
     const auto file = ConfigLoader::ConfigFile();
-    if (!cache || cache->first != file) cache.emplace(file, ConfigLoader::LoadConfigOrThrow(file));
+    if (!cache || cache->first != file) {
+        cache.reset();
+        cache.emplace(file, Loaded{ConfigLoader::LoadConfigOrThrow(file), LoadCompanion(file)});
+    }
+    return cache->second;
+}
+
+// The same for the name list's companion, by file.
+const English& NameCompanion(const std::filesystem::path& nameFile) {
+    static std::optional<std::pair<std::filesystem::path, English>> cache;
+    if (!cache || cache->first != nameFile) cache.emplace(nameFile, LoadCompanion(nameFile));
     return cache->second;
 }
 
@@ -136,7 +175,17 @@ std::string AreaText(AreaName area) {
 
 // ---- loading --------------------------------------------------------------------------------------------
 
-ConfigManager::ConfigManager() : config(config_) { config_ = ConfigOverride() ? *ConfigOverride() : LoadShipped(); }
+ConfigManager::ConfigManager() : config(config_) {
+    if (ConfigOverride()) {
+        config_ = *ConfigOverride();
+        TakeTexts(nullptr, {});
+    } else {
+        const Loaded& shipped = LoadShipped();
+        config_ = shipped.Document;
+        TakeTexts(shipped.InEnglish.Companion.get(), shipped.InEnglish.Problem);
+    }
+    LoadNameEnglish(ConfigLoader::NameConfigFile());
+}
 
 ConfigManager::~ConfigManager() {
     ConfigOverride().reset();
@@ -145,19 +194,89 @@ ConfigManager::~ConfigManager() {
 
 void ConfigManager::UseConfig(Config config) {
     ConfigOverride() = std::move(config);
-    if (Exists())
+    if (Exists()) {
         Instance().config_ = *ConfigOverride();
-    else
+        Instance().TakeTexts(nullptr, {});
+    } else {
         Instance();
+    }
 }
 
 void ConfigManager::UseConfigFile(const std::filesystem::path& configFile) {
     UseConfig(ConfigLoader::LoadConfigOrThrow(configFile));
+    const auto english = LoadCompanion(configFile);
+    Instance().TakeTexts(english.Companion.get(), english.Problem);
 }
 
 void ConfigManager::UseNameConfigFile(const std::filesystem::path& nameConfigFile) {
     Instance();  // the override lasts as long as the instance it belongs to
     NameConfigOverride() = nameConfigFile;
+    Instance().LoadNameEnglish(nameConfigFile);
+}
+
+// ---- the content's languages ------------------------------------------------------------------------------
+
+void ConfigManager::TakeTexts(const ConfigTexts::Companion* companion, std::string problem) {
+    problem_ = std::move(problem);
+    texts_.clear();
+    textAt_.clear();
+    english_.clear();
+    ConfigTexts::ForEach(config_, [&](const std::string& path, std::string& text) {
+        if (!ConfigTexts::IsContent(text)) return;
+        std::string en;
+        if (const auto* entry = companion ? companion->Find(path) : nullptr; entry && entry->Zh == text)
+            en = entry->En;
+        if (!en.empty()) english_.emplace(text, en);
+        // The recruitment channels are rebuilt at every lookup (GetInviteConfig names them itself).
+        if (path.starts_with("InviteConfigs/")) return;
+        textAt_.emplace(&text, texts_.size());
+        texts_.push_back({&text, text, std::move(en)});
+    });
+    lang_ = Lang::Zh;
+    Apply(Text::Current());
+}
+
+void ConfigManager::Apply(Lang lang) {
+    for (const auto& t : texts_) *t.Field = lang == Lang::En && !t.En.empty() ? t.En : t.Zh;
+    // The recruitment channels' rows are replaced at every lookup: they are found by their text.
+    for (auto& row : config_.InviteConfigs) {
+        for (const auto& [zh, en] : english_) {
+            if (row.Name != zh && row.Name != en) continue;
+            row.Name = lang == Lang::En ? en : zh;
+            break;
+        }
+    }
+    lang_ = lang;
+    if (lang == Lang::En) {
+        for (std::string* problem : {&problem_, &nameProblem_})
+            if (!problem->empty()) Log::Warn("{}", std::exchange(*problem, {}));
+    }
+}
+
+void ConfigManager::LoadNameEnglish(const std::filesystem::path& nameConfigFile) {
+    nameEnglish_.clear();
+    const English& names = NameCompanion(nameConfigFile);
+    nameProblem_ = names.Problem;
+    if (lang_ == Lang::En && !nameProblem_.empty()) Log::Warn("{}", std::exchange(nameProblem_, {}));
+    if (!names.Companion) return;
+    for (const auto& entry : names.Companion->Entries)
+        if (!entry.En.empty()) nameEnglish_.emplace(entry.Zh, entry.En);
+}
+
+void ConfigManager::ApplyLanguage(Lang lang) { Instance().Apply(lang); }
+
+const std::string& ConfigManager::Zh(const std::string& field) {
+    const auto& self = Instance();
+    const auto it = self.textAt_.find(&field);
+    return it == self.textAt_.end() ? field : self.texts_[it->second].Zh;
+}
+
+const std::string* ConfigManager::EnglishOf(std::string_view zh) {
+    const auto& self = Instance();
+    const std::string key(zh);
+    if (const auto it = self.english_.find(key); it != self.english_.end()) return &it->second;
+    if (const auto it = self.nameEnglish_.find(key); it != self.nameEnglish_.end()) return &it->second;
+    return nullptr;
 }
 
 Config& ConfigManager::Mutable() { return Instance().config_; }

@@ -8,17 +8,25 @@
 // (naming what was asked for); the queries documented to answer "nothing" return a null pointer or
 // nullopt instead.
 //
+// The content's texts come in the current language: the English companion beside the document
+// (Config.en.json) is read with it, and ApplyLanguage rewrites the text fields of the loaded records in
+// place. Saved records keep the Chinese: copy a record for saving with ZhCopy, a field with Zh.
+//
 // The area rates and the project and company draws read the player's current area and prestige level from
 // the saved player record (DataController) at every call.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/Text.h"
 #include "data/Config.h"
 #include "data/ConfigEnums.h"
+#include "data/ConfigTexts.h"
 
 class ConfigManager : public Singleton<ConfigManager> {
 public:
@@ -39,6 +47,18 @@ public:
     // The same from a file (throws PlainError when it is malformed), and optionally another name list.
     static void UseConfigFile(const std::filesystem::path& configFile);
     static void UseNameConfigFile(const std::filesystem::path& nameConfigFile);
+
+    // ---- the content's languages -----------------------------------------------------------------------
+    // Rewrites every text of the loaded records in `lang`: the companion's English, or the Chinese where a
+    // text has none. The records stay where they are, so references handed out stay valid.
+    static void ApplyLanguage(Lang lang);
+    // The Chinese of a text field of the loaded records; any other text as it is.
+    static const std::string& Zh(const std::string& field);
+    // A copy of loaded records (one record or a list) with their texts in Chinese, as saved records keep them.
+    template <class R>
+    static R ZhCopy(const R& records);
+    // The English of a content text or a random name; null when it has none.
+    static const std::string* EnglishOf(std::string_view zh);
 
     // ---- lookups by key --------------------------------------------------------------------------------
     static const GoodsConfig& GetGoodsConfig(std::int32_t Id);
@@ -132,5 +152,34 @@ public:
 
 private:
     static Config& Mutable();
+    // Takes the texts of config_ in hand, with their English from the companion (none: Chinese only), and
+    // shows them in the current language. `problem` says what was wrong with the companion; it is logged
+    // once English is shown.
+    void TakeTexts(const ConfigTexts::Companion* companion, std::string problem);
+    void Apply(Lang lang);
+    void LoadNameEnglish(const std::filesystem::path& nameConfigFile);
+
+    struct LoadedText {
+        std::string* Field;  // in config_
+        std::string Zh;
+        std::string En;  // empty: none
+    };
     Config config_;
+    std::vector<LoadedText> texts_;
+    std::unordered_map<const std::string*, std::size_t> textAt_;
+    std::unordered_map<std::string, std::string> english_;      // Chinese → English, the document's texts
+    std::unordered_map<std::string, std::string> nameEnglish_;  // the same for the random names
+    Lang lang_ = Lang::Zh;
+    std::string problem_, nameProblem_;  // not logged yet
 };
+
+template <class R>
+R ConfigManager::ZhCopy(const R& records) {
+    R copy = records;
+    if (Instance().lang_ == Lang::Zh) return copy;
+    std::vector<const std::string*> from;
+    ConfigTexts::ForEach(records, [&](const std::string&, const std::string& text) { from.push_back(&text); });
+    std::size_t i = 0;
+    ConfigTexts::ForEach(copy, [&](const std::string&, std::string& text) { text = Zh(*from[i++]); });
+    return copy;
+}

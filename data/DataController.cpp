@@ -146,8 +146,8 @@ GoodsData DataController::NewGoodsData() {
 
 InviteData DataController::NewInviteData() {
     InviteData data;
-    const auto& persons = ConfigManager::Instance().config.PersonConfigs;
-    data.PersonConfigs.insert(data.PersonConfigs.end(), persons.begin(), persons.end());
+    // The record keeps the persons' texts in Chinese, whatever the language shown.
+    data.PersonConfigs = ConfigManager::ZhCopy(ConfigManager::Instance().config.PersonConfigs);
     return data;
 }
 
@@ -168,8 +168,7 @@ ReportData DataController::NewReportData(std::int64_t cash) {
 
 SettleData DataController::NewSettleData() {
     SettleData data;
-    const auto& rows = ConfigManager::Instance().config.SettlementConfigs;
-    data.SettlementConfigs.insert(data.SettlementConfigs.end(), rows.begin(), rows.end());
+    data.SettlementConfigs = ConfigManager::ZhCopy(ConfigManager::Instance().config.SettlementConfigs);
     data.StartTime = DateTime::Now();
     return data;
 }

@@ -13,6 +13,7 @@
 #include "data/AdsData.h"
 #include "data/CompanyData.h"
 #include "data/ConfigLoader.h"
+#include "data/ConfigTexts.h"
 #include "data/EventData.h"
 #include "data/FriendData.h"
 #include "data/GoodsData.h"
@@ -42,6 +43,13 @@ namespace {
 void ConfigText(std::string_view text) {
     const auto loaded = ConfigLoader::ReadConfig(text, "Fuzz.json");
     (void)loaded.Message();
+}
+
+// An English companion: read, and every entry it kept found again by its path.
+void CompanionText(std::string_view text) {
+    const auto read = ConfigTexts::ReadCompanion(text, "Fuzz.en.json");
+    for (const auto& entry : read.Value.Entries)
+        if (read.Value.Find(entry.Path) != &entry) throw std::logic_error("an entry is not found by its path: " + entry.Path);
 }
 
 void ScriptText(std::string_view text) {
@@ -128,6 +136,7 @@ FuzzEntry RecordEntry(const char* name) {
 const std::vector<FuzzEntry>& FuzzEntries() {
     static const std::vector<FuzzEntry> entries{
         {"config", ConfigText},
+        {"companion", CompanionText},
         {"script", ScriptText},
         {"uipackage", UiPackage},
         RecordEntry<UserData>("UserData"),

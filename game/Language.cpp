@@ -1,6 +1,7 @@
 #include "game/Language.h"
 
 #include "core/Log.h"
+#include "data/ConfigManager.h"
 #include "platform/rules/Prefs.h"
 #include "platform/rules/PrefsStore.h"
 
@@ -19,6 +20,8 @@ Lang Decide(std::optional<Lang> override, std::string_view systemLocale) {
 void Use(Lang lang) {
     const bool changed = lang != Text::Current();
     Text::SetCurrent(lang);
+    // A configuration not loaded yet takes the language when it loads.
+    if (ConfigManager::Exists()) ConfigManager::ApplyLanguage(lang);
     if (changed) Changed().Raise(lang);
 }
 

@@ -100,7 +100,7 @@ EventConfig EventManager::EffectCopy(const EventConfig& event) {
 
 std::optional<EventConfig> EventManager::TimeCheck(const Time& date) const {
     for (const EventConfig* e : TimeEventList)
-        if (e->TrigerYear == date.Year && e->TrigerMonth == date.Month) return *e;
+        if (e->TrigerYear == date.Year && e->TrigerMonth == date.Month) return ConfigManager::ZhCopy(*e);
     return std::nullopt;
 }
 
@@ -110,7 +110,7 @@ std::optional<EventConfig> EventManager::DailyCheck() const {
     const EventConfig* event = UniformPick(DailyEventList);
     const bool running = AnyOf(*EffectiveEvent, [&](const EventConfig& e) { return e.Id == event->Id; });
     if (running) event = UniformPick(DailyEventList);  // one more draw, taken as it comes
-    return *event;
+    return ConfigManager::ZhCopy(*event);
 }
 
 std::optional<EventConfig> EventManager::PersonalCheck() {
@@ -122,7 +122,7 @@ std::optional<EventConfig> EventManager::PersonalCheck() {
     const auto index = WeightedWalk(pool, [](const EventConfig* e) { return e->Probability; });
     const EventConfig* event = pool[index ? static_cast<std::size_t>(*index) : 0];
     if (!event->LoopTrigger) NeverAgainEvent->push_back(event->Id);
-    return *event;
+    return ConfigManager::ZhCopy(*event);
 }
 
 // ---- immediate results ---------------------------------------------------------------------------------------------

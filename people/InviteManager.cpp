@@ -31,9 +31,9 @@ std::int32_t Draw(std::int32_t min, std::int32_t max) { return Random::Range(min
 Person InviteManager::MakePerson(const PersonConfig& config) {
     Person p;
     p.Id = config.Id;
-    p.Name = config.Name;
+    p.Name = ConfigManager::Zh(config.Name);  // saved in Chinese, shown through ContentText::Show
     p.SpritePath = config.SpritePath;
-    p.Position = config.Position;
+    p.Position = ConfigManager::Zh(config.Position);
     p.Salary = config.Salary;
     p.Mind = Draw(config.MinMind, config.MaxMind);
     p.WillPower = Draw(config.MinWillPower, config.MaxWillPower);
@@ -46,9 +46,9 @@ Person InviteManager::MakePerson(std::int32_t personId) { return MakePerson(Conf
 Person InviteManager::MakePerson(const LegendPersonConfig& config) {
     Person p;
     p.Id = config.Id;
-    p.Name = config.Name;
+    p.Name = ConfigManager::Zh(config.Name);
     p.SpritePath = config.SpritePath;
-    p.Position = config.Position;
+    p.Position = ConfigManager::Zh(config.Position);
     p.Salary = config.Salary;
     p.Mind = config.Mind;
     p.WillPower = config.WillPower;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "business/ProjectManager.h"
+#include "data/ContentText.h"
 #include "data/ExtensionFunction.h"
 #include "core/Log.h"
 #include "core/NoticeText.h"
@@ -106,7 +107,7 @@ void GetFillEventReward(PeoplePages::Visit& visit) {
         case RewardType::Cash: {
             const std::int32_t amount = n == 1 ? Random::Range(10000, 50001) : -Random::Range(5000, 30001);
             visit.RewardAmount = amount > 0 ? fmt::format("+{}", amount) : std::to_string(amount);
-            visit.EventText = PeopleText::Replace(visit.EventText, "x", std::to_string(amount > 0 ? amount : -amount));
+            visit.EventText = PeopleText::Replace(visit.EventText, "x", ContentText::Amount(amount > 0 ? amount : -amount));
             Data().setCash(Cash() + amount, "place visit");
             center.ReflashUserResource.Raise();
             break;
@@ -467,7 +468,7 @@ ActionResult OpenRumor(std::string* line) {
     if (!rumors.RumorData.Rumor) rumors.GetRumor();
     if (line) {
         const std::string* shown = rumors.CurrentLine();
-        *line = shown ? *shown : std::string();
+        *line = shown ? ContentText::Show(*shown) : std::string();  // the line is kept in Chinese
     }
     return ActionResult::Ok();
 }

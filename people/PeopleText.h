@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "data/ContentText.h"
+
 namespace PeopleText {
-// Every occurrence of `what` in `text`, left to right, replaced by `with` (replacements are not rescanned).
+// Every `what` of `text`, left to right, replaced by `with` (replacements are not rescanned); in English
+// only where it stands as a word of its own.
 inline std::string Replace(std::string text, std::string_view what, std::string_view with) {
-    if (what.empty()) return text;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
+    return ContentText::ReplaceMarker(std::move(text), what, with);
 }
 }  // namespace PeopleText

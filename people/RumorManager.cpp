@@ -31,7 +31,7 @@ void RumorManager::ReflashRumor() {
             Log::Warn("the configuration has no rumor with RumorID {} (trigger event {})", id, event->Id);
             continue;
         }
-        SuitableRumor.push_back(*rumor);
+        SuitableRumor.push_back(ConfigManager::ZhCopy(*rumor));  // saved in Chinese
     }
 }
 

@@ -14,7 +14,7 @@ command -v clang++ > /dev/null || { echo "the fuzz programs need clang (apt-get 
 
 entries=("$@")
 if [ ${#entries[@]} -eq 0 ]; then
-  entries=(config script uipackage)
+  entries=(config companion script uipackage)
   for r in UserData GoodsData ProjectData CompanyData StaffData FriendData InviteData ResearchData ReportData \
            ItemData EventData PersonData SettleData RumorData AdsData GuideData AchievementData; do
     entries+=("record-$r")
@@ -35,6 +35,7 @@ for e in "${entries[@]}"; do
   seeds=("tests/data/fuzz/$e")
   case "$e" in
     config) seeds+=(assets/config) ;;
+    companion) seeds+=(tests/data/content/english) ;;
     script) seeds+=(tests/scripts) ;;
     uipackage) seeds+=(assets/ui/RulesFit) ;;
   esac

@@ -30,7 +30,13 @@ add_test(NAME content.check-config-finds-problems
          COMMAND veltrane-cli check-config "${CMAKE_CURRENT_SOURCE_DIR}/data/content/Empty.json"
                  --names "${CMAKE_SOURCE_DIR}/assets/config/NameConfig.json" --no-pictures)
 set_tests_properties(content.check-config-finds-problems PROPERTIES WILL_FAIL TRUE)
-set_tests_properties(content.check-config content.check-config-finds-problems PROPERTIES LABELS content)
+# a companion with one broken entry of each kind: every one is named
+add_test(NAME content.check-config-finds-english-problems
+         COMMAND veltrane-cli check-config --no-pictures "${CMAKE_CURRENT_SOURCE_DIR}/data/content/english/Config.json")
+set_tests_properties(content.check-config-finds-english-problems PROPERTIES
+  PASS_REGULAR_EXPRESSION "GoodsConfigs/0/Describe: is stale.*PersonConfigs/1/Position: has no English.*InterActionConfigs/1/Text: fields differ.*InterActionConfigs/2/Text: Chinese left.*ItemConfigs/9/Name: has no text behind it.*NameList/1: has no English")
+set_tests_properties(content.check-config content.check-config-finds-problems content.check-config-finds-english-problems
+                     PROPERTIES LABELS content)
 
 # A tiny simulation per bot, so that the simulator and the rules it drives keep working together: it fails
 # when a rule throws during a run.

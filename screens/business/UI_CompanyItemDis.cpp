@@ -7,6 +7,7 @@
 #include "business/DistrubuteType.h"
 #include "business/StaffManager.h"
 #include "data/ConfigManager.h"
+#include "data/ContentText.h"
 #include "screens/business/BusinessUi.h"
 #include "screens/business/UI_UIStaffInfo.h"
 
@@ -31,7 +32,7 @@ void UI_CompanyItemDis::Fill(const Company& holding) {
         return;
     }
     box.m_c1->SetSelectedIndex(1);
-    box.m_n269->SetText(manager->Name.value_or(""));
+    box.m_n269->SetText(ContentText::Show(manager->Name.value_or("")));
     box.m_n265->SetText(std::to_string(manager->Management));
     const std::int32_t bonus = manager->Management / (staffs.OnStruggleBuff ? 4 : 8);
     box.m_n267->SetText("+" + std::to_string(bonus) + "%");

@@ -4,6 +4,7 @@
 
 #include "business/BusinessActions.h"
 #include "business/ProjectManager.h"
+#include "data/ContentText.h"
 #include "data/ExtensionFunction.h"
 #include "data/ConfigManager.h"
 #include "screens/business/BusinessUi.h"
@@ -12,7 +13,7 @@
 void UI_InvestItem::Fill(const Project& project) {
     projectId_ = project.Id;
     const ProjectType type = ConfigManager::GetProjectType(project.Id);
-    m_n169->SetText(project.Name.value_or(ConfigManager::GetProjectName(project.Id)));
+    m_n169->SetText(ContentText::Show(project.Name.value_or(ConfigManager::GetProjectName(project.Id))));
     m_n173->SetText(std::to_string(project.Earnings) + "%");
     m_n174->SetText(std::to_string(project.RemainDay));
     m_n175->SetText(std::to_string(project.Risk) + "%");

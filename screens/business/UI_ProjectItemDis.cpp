@@ -7,6 +7,7 @@
 #include "business/DistrubuteType.h"
 #include "business/ProjectManager.h"
 #include "business/StaffManager.h"
+#include "data/ContentText.h"
 #include "data/ExtensionFunction.h"
 #include "data/ConfigManager.h"
 #include "screens/business/BusinessUi.h"
@@ -30,7 +31,7 @@ void UI_ProjectItemDis::Fill(std::int32_t slot) {
     const auto* held = slots ? slots->TryGet(slot) : nullptr;
     const Project* project = held && *held ? &**held : nullptr;
     if (project) {
-        m_n276->SetText(project->Name.value_or(ConfigManager::GetProjectName(project->Id)));
+        m_n276->SetText(ContentText::Show(project->Name.value_or(ConfigManager::GetProjectName(project->Id))));
         m_n267->SetText(std::to_string(std::max(project->RemainDay, 0)));
     } else {
         m_n276->SetText("");
@@ -51,5 +52,5 @@ void UI_ProjectItemDis::Fill(std::int32_t slot) {
     const std::int32_t bonus = staffs.OnStruggleBuff ? 2 * manager->WillPower : manager->WillPower;
     m_n265->SetText("+" + std::to_string(bonus) + "%");
     m_c1->SetSelectedIndex(project ? 2 : 1);
-    m_n284->SetText(manager->Name.value_or(""));
+    m_n284->SetText(ContentText::Show(manager->Name.value_or("")));
 }

@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "business/BusinessActions.h"
 #include "business/ProjectManager.h"
+#include "data/ContentText.h"
 #include "data/ExtensionFunction.h"
 #include "data/ConfigManager.h"
 #include "platform/rules/adController.h"
@@ -65,7 +66,7 @@ void UI_ProjectOnItem::Fill(std::int32_t slot) {
         return;
     }
     m_c1->SetSelectedIndex(kProject);
-    m_n74->SetText(project->Name.value_or(ConfigManager::GetProjectName(project->Id)));
+    m_n74->SetText(ContentText::Show(project->Name.value_or(ConfigManager::GetProjectName(project->Id))));
     m_n75->SetText(TrFormat("business.project.type", fmt::arg("type", ExtensionFunction::GetProjectTypeName(ConfigManager::GetProjectType(project->Id)))));
     m_n76->SetText(TrCount("business.project.days_left", std::max(project->RemainDay, 0)));
     m_n83->SetTitle(TrFormat("business.project.risks", fmt::arg("n", project->RiskList.size())));

@@ -5,6 +5,7 @@
 #include "people/PeopleActions.h"
 #include "screens/business/BusinessUi.h"
 #include "screens/business/UI_InviteStaffInfo.h"
+#include "data/ContentText.h"
 
 void UI_UIChoseStaff::Init(InviteType kind) {
     kind_ = kind;
@@ -35,7 +36,7 @@ void UI_UIChoseStaff::Choose(int index) {
     if (index < 0 || index >= static_cast<int>(candidates_.size())) return;
     selected_ = index;
     m_n73->SetNumItems(static_cast<int>(candidates_.size()));  // fills every item again, the chosen one marked
-    m_n72->SetText(candidates_[static_cast<std::size_t>(index)].Name.value_or(""));
+    m_n72->SetText(ContentText::Show(candidates_[static_cast<std::size_t>(index)].Name.value_or("")));
 }
 
 void UI_UIChoseStaff::Close() {

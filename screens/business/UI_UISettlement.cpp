@@ -8,6 +8,7 @@
 #include "business/QuarterReportManager.h"
 #include "business/SettleManager.h"
 #include "data/ConfigManager.h"
+#include "data/ContentText.h"
 #include "data/DataController.h"
 #include "people/FairRewards.h"
 #include "platform/rules/adController.h"
@@ -36,7 +37,7 @@ void UI_UISettlement::Init(std::int32_t timeSand) {
     m_n104->itemRenderer = [this](int index, GObject* obj) {
         auto* item = dynamic_cast<UI_SettleItem*>(obj);
         if (item && index >= 0 && index < static_cast<int>(chronicle_.size()))
-            item->m_n0->SetVar("Text", chronicle_[static_cast<std::size_t>(index)]);
+            item->m_n0->SetVar("Text", ContentText::Show(chronicle_[static_cast<std::size_t>(index)]));
     };
     m_n104->SetNumItems(static_cast<int>(chronicle_.size()));
     m_n120->SetVisible(chronicle_.empty());  // a run ended early may have no line to show

@@ -5,6 +5,7 @@
 #include "people/GuideManager.h"
 #include "screens/business/BusinessUi.h"
 #include "screens/business/UI_StaffInfoItem.h"
+#include "data/ContentText.h"
 
 UI_UIStaffInfo* UI_UIStaffInfo::Open(std::int32_t managementNumber, DistrubuteType type) {
     auto* chooser = BusinessUi::Create<UI_UIStaffInfo>(ScreenName);
@@ -41,7 +42,7 @@ void UI_UIStaffInfo::Choose(int index) {
     if (index < 0 || index >= static_cast<int>(staff_.size())) return;
     selected_ = index;
     m_n99->SetNumItems(static_cast<int>(staff_.size()));
-    m_n100->SetText(TrFormat("business.staff.selected", fmt::arg("name", staff_[static_cast<std::size_t>(index)].Name.value_or(""))));
+    m_n100->SetText(TrFormat("business.staff.selected", fmt::arg("name", ContentText::Show(staff_[static_cast<std::size_t>(index)].Name.value_or("")))));
     GuideManager::Instance().PassGuidePage(GuideType::Distrubute);
 }
 

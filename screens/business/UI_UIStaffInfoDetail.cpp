@@ -4,6 +4,7 @@
 
 #include "core/Text.h"
 #include "business/BusinessActions.h"
+#include "data/ContentText.h"
 #include "data/ExtensionFunction.h"
 #include "screens/business/BusinessUi.h"
 #include "screens/business/UI_UIDismissStaff.h"
@@ -19,8 +20,8 @@ void UI_UIStaffInfoDetail::Init(const Staff& member) {
     staffId_ = member.Id;
     BusinessUi::Hold();
     m_n105->SetUrl(member.Icon.value_or(""));
-    m_n106->SetText(member.Name.value_or(""));
-    m_n107->SetText(member.Position.value_or(""));
+    m_n106->SetText(ContentText::Show(member.Name.value_or("")));
+    m_n107->SetText(ContentText::Show(member.Position.value_or("")));
     m_n108->SetText(TrFormat("business.staff.number", fmt::arg("n", ExtensionFunction::GetStaffNumber(member.Num))));
     m_n109->SetText(std::to_string(member.Mind));
     m_n110->SetText(std::to_string(member.Management));

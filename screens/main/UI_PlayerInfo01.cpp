@@ -1,6 +1,7 @@
 #include "screens/main/UI_PlayerInfo01.h"
 
 #include "core/Text.h"
+#include "data/ContentText.h"
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
@@ -18,7 +19,7 @@ void UI_PlayerInfo01::Init() {
 
 void UI_PlayerInfo01::ReflashUserDate() {
     const UserData user = DataController::inst().getUserData();
-    m_n87->SetText(TrFormat("label.name", fmt::arg("name", user.Name.value_or(""))));
+    m_n87->SetText(TrFormat("label.name", fmt::arg("name", ContentText::Show(user.Name.value_or("")))));
     m_n88->SetText(TrFormat("main.player.title", fmt::arg("title", ConfigManager::GetPrestigeConfigName(user.PrestigeLevel))));
     m_n89->SetText(TrFormat("main.player.age", fmt::arg("n", user.Age)));
     m_n90->SetText(TrFormat("main.player.fame", fmt::arg("n", NumberText::Grouped(user.Fame))));

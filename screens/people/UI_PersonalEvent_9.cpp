@@ -1,6 +1,7 @@
 #include "screens/people/UI_PersonalEvent_9.h"
 
 #include "business/QuarterReportManager.h"
+#include "data/ContentText.h"
 #include "data/TimeController.h"
 #include "data/UIEventCenter.h"
 #include "people/EventManager.h"
@@ -96,7 +97,7 @@ void UI_PersonalEvent_9::ReflashNews() {
     std::string news;
     if (events.CurrentEvent)
         for (const auto& event : *events.CurrentEvent)
-            if (event) news += (news.empty() ? "" : " · ") + event->Name;
+            if (event) news += (news.empty() ? "" : " · ") + ContentText::Show(event->Name);
     if (news.empty() || news == news_) return;
     news_ = news;
     m_n252->m_n3->SetText(news);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Text.h"
+#include "data/ContentText.h"
 #include "data/ExtensionFunction.h"
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
@@ -37,7 +38,7 @@ void UI_PersonalInfo::ReflashAll() {
 }
 
 void UI_PersonalInfo::ReflashArea() { m_n7->SetText(ExtensionFunction::GetAreaTypeName(User().CurrentArea)); }
-void UI_PersonalInfo::ReflashName() { m_n4->SetText(User().Name.value_or("")); }
+void UI_PersonalInfo::ReflashName() { m_n4->SetText(ContentText::Show(User().Name.value_or(""))); }
 void UI_PersonalInfo::ReflashAge() { m_n6->SetText(TrFormat("people.age", fmt::arg("n", User().Age))); }
 void UI_PersonalInfo::ReflashTitle() { m_n5->SetText(ConfigManager::GetPrestigeConfigName(User().PrestigeLevel)); }
 void UI_PersonalInfo::ReflashPortrait() {

@@ -6,6 +6,7 @@
 
 #include "core/Text.h"
 #include "core/Time.h"
+#include "data/ContentText.h"
 #include "data/UIEventCenter.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
@@ -39,10 +40,10 @@ void UI_UINewsPaper::Init() {
     };
     const EventConfig* dated = at(0);
     m_c1->SetSelectedIndex(dated ? 0 : 1);
-    if (dated) m_n270->SetText(dated->EventText);
+    if (dated) m_n270->SetText(ContentText::Show(dated->EventText));
     const EventConfig* daily = at(1);
     m_c2->SetSelectedIndex(daily ? 0 : 1);
-    if (daily) m_n274->SetText(daily->EventText);
+    if (daily) m_n274->SetText(ContentText::Show(daily->EventText));
     if (const EventConfig* personal = at(2)) ShowPersonal(*personal);
 
     m_t0->Play();
@@ -82,7 +83,7 @@ void UI_UINewsPaper::ShowPersonal(const EventConfig& event) {
             default: break;
         }
     }
-    m_n278->SetText(event.EventText);
+    m_n278->SetText(ContentText::Show(event.EventText));
 }
 
 void UI_UINewsPaper::ShowReward(const std::string& picture, const std::string& amount) {

@@ -8,6 +8,7 @@
 #include "people/PeoplePages.h"
 #include "screens/people/PeopleUi.h"
 #include "ui/GTextField.h"
+#include "data/ContentText.h"
 
 UI_UIPeopleTalkProject* UI_UIPeopleTalkProject::Open() {
     if (!PeoplePages::Instance().TalkOffer) return nullptr;
@@ -22,7 +23,7 @@ void UI_UIPeopleTalkProject::Init() {
     const auto& pages = PeoplePages::Instance();
     const Project& project = *pages.TalkOffer;
     m_c1->SetSelectedIndex(pages.TalkOfferSpecial ? 1 : 0);
-    m_n154->SetText(project.Name.value_or(""));
+    m_n154->SetText(ContentText::Show(project.Name.value_or("")));
     m_n156->SetText(TrFormat("people.project.earnings", fmt::arg("n", project.Earnings)));
     m_n157->SetText(TrCount("people.project.days", project.RemainDay));
     m_n158->SetText(TrFormat("people.project.risk", fmt::arg("n", project.Risk)));

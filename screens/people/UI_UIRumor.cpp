@@ -6,6 +6,7 @@
 #include "people/RumorManager.h"
 #include "screens/people/PeopleUi.h"
 #include "ui/GTextField.h"
+#include "data/ContentText.h"
 
 namespace {
 constexpr int kHintPage = 1;
@@ -41,7 +42,7 @@ void UI_UIRumor::Reflash() {
         return;
     }
     m_c1->SetSelectedIndex(rumors.RumorData.Index < 2 ? kHintPage : kPlainPage);
-    m_n294->SetText(*line);
+    m_n294->SetText(ContentText::Show(*line));
 }
 
 void UI_UIRumor::Close() {

@@ -6,6 +6,7 @@
 #include "business/BusinessActions.h"
 #include "business/DistrubuteType.h"
 #include "business/StaffManager.h"
+#include "data/ContentText.h"
 #include "data/ExtensionFunction.h"
 #include "data/ConfigManager.h"
 #include "screens/trade/TradeKit.h"
@@ -60,5 +61,5 @@ void UI_ExchangeItemDis::Init(int position) {
     box->m_n265->SetText(std::to_string(manager->Mind));
     box->m_n267->SetText("+" + std::to_string(bonus) + "%");
     box->m_c1->SetSelectedIndex(1);
-    box->m_n269->SetText(manager->Name.value_or(""));
+    box->m_n269->SetText(ContentText::Show(manager->Name.value_or("")));
 }

@@ -4,6 +4,7 @@
 
 #include "core/Text.h"
 #include "data/ConfigManager.h"
+#include "data/ContentText.h"
 #include "people/FriendManager.h"
 #include "people/PeopleActions.h"
 #include "people/PeoplePages.h"
@@ -111,7 +112,7 @@ void UI_Places_7::ShowVisit() {
         case Page::Result: m_n266->SetText(visit->ResultText); break;
         case Page::ProjectOffer:
             if (const auto& offer = visit->Offer) {
-                m_n274->SetText(offer->Name.value_or(""));
+                m_n274->SetText(ContentText::Show(offer->Name.value_or("")));
                 m_n275->SetText(std::to_string(offer->Earnings) + "%");
                 m_n276->SetText(TrCount("date.days", offer->RemainDay));
                 m_n277->SetText(std::to_string(offer->Risk) + "%");

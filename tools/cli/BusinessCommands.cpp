@@ -24,6 +24,7 @@
 #include "business/StaffManager.h"
 #include "core/Error.h"
 #include "data/ConfigManager.h"
+#include "data/ContentText.h"
 #include "data/DataController.h"
 #include "data/ExtensionFunction.h"
 #include "data/TimeController.h"
@@ -36,7 +37,8 @@ namespace {
 
 using CliOut::Json;
 
-std::string Name(const std::optional<std::string>& name) { return name.value_or("?"); }
+// A name or position a saved record keeps, in the current language.
+std::string Name(const std::optional<std::string>& name) { return name ? ContentText::Show(*name) : "?"; }
 
 // ---- what an action did ---------------------------------------------------------------------------------
 

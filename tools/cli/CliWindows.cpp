@@ -22,6 +22,7 @@
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "data/ConfigManager.h"
+#include "data/ContentText.h"
 #include "data/DataController.h"
 #include "data/TimeController.h"
 #include "data/UIEventCenter.h"
@@ -82,7 +83,7 @@ std::string SettlementText(std::int32_t reward) {
     const auto user = DataController::inst().getUserData();
     std::string text = fmt::format("结算 {}\n", user.CurrentTime.ToString());
     if (settle.SettleText)
-        for (const auto& line : *settle.SettleText) text += "  " + line + "\n";
+        for (const auto& line : *settle.SettleText) text += "  " + ContentText::Show(line) + "\n";
     text += fmt::format("总资产 {}\n时之砂奖励 {}\n声望 {}\n", QuarterReportManager::Instance().GetTotalAssets(), reward,
                         ConfigManager::GetPrestigeConfigName(user.PrestigeLevel));
     return text;
@@ -189,7 +190,7 @@ std::vector<std::string> NewspaperLines() {
             lines.push_back(fmt::format("  {}：（无）", kinds[i]));
             continue;
         }
-        lines.push_back(fmt::format("  {}：{}", kinds[i], CliOut::Plain(e->EventText)));
+        lines.push_back(fmt::format("  {}：{}", kinds[i], CliOut::Plain(ContentText::Show(e->EventText))));
         if (i == 2)
             for (const Result& r : e->Results)
                 if (const auto line = ResultLine(r); !line.empty()) lines.push_back("    " + line);
@@ -199,7 +200,7 @@ std::vector<std::string> NewspaperLines() {
     else
         for (std::size_t i = 0; i < events.EffectiveEvent->size(); ++i) {
             const auto& e = (*events.EffectiveEvent)[i];
-            effect += fmt::format("{}{}（{}个月）", i ? "、" : "", e.Name, e.DurationTime);
+            effect += fmt::format("{}{}（{}个月）", i ? "、" : "", ContentText::Show(e.Name), e.DurationTime);
         }
     lines.push_back(effect);
     return lines;

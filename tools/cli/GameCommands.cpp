@@ -19,6 +19,7 @@
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "data/ConfigManager.h"
+#include "data/ContentText.h"
 #include "data/DataController.h"
 #include "data/TimeController.h"
 #include "data/UIEventCenter.h"
@@ -164,7 +165,7 @@ private:
     static std::string ProjectName(std::int32_t id) {
         if (const auto& projects = ProjectManager::Instance().MyProject)
             for (const auto& [slot, project] : *projects)
-                if (project && project->Id == id && project->Name) return *project->Name;
+                if (project && project->Id == id && project->Name) return ContentText::Show(*project->Name);
         for (const auto& p : ConfigManager::Instance().config.ProjectConfigs)
             if (p.Id == id) return p.Name;
         return std::to_string(id);
@@ -173,7 +174,7 @@ private:
         std::map<std::int32_t, std::string> finished;
         if (const auto& projects = ProjectManager::Instance().MyProject)
             for (const auto& [slot, project] : *projects)
-                if (project && project->HasFinish) finished[slot] = project->Name.value_or("?");
+                if (project && project->HasFinish) finished[slot] = ContentText::Show(project->Name.value_or("?"));
         return finished;
     }
     static std::int32_t CandidatesWaiting() {
@@ -367,7 +368,7 @@ int Status(const Cli& cli) {
     }
     CliOut::Table table({"", ""});
     // A name stored by an older game may hold control characters: never printed raw to a terminal.
-    table.Row({"姓名", user.Name ? StartActions::CleanName(*user.Name) : "（未起名）"})
+    table.Row({"姓名", user.Name ? ContentText::Show(StartActions::CleanName(*user.Name)) : "（未起名）"})
         .Row({"日期", user.CurrentTime.ToString()})
         .Row({"地区", inRun ? CliOut::AreaText(user.CurrentArea) : std::string("（下一世还没选出生地）")})
         .Row({"年龄", fmt::format("{}岁", user.Age)})
@@ -408,7 +409,7 @@ int Player(const Cli& cli, const std::string& name, int portrait) {
     if (cli.common().json) {
         CliOut::PrintJson(Json{{"name", user.Name.value_or("")}, {"portrait", shown}, {"portraits", portraits}});
     } else {
-        fmt::print("姓名：{}\n", user.Name ? StartActions::CleanName(*user.Name) : "（未起名）");
+        fmt::print("姓名：{}\n", user.Name ? ContentText::Show(StartActions::CleanName(*user.Name)) : "（未起名）");
         fmt::print("头像：{}\n", shown ? fmt::format("{}号（共{}个）", shown, portraits) : fmt::format("未选（共{}个）", portraits));
     }
     return Cli::Finish();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "data/ContentText.h"
 #include "data/ExtensionFunction.h"
 #include "core/NoticeText.h"
 #include "data/TimeController.h"
@@ -85,7 +86,7 @@ void PrintPower() { fmt::print("体力 {}\n", User().Power); }
 // ---- places ---------------------------------------------------------------------------------------------
 
 void PrintOffer(const Project& p) {
-    fmt::print("项目：{}  收益率：{}%  完成时间：{}天  风险：{}%  ￥{}\n", p.Name.value_or(""), p.Earnings, p.RemainDay,
+    fmt::print("项目：{}  收益率：{}%  完成时间：{}天  风险：{}%  ￥{}\n", ContentText::Show(p.Name.value_or("")), p.Earnings, p.RemainDay,
                p.Risk, p.Price);
 }
 
@@ -376,7 +377,7 @@ int Claim(const Cli& cli, const std::string& reward, const std::string& arg) {
         r = RewardActions::WatchRumor();
         if (r) {
             const std::string* line = RumorManager::Instance().CurrentLine();
-            said = line ? *line : "（没有传闻）";
+            said = line ? ContentText::Show(*line) : "（没有传闻）";
         }
     } else if (reward == "double-project") {
         const std::int32_t slot = CliOut::Number(arg, "项目槽位（从 1 起）");

@@ -343,3 +343,12 @@ def company_configs():
             row["ListYear"] = LIST_YEARS[i]
         rows.append(row)
     return rows
+
+
+# The fair-rewards mode: per reward kind, the real seconds between two claims and the claims per real day.
+REWARD_LIMITS = [("Cash", 300, 6), ("Power", 600, 3), ("TimeSand", 600, 3), ("RandomItem", 600, 3),
+                 ("LegendPerson", 1800, 1), ("Rumor", 1800, 2)]
+
+
+def reward_limit_configs():
+    return [{"Kind": k, "CooldownSeconds": c, "DailyLimit": d} for k, c, d in REWARD_LIMITS]

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes assets/config/Config.json and assets/config/NameConfig.json from the content tables.
+"""Writes assets/config/Config.json and assets/config/NameConfig.json from the content tables, and
+refreshes their English companions (Config.en.json, NameConfig.en.json; see companion.py).
 
 Usage: python3 tools/content/make_config.py [--out DIR]   (DIR defaults to assets/config of the tree)
 """
@@ -11,6 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import business  # noqa: E402
+import companion  # noqa: E402
 import events  # noqa: E402
 import items  # noqa: E402
 import people  # noqa: E402
@@ -52,6 +54,8 @@ def build_config():
         "ItemConfigs": items.item_configs(),
         "ReserchConfigs": items.research_configs(),
         "RumorConfigs": triggers.rumor_configs(),
+        # not one of the game's 25 lists either: the fair-rewards mode's limits
+        "RewardLimitConfigs": business.reward_limit_configs(),
     }
 
 
@@ -70,6 +74,9 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     write(os.path.join(args.out, "Config.json"), build_config())
     write(os.path.join(args.out, "NameConfig.json"), {"NameList": people.name_list()})
+    # the English beside them: new texts get an empty "en" to fill, the rest is kept
+    for name in ("Config.json", "NameConfig.json"):
+        print(companion.refresh(os.path.join(args.out, name)))
 
 
 if __name__ == "__main__":
