@@ -75,7 +75,8 @@ void GTextField::EnsureLayout() {
     if (autoSize_ == AutoSize::Shrink) {
         TextStyle st = style_;
         layout_ = LayoutText(spans, st, maxW, 0, wrap, false, fm);
-        while (st.size > minFontSize_ && (layout_.width > maxW + 0.5f || (maxH > 0 && layout_.height > maxH + 0.5f))) {
+        // Smaller type until the text fits, and until no Latin word has to be broken inside to fit.
+        while (st.size > minFontSize_ && (layout_.width > maxW + 0.5f || (maxH > 0 && layout_.height > maxH + 0.5f) || layout_.brokeWord)) {
             st.size -= 1;
             layout_ = LayoutText(spans, st, maxW, 0, wrap, false, fm);
         }

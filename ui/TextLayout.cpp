@@ -1,6 +1,7 @@
 #include "ui/TextLayout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -85,7 +86,11 @@ TextLayoutResult LayoutText(const std::vector<TextSpan>& spans, const TextStyle&
     auto breakBefore = [&](std::size_t begin, std::size_t i) {
         std::size_t cut = i;
         while (cut > begin && !BreakBefore(glyphs, cut)) --cut;
-        return cut == begin ? i : cut;  // one unbreakable word: break inside it
+        if (cut != begin) return cut;
+        // One unbreakable word: break inside it.
+        auto latin = [&](std::size_t k) { return glyphs[k].cp < 0x80 && std::isalnum(static_cast<int>(glyphs[k].cp)); };
+        if (i > begin && i < glyphs.size() && latin(i - 1) && latin(i)) res.brokeWord = true;
+        return i;
     };
     auto trimmed = [&](std::size_t begin, std::size_t cut) {
         while (cut > begin && glyphs[cut - 1].cp == U' ') --cut;
