@@ -1,5 +1,5 @@
 // Every component of both packages built in English, on every page of its page switches, with the longest
-// texts it gets (the English of the text table; code-filled variables set to long values), at the design
+// texts it gets (the English of the text table; code-filled variables, names and dates long), at the design
 // size and on a narrow phone, laid out with the shipped font. English runs longer than Chinese, so each
 // field that can overflow says in the package what it does (shrink down to a floor, wrap into a taller box,
 // or end with "…"). Fails on a text that is cut without an ellipsis rule, that is drawn outside its box,
@@ -66,10 +66,22 @@ std::string LongValue(const std::string& var, const std::string& sample) {
     return sample;
 }
 
+// The package's sample person names and dates stand for what the code fills in: the longest of each kind.
+std::string LongSamples(std::string text) {
+    static const std::pair<std::regex, const char*> samples[] = {
+        {std::regex("Zhong Yuechuan|Cheng Yifan|Wang Jianguo|Li Xiuying|Li Weidong"), "Ouyang Xueqiao"},
+        {std::regex(R"(\b1 (Jan|Feb) 1997\b)"), "30 Sep 2001"},
+        {std::regex(R"(\bQ[14] 1997\b)"), "Q4 2001"},
+    };
+    for (const auto& [sample, longest] : samples) text = std::regex_replace(text, sample, longest);
+    return text;
+}
+
 void FillVariables(GComponent& c) {
     static const std::regex var(R"(\{([A-Za-z]+)=([^}]*)\})");
     for (GObject* o : c.Children()) {
         if (auto* t = o->As<GTextField>(); t && !o->As<GTextInput>()) {
+            t->SetText(LongSamples(t->Text()));
             const std::string text = t->Text();
             for (auto it = std::sregex_iterator(text.begin(), text.end(), var); it != std::sregex_iterator(); ++it)
                 t->SetVar((*it)[1].str(), LongValue((*it)[1].str(), (*it)[2].str()));

@@ -3,6 +3,11 @@
 // interface language of the moment.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -51,47 +56,82 @@ struct PackageText {
 };
 
 // Every text attribute of every component as read (inherited ones under their base's ids), by id.
-std::map<std::string, PackageText> TextsOfThePackages() {
-    std::map<std::string, PackageText> out;
+void AddTexts(const PackageDef& pkg, std::map<std::string, PackageText>& out) {
     auto add = [&](const Attrs& values, const Attrs& ids, const std::string& where) {
         for (const auto& [attr, id] : ids.Items())
             if (const std::string* v = values.Find(attr)) out.emplace(id, PackageText{*v, where + " " + attr});
     };
-    for (const auto& p : UIPackage::Packages())
-        for (const auto& name : p->Def().order) {
-            const ComponentDef* def = p->Find(name);
-            add(def->attrs, def->textIds, def->file);
-            for (const ChildDef& c : def->children) {
-                const std::string where = def->file + ":" + std::to_string(c.line) + " " + c.name;
-                add(c.attrs, c.textIds, where);
-                for (const GearDef& g : c.gears) add(g.props, g.textIds, where + " <on c=\"" + g.controller + "\">");
-            }
+    for (const auto& name : pkg.order) {
+        const ComponentDef* def = pkg.Find(name);
+        add(def->attrs, def->textIds, def->file);
+        for (const ChildDef& c : def->children) {
+            const std::string where = def->file + ":" + std::to_string(c.line) + " " + c.name;
+            add(c.attrs, c.textIds, where);
+            for (const GearDef& g : c.gears) add(g.props, g.textIds, where + " <on c=\"" + g.controller + "\">");
         }
+    }
+}
+
+using TableEntries = std::map<std::string, std::string>;  // id -> its Chinese in the table
+
+// Where the package's Chinese texts and the table part company: a text with no entry, an entry whose
+// Chinese is not the package's any more, an entry no text has.
+std::vector<std::string> OutOfStep(const std::map<std::string, PackageText>& texts, const TableEntries& table) {
+    std::vector<std::string> out;
+    for (const auto& [id, t] : texts) {
+        if (!TextPairs::HasChinese(t.value)) continue;
+        const auto entry = table.find(id);
+        if (entry == table.end())
+            out.push_back(t.where + ": \"" + t.value + "\" has no entry " + id +
+                          " in assets/text/package.json (tools/uitext/package_texts.py --write adds it; then write its English)");
+        else if (entry->second != t.value)
+            out.push_back(t.where + ": the package now reads \"" + t.value + "\" but " + id + " in package.json has \"" + entry->second +
+                          "\": its English needs a look (package_texts.py --write updates the Chinese)");
+    }
+    for (const auto& [id, zh] : table)
+        if (!texts.count(id)) out.push_back(id + " in package.json names no text of the package any more");
     return out;
 }
 
 }  // namespace
 
 TEST_F(PackageTexts, EveryChineseTextOfThePackageHasItsEntryAndNoEntryIsStale) {
-    const auto texts = TextsOfThePackages();
-    int chinese = 0;
-    for (const auto& [id, t] : texts) {
-        if (!TextPairs::HasChinese(t.value)) continue;
-        ++chinese;
-        if (!Text::Has(id)) {
-            ADD_FAILURE() << t.where << ": \"" << t.value << "\" has no entry " << id
-                          << " in assets/text/package.json (tools/uitext/package_texts.py --write adds it; then write its English)";
-        } else if (Text::Get(id, Lang::Zh) != t.value) {
-            ADD_FAILURE() << t.where << ": the package now reads \"" << t.value << "\" but " << id << " in package.json has \""
-                          << Text::Get(id, Lang::Zh) << "\": its English needs a look (package_texts.py --write updates the Chinese)";
-        }
+    std::map<std::string, PackageText> texts;
+    for (const auto& p : UIPackage::Packages()) {
+        for (const auto& name : p->Def().order) (void)p->Find(name);
+        AddTexts(p->Def(), texts);
     }
-    EXPECT_GT(chinese, 800);
-    for (const auto& e : Text::Entries()) {
-        if (e.table != "package.json") continue;
-        EXPECT_TRUE(texts.count(e.id)) << e.id << " in package.json names no text of the package any more";
-        EXPECT_TRUE(e.id.starts_with("pkg.")) << e.id;
-    }
+    TableEntries table;
+    for (const auto& e : Text::Entries())
+        if (e.table == "package.json") table.emplace(e.id, e.zh);
+    for (const auto& problem : OutOfStep(texts, table)) ADD_FAILURE() << problem;
+    EXPECT_GT(std::count_if(texts.begin(), texts.end(), [](const auto& t) { return TextPairs::HasChinese(t.second.value); }), 800);
+    EXPECT_GT(table.size(), 800u);
+}
+
+// A designer's edits the check must catch, on a package of one component.
+TEST_F(PackageTexts, TheCheckNamesATextWithNoEntryAChangedOneAndAStaleEntry) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / ("PackageTexts_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "package.xml") << R"(<package name="Tiny" id="tiny01"/>)";
+    std::ofstream(dir / "Card.xml") << R"(<component size="200,100">
+  <controller name="c1" pages="2"/>
+  <text name="n1" size="100,40" text="你好"/>
+  <text name="n2" size="100,40" text="再见"><on c="c1" page="1" text="回头见"/></text>
+  <text name="n3" size="100,40" text="12345"/>
+</component>)";
+    const auto pkg = PackageReader::ReadDir(dir.string());
+    std::map<std::string, PackageText> texts;
+    AddTexts(*pkg, texts);
+    ASSERT_TRUE(texts.count("pkg.Tiny.Card.n2.c1.1.text"));
+    const TableEntries table{{"pkg.Tiny.Card.n1.text", "你好"}, {"pkg.Tiny.Card.n2.text", "再会"}, {"pkg.Tiny.Card.n9.text", "旧的"}};
+    const auto problems = OutOfStep(texts, table);
+    ASSERT_EQ(problems.size(), 3u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("\"回头见\" has no entry pkg.Tiny.Card.n2.c1.1.text"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("now reads \"再见\""), std::string::npos) << problems[1];
+    EXPECT_NE(problems[2].find("pkg.Tiny.Card.n9.text"), std::string::npos) << problems[2];
+    fs::remove_all(dir);
 }
 
 TEST_F(PackageTexts, AComponentIsBuiltInTheLanguageOfTheMomentAndRebuildsInTheOther) {
