@@ -66,6 +66,8 @@ std::string LongValue(const std::string& var, const std::string& sample) {
     return sample;
 }
 
+int g_longSamples = 0;  // texts given a longer stand-in, so the test knows they were
+
 // The package's sample person names and dates stand for what the code fills in: the longest of each kind.
 std::string LongSamples(std::string text) {
     static const std::pair<std::regex, const char*> samples[] = {
@@ -74,6 +76,10 @@ std::string LongSamples(std::string text) {
         {std::regex(R"(\bQ[14] 1997\b)"), "Q4 2001"},
     };
     for (const auto& [sample, longest] : samples) text = std::regex_replace(text, sample, longest);
+    // An amount of four digits or more stands for a late game's, grouped as English writes it.
+    static const std::regex amount(R"(([+-]?(?:¥)?)\d{4,})");
+    std::smatch m;
+    if (std::regex_match(text, m, amount)) text = m[1].str() + "12,500,000";
     return text;
 }
 
@@ -81,7 +87,10 @@ void FillVariables(GComponent& c) {
     static const std::regex var(R"(\{([A-Za-z]+)=([^}]*)\})");
     for (GObject* o : c.Children()) {
         if (auto* t = o->As<GTextField>(); t && !o->As<GTextInput>()) {
-            t->SetText(LongSamples(t->Text()));
+            if (const std::string longer = LongSamples(t->Text()); longer != t->Text()) {
+                t->SetText(longer);
+                ++g_longSamples;
+            }
             const std::string text = t->Text();
             for (auto it = std::sregex_iterator(text.begin(), text.end(), var); it != std::sregex_iterator(); ++it)
                 t->SetVar((*it)[1].str(), LongValue((*it)[1].str(), (*it)[2].str()));
@@ -281,4 +290,5 @@ TEST_F(EnglishFit, EveryComponentFitsItsEnglishOnEveryPageAtTheDesignSizeAndOnAN
         }
     }
     EXPECT_GT(states, 600);
+    EXPECT_GT(g_longSamples, 200);
 }
