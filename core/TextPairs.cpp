@@ -53,7 +53,11 @@ std::map<std::string, int> Fields(std::string_view text, bool english) {
             }
             const auto end = text.find('}', i);
             if (end == std::string_view::npos) break;
-            ++out[std::string(text.substr(i, end - i + 1))];
+            // A package variable's default ({Name=钟岳川}) is a sample shown until the code fills it in, so it
+            // is translated: the variable is its name.
+            std::string field(text.substr(i, end - i + 1));
+            if (const auto eq = field.find('='); eq != std::string::npos) field = field.substr(0, eq) + "}";
+            ++out[field];
             i = end + 1;
         } else if (c == '[' && (text.substr(i, 7) == "[color=" || text.substr(i, 8) == "[/color]" ||
                                 text.substr(i, 3) == "[b]" || text.substr(i, 4) == "[/b]")) {

@@ -38,6 +38,14 @@ set_tests_properties(content.check-config-finds-english-problems PROPERTIES
 set_tests_properties(content.check-config content.check-config-finds-problems content.check-config-finds-english-problems
                      PROPERTIES LABELS content)
 
+# tools/uitext/package_texts.py names the package's texts as the loader does: on the shipped package and
+# table it finds nothing out of step (test_ui checks the same through the loader).
+find_package(Python3 COMPONENTS Interpreter QUIET)
+if(Python3_Interpreter_FOUND)
+  add_test(NAME content.package-texts COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/tools/uitext/package_texts.py" --check)
+  set_tests_properties(content.package-texts PROPERTIES LABELS content)
+endif()
+
 # A tiny simulation per bot, so that the simulator and the rules it drives keep working together: it fails
 # when a rule throws during a run.
 foreach(bot idle trader investor)

@@ -75,7 +75,8 @@ void GTextField::EnsureLayout() {
     if (autoSize_ == AutoSize::Shrink) {
         TextStyle st = style_;
         layout_ = LayoutText(spans, st, maxW, 0, wrap, false, fm);
-        while (st.size > 8 && (layout_.width > maxW + 0.5f || (maxH > 0 && layout_.height > maxH + 0.5f))) {
+        // Smaller type until the text fits, and until no Latin word has to be broken inside to fit.
+        while (st.size > minFontSize_ && (layout_.width > maxW + 0.5f || (maxH > 0 && layout_.height > maxH + 0.5f) || layout_.brokeWord)) {
             st.size -= 1;
             layout_ = LayoutText(spans, st, maxW, 0, wrap, false, fm);
         }
@@ -102,6 +103,7 @@ void GTextField::Setup(const ChildDef& def, GComponent& owner) {
         if (auto* v = a.Find("valign")) valign_ = *v == "middle" ? VAlign::Middle : *v == "bottom" ? VAlign::Bottom : VAlign::Top;
         if (auto* v = a.Find("singleLine")) singleLine_ = ParseBool(*v);
         if (auto* v = a.Find("ellipsis")) ellipsis_ = ParseBool(*v);
+        if (auto* v = a.Find("minFontSize")) minFontSize_ = ParseFloat(*v);
         if (auto* v = a.Find("ubb")) ubb_ = ParseBool(*v);
         if (auto* v = a.Find("autoSize")) {
             autoSize_ = *v == "none" ? AutoSize::None : *v == "height" ? AutoSize::Height : *v == "shrink" ? AutoSize::Shrink

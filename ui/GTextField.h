@@ -40,6 +40,9 @@ public:
     void SetSingleLine(bool s) { singleLine_ = s; dirty_ = true; }
     void SetAutoSize(AutoSize a) { autoSize_ = a; dirty_ = true; }
     void SetEllipsis(bool e) { ellipsis_ = e; dirty_ = true; }
+    // The floor of autoSize="shrink": the type gets no smaller; a text that still does not fit is cut with "…".
+    void SetMinFontSize(float s) { minFontSize_ = s; dirty_ = true; }
+    [[nodiscard]] float MinFontSize() const { return minFontSize_; }
     void SetUbb(bool u) { ubb_ = u; dirty_ = true; }
     void SetLineGap(float g) { style_.lineGap = g; dirty_ = true; }
     // A soft drop shadow or an outline, for text over pictures.
@@ -75,6 +78,7 @@ protected:
     AutoSize autoSize_ = AutoSize::Both;
     bool singleLine_ = false, ellipsis_ = true, ubb_ = true, dirty_ = true, sizing_ = false;
     int visibleChars_ = -1;
+    float minFontSize_ = 8;
     TextLayoutResult layout_;
 };
 

@@ -61,6 +61,29 @@ bool IsChildKind(std::string_view kind) {
     return std::find(kChildKinds.begin(), kChildKinds.end(), kind) != kChildKinds.end();
 }
 
+std::string TextId(std::string_view package, std::string_view component, std::string_view path, std::string_view attr) {
+    std::string id = "pkg.";
+    id.append(package).append(".").append(component);
+    if (!path.empty()) id.append(".").append(path);
+    return id.append(".").append(attr);
+}
+
+ComponentDef LocalizedDef(const ComponentDef& def, const std::string* (*textOf)(std::string_view id)) {
+    ComponentDef out = def;
+    auto apply = [textOf](Attrs& attrs, const Attrs& ids) {
+        for (const auto& [attr, id] : ids.Items())
+            if (attrs.Has(attr))
+                if (const std::string* t = textOf(id)) attrs.Set(attr, *t);
+    };
+    apply(out.attrs, def.textIds);
+    for (ChildDef& c : out.children) {
+        apply(c.attrs, c.textIds);
+        apply(c.own, c.textIds);
+        for (GearDef& g : c.gears) apply(g.props, g.textIds);
+    }
+    return out;
+}
+
 
 
 const ComponentDef* PackageDef::Find(std::string_view n) const {
@@ -211,13 +234,29 @@ void ReadStyles(const fs::path& file, Styles& st, int depth = 0) {
     }
 }
 
-GearDef ReadGear(const Doc& doc, const pugi::xml_node& n, const Styles& st) {
+// Where a file's texts come from: the package and component that name their ids.
+struct TextOwner {
+    std::string package, component;
+};
+
+// The ids of the text attributes written on an element; path names the element within the component.
+Attrs ReadTextIds(const pugi::xml_node& n, const TextOwner& owner, const std::string& path) {
+    Attrs ids;
+    for (std::string_view attr : kTextAttrs)
+        if (n.attribute(std::string(attr).c_str())) ids.Set(attr, TextId(owner.package, owner.component, path, attr));
+    return ids;
+}
+
+GearDef ReadGear(const Doc& doc, const pugi::xml_node& n, const Styles& st, const TextOwner& owner, const std::string& child) {
     GearDef g;
     g.controller = n.attribute("c").value();
     if (g.controller.empty()) doc.Fail(n, "<on> needs c=\"controller\"");
     g.pages = SplitList(n.attribute("page").value());
     if (g.pages.empty()) doc.Fail(n, "<on> needs page=\"...\"");
     g.props = ReadAttrs(doc, n, st, {"c", "page"});
+    std::string pages;
+    for (const auto& p : g.pages) pages += (pages.empty() ? "" : "_") + p;
+    g.textIds = ReadTextIds(n, owner, child + "." + g.controller + "." + pages);
     return g;
 }
 
@@ -268,7 +307,7 @@ Attrs ReadOwn(const Doc& doc, const pugi::xml_node& n, const Styles& st, std::in
     return out;
 }
 
-ChildDef ReadChild(const Doc& doc, const pugi::xml_node& n, const Styles& st) {
+ChildDef ReadChild(const Doc& doc, const pugi::xml_node& n, const Styles& st, const TextOwner& owner) {
     ChildDef c;
     c.kind = n.name();
     c.line = doc.LineOf(n);
@@ -280,11 +319,12 @@ ChildDef ReadChild(const Doc& doc, const pugi::xml_node& n, const Styles& st) {
     c.src = n.attribute("src").value();
     if (c.name.empty()) doc.Fail(n, "a child needs a name");
     if (c.kind == "component" && c.src.empty()) doc.Fail(n, "child '" + c.name + "' is a component without src");
+    c.textIds = ReadTextIds(n, owner, c.name);
     if (auto p = n.attribute("pages")) c.display = ReadDisplay(doc, n, p.value());
     for (auto g : n.children()) {
         if (g.type() != pugi::node_element) continue;
         if (std::string_view(g.name()) != "on") doc.Fail(g, "only <on> may sit inside a child");
-        c.gears.push_back(ReadGear(doc, g, st));
+        c.gears.push_back(ReadGear(doc, g, st, owner, c.name));
     }
     return c;
 }
@@ -330,13 +370,13 @@ struct RawComponent {
     ComponentDef def;
     struct Set {
         std::string child, looks;
-        Attrs own;
+        Attrs own, textIds;
     };
     std::vector<Set> sets;  // <set child=...> overrides of inherited children
     bool hasKind = false, hasSize = false;
 };
 
-RawComponent ReadComponent(const fs::path& file, const Styles& st) {
+RawComponent ReadComponent(const fs::path& file, const Styles& st, const std::string& packageName) {
     Doc doc(file);
     auto root = doc.xml.child("component");
     if (!root) doc.Fail(doc.xml.first_child(), "a component file has <component> at its root");
@@ -359,6 +399,8 @@ RawComponent ReadComponent(const fs::path& file, const Styles& st) {
         raw.hasSize = true;
     }
     c.attrs = ReadAttrs(doc, root, st, {"name", "id", "base", "kind", "size", "abstract"});
+    const TextOwner owner{packageName, c.name};
+    c.textIds = ReadTextIds(root, owner, "");
     std::set<std::string> names;
     for (auto n : root.children()) {
         if (n.type() != pugi::node_element) continue;
@@ -388,9 +430,9 @@ RawComponent ReadComponent(const fs::path& file, const Styles& st) {
         } else if (tag == "set") {
             const std::string child = n.attribute("child").value();
             if (child.empty()) doc.Fail(n, "<set> needs child=\"name\"");
-            raw.sets.push_back({child, n.attribute("look").value(), ReadOwn(doc, n, st, {"child"})});
+            raw.sets.push_back({child, n.attribute("look").value(), ReadOwn(doc, n, st, {"child"}), ReadTextIds(n, owner, child)});
         } else if (IsChildKind(tag)) {
-            ChildDef cd = ReadChild(doc, n, st);
+            ChildDef cd = ReadChild(doc, n, st, owner);
             if (!names.insert(cd.name).second) doc.Fail(n, "two children named '" + cd.name + "'");
             c.children.push_back(std::move(cd));
         } else {
@@ -425,6 +467,7 @@ void ResolveBase(std::map<std::string, RawComponent>& raws, const std::string& n
         merged.height = r.def.height;
     }
     merged.attrs.MergeFrom(r.def.attrs);
+    merged.textIds.MergeFrom(r.def.textIds);
     for (auto& cd : r.def.controllers) {
         auto same = std::find_if(merged.controllers.begin(), merged.controllers.end(), [&](auto& x) { return x.name == cd.name; });
         if (same != merged.controllers.end()) *same = cd; else merged.controllers.push_back(cd);
@@ -435,6 +478,7 @@ void ResolveBase(std::map<std::string, RawComponent>& raws, const std::string& n
         // A new look replaces the inherited child's looks; attributes add to or override its own.
         if (!set.looks.empty()) ch->looks = set.looks;
         ch->own.MergeFrom(set.own);
+        ch->textIds.MergeFrom(set.textIds);
         ch->attrs = Compose(st, ch->looks, ch->own);
     }
     for (auto& cd : r.def.children) {
@@ -475,6 +519,7 @@ PackageDef PackageReader::ReadHeader(const std::string& dirPath) {
 
 struct LazyPackage::State {
     fs::path dir;
+    std::string packageName;
     std::map<std::string, fs::path> files;  // component name -> its file
     bool stylesRead = false;
     Styles styles;
@@ -493,7 +538,7 @@ struct LazyPackage::State {
         if (auto it = raws.find(name); it != raws.end()) return &it->second;
         auto f = files.find(name);
         if (f == files.end()) return nullptr;
-        RawComponent r = ReadComponent(f->second, GetStyles());
+        RawComponent r = ReadComponent(f->second, GetStyles(), packageName);
         r.def.package = packageId;
         return &raws.emplace(name, std::move(r)).first->second;
     }
@@ -529,6 +574,7 @@ struct LazyPackage::State {
 
 LazyPackage::LazyPackage(const std::string& dirPath) : st_(std::make_unique<State>()), def_(PackageReader::ReadHeader(dirPath)) {
     st_->dir = dirPath;
+    st_->packageName = def_.name;
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(st_->dir)) {
         const auto fn = e.path().filename().string();

@@ -30,6 +30,7 @@ struct GearDef {
     std::string controller;
     std::vector<std::string> pages;  // page names or indices, as written
     Attrs props;
+    Attrs textIds;  // text attribute -> its id in the text tables (see TextId)
 };
 
 struct ChildDef {
@@ -42,6 +43,9 @@ struct ChildDef {
     // pages="c1:0,2" — the child is shown only on those pages (several controllers: all must agree)
     std::vector<GearDef> display;
     std::vector<GearDef> gears;  // <on c="c1" page="1" .../>
+    // Each text attribute it has (text, title, selectedTitle, prompt) -> the id of that text in the text
+    // tables; an inherited child keeps its base's ids, except where a <set> gives it a text of its own.
+    Attrs textIds;
     int line = 0;
 };
 
@@ -72,6 +76,7 @@ struct ComponentDef {
     bool copyOfBase = false;  // its file names only its base: the same component under another name
     float width = 0, height = 0;
     Attrs attrs;  // component-level settings (overflow, opaque, mode, title, ...)
+    Attrs textIds;  // its own text attributes (a button's title) -> their ids, as on a child
     std::vector<ControllerDef> controllers;
     std::vector<ChildDef> children;
     std::vector<TransitionDef> transitions;
@@ -127,6 +132,17 @@ public:
     // Stable short item id from a component name, used when a file gives none.
     static std::string DefaultItemId(std::string_view name);
 };
+
+// The attributes that hold a text the player reads, and the id such a text has in the text tables:
+//   pkg.<Package>.<Component>.<attr>                     the component's own (a button's title)
+//   pkg.<Package>.<Component>.<child>.<attr>             a child's, or an inherited child's given by <set>
+//   pkg.<Package>.<Component>.<child>.<c>.<page>.<attr>  a page look <on c="c1" page="1,2"> ("1_2")
+// tools/uitext/package_texts.py keeps assets/text/package.json in step with the same ids.
+inline constexpr std::string_view kTextAttrs[] = {"text", "title", "selectedTitle", "prompt"};
+std::string TextId(std::string_view package, std::string_view component, std::string_view path, std::string_view attr);
+// A copy of a component whose texts are those of the text tables in that language (where the tables
+// have the text, which textOf answers; nullptr keeps the package's own).
+ComponentDef LocalizedDef(const ComponentDef& def, const std::string* (*textOf)(std::string_view id));
 
 // Kind names accepted for components and children, so the checker and generator agree.
 bool IsComponentKind(std::string_view kind);

@@ -1,6 +1,7 @@
 #include "ui/TextLayout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -85,7 +86,11 @@ TextLayoutResult LayoutText(const std::vector<TextSpan>& spans, const TextStyle&
     auto breakBefore = [&](std::size_t begin, std::size_t i) {
         std::size_t cut = i;
         while (cut > begin && !BreakBefore(glyphs, cut)) --cut;
-        return cut == begin ? i : cut;  // one unbreakable word: break inside it
+        if (cut != begin) return cut;
+        // One unbreakable word: break inside it.
+        auto latin = [&](std::size_t k) { return glyphs[k].cp < 0x80 && std::isalnum(static_cast<int>(glyphs[k].cp)); };
+        if (i > begin && i < glyphs.size() && latin(i - 1) && latin(i)) res.brokeWord = true;
+        return i;
     };
     auto trimmed = [&](std::size_t begin, std::size_t cut) {
         while (cut > begin && glyphs[cut - 1].cp == U' ') --cut;
@@ -125,7 +130,10 @@ TextLayoutResult LayoutText(const std::vector<TextSpan>& spans, const TextStyle&
     const float step = res.lineHeight + st.lineGap;
     std::size_t maxLines = ranges.size();
     if (maxHeight > 0 && ellipsis) maxLines = std::max<std::size_t>(1, static_cast<std::size_t>((maxHeight + st.lineGap + 0.5f) / step));
-    const float ellAdv = fonts.Measure("…", st.size, st.bold);
+    // The font draws "…" at mid-height, as Chinese sets it; a text without Chinese ends in three full stops.
+    const bool chinese = std::any_of(glyphs.begin(), glyphs.end(), [](const Glyph& g) { return g.cp >= 0x2E80; });
+    const std::string_view ellipsisText = chinese ? std::string_view("…") : std::string_view("...");
+    const float ellAdv = fonts.Measure(ellipsisText, st.size, st.bold);
 
     for (std::size_t li = 0; li < ranges.size() && li < maxLines; ++li) {
         auto [b, e] = ranges[li];
@@ -150,7 +158,7 @@ TextLayoutResult LayoutText(const std::vector<TextSpan>& spans, const TextStyle&
         if (addEllipsis) {
             const Color c = line.runs.empty() ? st.color : line.runs.back().color;
             if (line.runs.empty() || line.runs.back().color != c) line.runs.push_back({{}, c, st.bold, 0, 0});
-            AppendUtf8(line.runs.back().text, U'…');
+            line.runs.back().text += ellipsisText;
         }
         float x = 0;
         for (LaidRun& run : line.runs) {

@@ -32,6 +32,7 @@ struct TextLayoutResult {
     std::vector<LaidLine> lines;
     float width = 0, height = 0, lineHeight = 0, fontSize = 0;
     bool truncated = false;
+    bool brokeWord = false;  // a Latin word was too long for the line and was broken inside
 };
 
 // maxWidth <= 0: no width limit; wrap=false keeps one line per "\n" and cuts it with "…" when ellipsis

@@ -72,8 +72,22 @@ UIPackage* UIPackage::AddPackage(std::string_view key) {
     throw PlainError("no UI package '" + std::string(key) + "' under " + base.string());
 }
 
-GComponent* UIPackage::CreateFromDef(const ComponentDef& def) {
-    if (def.abstract) throw PlainError(def.name + " is a template (abstract) and cannot be made on its own");
+const ComponentDef& UIPackage::InLanguage(const ComponentDef& def, Lang lang) const {
+    if (lang == Lang::Zh) return def;
+    auto it = english_.find(def.name);
+    if (it == english_.end()) {
+        auto english = [](std::string_view id) -> const std::string* {
+            return Text::Has(id) ? &Text::Get(id, Lang::En) : nullptr;
+        };
+        it = english_.emplace(def.name, LocalizedDef(def, english)).first;
+    }
+    return it->second;
+}
+
+GComponent* UIPackage::CreateFromDef(const ComponentDef& source) {
+    if (source.abstract) throw PlainError(source.name + " is a template (abstract) and cannot be made on its own");
+    const UIPackage* pkg = GetById(source.package);
+    const ComponentDef& def = pkg && pkg->Find(source.name) == &source ? pkg->InLanguage(source, Text::Current()) : source;
     GComponent* c = UIObjectFactory::NewComponent(def);
     try {
         c->ConstructFromXML(def);

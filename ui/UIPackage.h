@@ -1,10 +1,12 @@
 #pragma once
 // The registry of loaded UI packages and the entry point for creating objects from them.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/Text.h"
 #include "ui/PackageFormat.h"
 
 class GComponent;
@@ -28,8 +30,12 @@ public:
     static GObject* CreateObject(std::string_view packageName, std::string_view componentName);
     static GObject* CreateObjectFromURL(std::string_view url);
     static const ComponentDef* GetItemByURL(std::string_view url);
-    // Builds an instance of a definition (through the factory, so bound classes are used).
+    // Builds an instance of a definition (through the factory, so bound classes are used), with the texts
+    // of the current interface language: Chinese as written in the package, English from the text tables.
     static GComponent* CreateFromDef(const ComponentDef& def);
+    // The definition as built in that language: the package's own in Chinese, a copy with the tables'
+    // English in English (made once per component and kept, since built objects point at it).
+    [[nodiscard]] const ComponentDef& InLanguage(const ComponentDef& def, Lang lang) const;
 
     // Where pictures and packages live: the assets folder.
     static void SetAssetsRoot(std::string root);
@@ -51,4 +57,5 @@ public:
 
 private:
     std::unique_ptr<LazyPackage> def_;
+    mutable std::map<std::string, ComponentDef, std::less<>> english_;
 };

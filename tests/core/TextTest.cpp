@@ -66,6 +66,8 @@ TEST(TextPairs, FindsWhatAnEnglishTextLacks) {
              Case{"损失x元", "You lose money.", false},
              Case{"资产：{Asset=0}", "Assets: {Asset=0}", true},
              Case{"资产：{Asset=0}", "Assets: {Cash=0}", false},
+             Case{"{Name=钟岳川}收下了", "{Name=Zhong Yuechuan} accepts", true},  // a variable's sample is translated
+             Case{"{Name=钟岳川}收下了", "Zhong Yuechuan accepts", false},
              Case{"买入{n}件", "Bought {n}", true},
              Case{"[color=#FF0000]亏损[/color]", "[color=#FF0000]Loss[/color]", true},
              Case{"[color=#FF0000]亏损[/color]", "Loss", false},

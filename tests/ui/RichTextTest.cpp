@@ -73,4 +73,20 @@ TEST(TextLayout, EllipsisCutsWhatDoesNotFit) {
     auto two = LayoutText(ParseRichText("一二三四五六七八九十"), st, 40, 2 * fm.LineHeight(10), true, true, fm);
     ASSERT_EQ(two.lines.size(), 2u);
     EXPECT_EQ(two.lines[1].runs.back().text.substr(two.lines[1].runs.back().text.size() - 3), "…");
+    // English ends in three full stops on the baseline, not the mid-height Chinese mark.
+    auto english = LayoutText(ParseRichText("Not enough cash"), st, 45, 0, false, true, fm);
+    ASSERT_EQ(english.lines.size(), 1u);
+    EXPECT_TRUE(english.truncated);
+    const std::string cut = english.lines[0].runs[0].text;
+    EXPECT_TRUE(cut.ends_with("...")) << cut;
+    EXPECT_LE(english.width, 45.f);
+}
+
+TEST(TextLayout, AWordTooLongForTheLineIsBrokenAndSaysSo) {
+    NullFontMetrics fm;
+    TextStyle st;
+    st.size = 10;
+    EXPECT_TRUE(LayoutText(ParseRichText("Newspaper"), st, 30, 0, true, false, fm).brokeWord);
+    EXPECT_FALSE(LayoutText(ParseRichText("News paper"), st, 30, 0, true, false, fm).brokeWord);
+    EXPECT_FALSE(LayoutText(ParseRichText("你当前的现金不足"), st, 30, 0, true, false, fm).brokeWord);
 }
