@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ActionResult.h"
@@ -116,6 +117,7 @@ void Game(Cli& cli);
 void People(Cli& cli);
 void Save(Cli& cli);
 void Trade(Cli& cli);
-// The place whose event waits for the player's choice (a visit shown without --choose); empty when none.
-std::string OpenVisitPlace();
+// The place whose event waits for the player's choice (a visit shown without --choose): its name and the
+// word a command takes for it; nothing when none.
+std::optional<std::pair<std::string, std::string>> OpenVisitPlace();
 }  // namespace CliCommands

@@ -153,6 +153,7 @@ AreaName AreaArg(const std::string& text) {
 }
 
 std::string AreaText(AreaName area) { return Tr(AreaId(area)); }
+std::string AreaText(AreaName area, Lang lang) { return Text::Get(AreaId(area), lang); }
 
 std::string AreaChoices() {
     std::string text;

@@ -72,6 +72,7 @@ void PrintJson(const Json& document);
 [[nodiscard]] AreaName AreaArg(const std::string& text);
 // The area's name in the interface's language: "华南地区", "South China".
 [[nodiscard]] std::string AreaText(AreaName area);
+[[nodiscard]] std::string AreaText(AreaName area, Lang lang);
 // Every area as the player may type it, for messages: "华东 East、华南 South、…", "East China East, …".
 [[nodiscard]] std::string AreaChoices();
 
