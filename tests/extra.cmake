@@ -19,7 +19,7 @@ foreach(script IN LISTS script_files)
   add_test(NAME script.${name}
            COMMAND ${CMAKE_COMMAND} "-DGAME=$<TARGET_FILE:veltrane>" "-DSCRIPT=${script}" "-DWORK=${work}"
                    "-DARGS=${extra_args}" ${cli_arg} "-DFIXTURE=$<TARGET_FILE:veltrane-script-fixture>" -P "${CMAKE_CURRENT_SOURCE_DIR}/run_script.cmake")
-  set_tests_properties(script.${name} PROPERTIES LABELS script ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  set_tests_properties(script.${name} PROPERTIES LABELS script ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;${veltrane_test_locale}")
 endforeach()
 
 # The content checker on the shipped documents (and, expected to fail, on a document with nothing in it),

@@ -266,6 +266,19 @@ std::optional<std::int64_t> Whole(const std::string& text) {
 }
 }  // namespace
 
+namespace {
+// "12000 (上季度 9000, 变化 3000)", the value of the kept report's total (cli.kept.report_total in Chinese).
+std::optional<std::array<long long, 3>> ReportFigures(const std::string& value) {
+    std::array<long long, 3> n{};
+    if (std::sscanf(value.c_str(), "%lld (上季度 %lld, 变化 %lld)", &n[0], &n[1], &n[2]) != 3) return std::nullopt;
+    return n;
+}
+}  // namespace
+
+std::optional<std::array<long long, 3>> KeptReportFigures(const KeptText& kept) {
+    return ReportFigures(kept.Total(Text::Get("cli.kept.assets", Lang::Zh)));
+}
+
 std::optional<std::array<int, 3>> KeptDate(const std::string& heading) {
     int y = 0, m = 0, d = 0;
     if (std::sscanf(heading.c_str(), "结算 %d年%d月%d日", &y, &m, &d) != 3) return std::nullopt;
@@ -282,12 +295,11 @@ std::string ShownReport(const std::string& text) {
             return std::nullopt;
         },
         [](const std::string& name, const std::string& value) -> std::optional<std::string> {
-            long long total = 0, last = 0, change = 0;
-            if (name != Text::Get("cli.kept.assets", Lang::Zh) ||
-                std::sscanf(value.c_str(), "%lld (上季度 %lld, 变化 %lld)", &total, &last, &change) != 3)
-                return std::nullopt;
-            return TrFormat("cli.kept.report_total", fmt::arg("assets", CliOut::Money(total)), fmt::arg("last", CliOut::Money(last)),
-                            fmt::arg("change", CliOut::SignedMoney(change)));
+            if (name != Text::Get("cli.kept.assets", Lang::Zh)) return std::nullopt;
+            const auto figures = ReportFigures(value);
+            if (!figures) return std::nullopt;
+            return TrFormat("cli.kept.report_total", fmt::arg("assets", CliOut::Money((*figures)[0])),
+                            fmt::arg("last", CliOut::Money((*figures)[1])), fmt::arg("change", CliOut::SignedMoney((*figures)[2])));
         });
 }
 

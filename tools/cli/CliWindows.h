@@ -47,6 +47,8 @@ struct KeptText {
     [[nodiscard]] std::string Total(std::string_view name) const;
 };
 KeptText ReadKept(const std::string& text);
+// The kept report's total assets, last quarter's and the change ("总资产 12000 (上季度 9000, 变化 3000)").
+std::optional<std::array<long long, 3>> KeptReportFigures(const KeptText& kept);
 // The date of a kept settlement's heading ("结算 2002年1月1日"): year, month, day.
 std::optional<std::array<int, 3>> KeptDate(const std::string& heading);
 // The report files that could not be written in this process (a full disk): the game is not wholly saved.
