@@ -6,19 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdlib.h>
 #include <string>
 #include <sys/wait.h>
 
-// veltrane-cli speaks the system locale's language when neither --lang nor the saved game chooses one, and
-// the tests compare its Chinese: every run a test program makes starts from a locale that asks for no
-// language (a test of the locale sets its own on the command line).
-inline const bool kCliLocaleCleared = [] {
-    ::unsetenv("LC_ALL");
-    ::unsetenv("LC_MESSAGES");
-    ::setenv("LANG", "C.UTF-8", 1);
-    return true;
-}();
+#include "tests/CliLocale.h"
 
 struct CliProcess {
     int code = -1;
