@@ -74,4 +74,4 @@ set(man_pages ON)
 add_test(NAME install.layout
          COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/install_layout.sh" "${CMAKE_BINARY_DIR}"
                  "${CMAKE_CURRENT_BINARY_DIR}/install-layout" ${man_pages})
-set_tests_properties(install.layout PROPERTIES TIMEOUT 300 LABELS package)
+set_tests_properties(install.layout PROPERTIES TIMEOUT 300 LABELS package ENVIRONMENT "${veltrane_test_locale}")
