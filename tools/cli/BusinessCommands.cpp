@@ -423,7 +423,7 @@ int Settlement(const Cli& cli) {
         return 0;
     }
     fmt::print("{}", text.empty() ? Tr("cli.settle.not_kept") + "\n" : CliWindows::ShownSettlement(text));
-    fmt::print("{}\n", TrFormat("cli.settle.achievements", fmt::arg("times", a.Times), fmt::arg("highest", CliOut::Money(a.HigestAssets)),
+    fmt::print("{}\n", TrFormat(CliOut::Counted("cli.settle.achievements", a.Times), fmt::arg("times", a.Times), fmt::arg("highest", CliOut::Money(a.HigestAssets)),
                                 fmt::arg("average", CliOut::Money(average)), fmt::arg("best", best), fmt::arg("million", a.MillionTimes),
                                 fmt::arg("ten_million", a.TenMillionTimes), fmt::arg("hundred_million", a.HunderdMillionTimes)));
     return 0;

@@ -273,7 +273,8 @@ Cli::Cli() : app_(Tr("cli.help.program"), "veltrane-cli") {
                 return Text::Parse(code) ? std::string() : TrFormat("cli.usage.bad_lang", fmt::arg("code", code));
             },
             ""))
-        ->type_name("LANG");
+        ->type_name("LANG")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);  // as LangArg reads it: the last one given
     app_.footer(Tr("cli.help.footer"));
 }
 
