@@ -36,7 +36,8 @@ namespace {
 
 using CliOut::Json;
 
-std::string Name(const std::optional<std::string>& name) { return name.value_or("?"); }
+// A stored name (a project's, a staff member's, a candidate's), "?" when there is none.
+std::string Name(const std::optional<std::string>& name) { return name ? CliOut::Stored(*name) : "?"; }
 
 // ---- what an action did ---------------------------------------------------------------------------------
 

@@ -107,6 +107,9 @@ void PrintJson(const Json& document) {
     fmt::print("{}\n", document.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
+// The stored copy as it is: the records keep names as they were made.
+std::string Stored(const std::string& name) { return name; }
+
 // The toolkit's own reading of the colour and bold tags, so the console shows what a window shows.
 std::string Plain(std::string text) { return StripRichText(text); }
 

@@ -61,6 +61,10 @@ private:
 // Prints a JSON document as the reading commands' --json answer.
 void PrintJson(const Json& document);
 
+// A name the saved records keep (the player's, a project's, a staff member's, a candidate's), shown in the
+// interface's language: every stored name the commands print goes through here.
+[[nodiscard]] std::string Stored(const std::string& name);
+
 // The colour tags of the UI's rich text taken out, for the terminal.
 [[nodiscard]] std::string Plain(std::string richText);
 

@@ -165,7 +165,7 @@ private:
     static std::string ProjectName(std::int32_t id) {
         if (const auto& projects = ProjectManager::Instance().MyProject)
             for (const auto& [slot, project] : *projects)
-                if (project && project->Id == id && project->Name) return *project->Name;
+                if (project && project->Id == id && project->Name) return CliOut::Stored(*project->Name);
         for (const auto& p : ConfigManager::Instance().config.ProjectConfigs)
             if (p.Id == id) return p.Name;
         return std::to_string(id);
@@ -174,7 +174,7 @@ private:
         std::map<std::int32_t, std::string> finished;
         if (const auto& projects = ProjectManager::Instance().MyProject)
             for (const auto& [slot, project] : *projects)
-                if (project && project->HasFinish) finished[slot] = project->Name.value_or("?");
+                if (project && project->HasFinish) finished[slot] = project->Name ? CliOut::Stored(*project->Name) : "?";
         return finished;
     }
     static std::int32_t CandidatesWaiting() {
@@ -372,7 +372,7 @@ int Status(const Cli& cli) {
     }
     CliOut::Table table({"", ""});
     // A name stored by an older game may hold control characters: never printed raw to a terminal.
-    table.Row({Tr("cli.status.name"), user.Name ? StartActions::CleanName(*user.Name) : Tr("cli.status.no_name")})
+    table.Row({Tr("cli.status.name"), user.Name ? CliOut::Stored(StartActions::CleanName(*user.Name)) : Tr("cli.status.no_name")})
         .Row({Tr("cli.status.date"), CliOut::Date(user.CurrentTime)})
         .Row({Tr("cli.status.area"), inRun ? CliOut::AreaText(user.CurrentArea) : Tr("cli.status.no_area")})
         .Row({Tr("cli.status.age"), TrFormat("cli.status.age_years", fmt::arg("age", user.Age))})
@@ -415,7 +415,7 @@ int Player(const Cli& cli, const std::string& name, int portrait) {
     if (cli.common().json) {
         CliOut::PrintJson(Json{{"name", user.Name.value_or("")}, {"portrait", shown}, {"portraits", portraits}});
     } else {
-        fmt::print("{}\n", TrFormat("cli.player.name", fmt::arg("name", user.Name ? StartActions::CleanName(*user.Name)
+        fmt::print("{}\n", TrFormat("cli.player.name", fmt::arg("name", user.Name ? CliOut::Stored(StartActions::CleanName(*user.Name))
                                                                                     : Tr("cli.status.no_name"))));
         const std::string portrait = shown ? TrFormat("cli.player.portrait_n", fmt::arg("n", shown), fmt::arg("count", portraits))
                                            : TrFormat("cli.player.portrait_none", fmt::arg("count", portraits));

@@ -100,7 +100,7 @@ void PrintPower() { fmt::print("{}\n", TrFormat("cli.people.power", fmt::arg("po
 // ---- places ---------------------------------------------------------------------------------------------
 
 void PrintOffer(const Project& p) {
-    fmt::print("{}\n", TrFormat(CliOut::Counted("cli.people.offer", p.RemainDay), fmt::arg("name", p.Name.value_or("")),
+    fmt::print("{}\n", TrFormat(CliOut::Counted("cli.people.offer", p.RemainDay), fmt::arg("name", p.Name ? CliOut::Stored(*p.Name) : std::string()),
                                 fmt::arg("earnings", p.Earnings), fmt::arg("days", p.RemainDay), fmt::arg("risk", p.Risk),
                                 fmt::arg("price", CliOut::Money(p.Price))));
 }
