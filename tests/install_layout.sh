@@ -104,9 +104,11 @@ completion=$(PATH="$usr/games:$PATH" bash -c '
   source "$1"
   complete_line() { COMP_WORDS=($2 "$3"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _veltrane_cli; echo "${COMPREPLY[*]}"; }
   complete_line x "veltrane-cli" sta
-  complete_line x "veltrane-cli travel" 华' _ "$usr/share/bash-completion/completions/veltrane-cli" 2>&1)
+  complete_line x "veltrane-cli travel" 华
+  complete_line x "veltrane-cli --lang" ""' _ "$usr/share/bash-completion/completions/veltrane-cli" 2>&1)
 grep -q "^start-run status staff-list" <<< "$completion" || fail "bash completion of commands: $completion"
 grep -q "华东 华南" <<< "$completion" || fail "bash completion of areas: $completion"
+grep -q "^zh en$" <<< "$completion" || fail "bash completion of --lang: $completion"
 
 # The developers' tools install only on request, outside games/, and find the same assets from there.
 if ! DESTDIR="$root" cmake --install "$build" --prefix /usr --component tools --strip > "$work/install-tools.log" 2>&1; then
