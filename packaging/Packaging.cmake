@@ -29,9 +29,29 @@ foreach(text IN ITEMS veltrane.6 veltrane-cli.6 changelog)
     VERBATIM)
   list(APPEND VELTRANE_MAN_PAGES "${CMAKE_BINARY_DIR}/man/${text}.gz")
 endforeach()
+# The Chinese pages, for a zh_CN locale. groff breaks lines only at spaces, which Chinese has few of: a break
+# point (\:) after each closing mark and before each opening one lets it fill the lines.
+foreach(text IN ITEMS veltrane.6 veltrane-cli.6)
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/zh_CN/${text}.in" "${CMAKE_BINARY_DIR}/man/zh_CN/${text}.in" @ONLY)
+  file(READ "${CMAKE_BINARY_DIR}/man/zh_CN/${text}.in" page)
+  foreach(mark IN ITEMS "，" "。" "、" "；" "：" "）")
+    string(REPLACE "${mark}" "${mark}\\:" page "${page}")
+  endforeach()
+  string(REPLACE "（" "\\:（" page "${page}")
+  file(WRITE "${CMAKE_BINARY_DIR}/man/zh_CN/${text}.new" "${page}")
+  file(COPY_FILE "${CMAKE_BINARY_DIR}/man/zh_CN/${text}.new" "${CMAKE_BINARY_DIR}/man/zh_CN/${text}" ONLY_IF_DIFFERENT)
+  add_custom_command(
+    OUTPUT "${CMAKE_BINARY_DIR}/man/zh_CN/${text}.gz"
+    COMMAND "${GZIP_PROGRAM}" -9nkf "${CMAKE_BINARY_DIR}/man/zh_CN/${text}"
+    DEPENDS "${CMAKE_BINARY_DIR}/man/zh_CN/${text}"
+    VERBATIM)
+  list(APPEND VELTRANE_MAN_PAGES "${CMAKE_BINARY_DIR}/man/zh_CN/${text}.gz")
+endforeach()
 add_custom_target(veltrane_man_pages ALL DEPENDS ${VELTRANE_MAN_PAGES})
 install(FILES "${CMAKE_BINARY_DIR}/man/veltrane.6.gz" "${CMAKE_BINARY_DIR}/man/veltrane-cli.6.gz"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES "${CMAKE_BINARY_DIR}/man/zh_CN/veltrane.6.gz" "${CMAKE_BINARY_DIR}/man/zh_CN/veltrane-cli.6.gz"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/zh_CN/man6")
 install(FILES "${CMAKE_BINARY_DIR}/man/changelog.gz" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/veltrane")
 
 # `cmake --install --strip` (and so the package) strips the programs as Debian's packaging does: after the

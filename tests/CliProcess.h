@@ -9,6 +9,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "tests/CliLocale.h"
+
 struct CliProcess {
     int code = -1;
     std::string out;

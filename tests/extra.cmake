@@ -19,7 +19,7 @@ foreach(script IN LISTS script_files)
   add_test(NAME script.${name}
            COMMAND ${CMAKE_COMMAND} "-DGAME=$<TARGET_FILE:veltrane>" "-DSCRIPT=${script}" "-DWORK=${work}"
                    "-DARGS=${extra_args}" ${cli_arg} "-DFIXTURE=$<TARGET_FILE:veltrane-script-fixture>" -P "${CMAKE_CURRENT_SOURCE_DIR}/run_script.cmake")
-  set_tests_properties(script.${name} PROPERTIES LABELS script ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  set_tests_properties(script.${name} PROPERTIES LABELS script ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;${veltrane_test_locale}")
 endforeach()
 
 # The content checker on the shipped documents (and, expected to fail, on a document with nothing in it),
@@ -88,4 +88,4 @@ set(man_pages ON)
 add_test(NAME install.layout
          COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/install_layout.sh" "${CMAKE_BINARY_DIR}"
                  "${CMAKE_CURRENT_BINARY_DIR}/install-layout" ${man_pages})
-set_tests_properties(install.layout PROPERTIES TIMEOUT 300 LABELS package)
+set_tests_properties(install.layout PROPERTIES TIMEOUT 300 LABELS package ENVIRONMENT "${veltrane_test_locale}")

@@ -45,10 +45,20 @@ if [ "$man_pages" = ON ]; then
     grep -qF -- '\-\-data\-dir' <<< "$text" || fail "$p.6 does not list the options"
     grep -q '^\.SH SYNOPSIS' <<< "$text" || fail "$p.6 has no SYNOPSIS"
   done
-  # Every command veltrane-cli has is in its page's table of commands.
-  cli_page=$(gzip -dc "$usr/share/man/man6/veltrane-cli.6.gz")
-  for command in $("$usr/games/veltrane-cli" --help | sed -n 's/^  \([a-z][a-z-]*\)  .*/\1/p'); do
-    grep -qF -- "\fB${command//-/\\-}\fP" <<< "$cli_page" || fail "veltrane-cli.6 does not list the command $command"
+  # The Chinese pages beside them, for a zh_CN locale.
+  for p in veltrane veltrane-cli; do
+    page="$usr/share/man/zh_CN/man6/$p.6.gz"
+    if [ ! -s "$page" ]; then fail "missing the Chinese man page $p(6)"; continue; fi
+    text=$(gzip -dc "$page")
+    grep -q '^\.SH 名称' <<< "$text" || fail "the Chinese $p.6 has no NAME section"
+    grep -qF -- '\-\-lang' <<< "$text" || fail "the Chinese $p.6 does not tell --lang"
+  done
+  # Every command veltrane-cli has is in its pages' tables of commands.
+  for cli_page in "$usr/share/man/man6/veltrane-cli.6.gz" "$usr/share/man/zh_CN/man6/veltrane-cli.6.gz"; do
+    text=$(gzip -dc "$cli_page")
+    for command in $("$usr/games/veltrane-cli" --help | sed -n 's/^  \([a-z][a-z-]*\)  .*/\1/p'); do
+      grep -qF -- "\fB${command//-/\\-}\fP" <<< "$text" || fail "$cli_page does not list the command $command"
+    done
   done
 fi
 
@@ -94,9 +104,11 @@ completion=$(PATH="$usr/games:$PATH" bash -c '
   source "$1"
   complete_line() { COMP_WORDS=($2 "$3"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _veltrane_cli; echo "${COMPREPLY[*]}"; }
   complete_line x "veltrane-cli" sta
-  complete_line x "veltrane-cli travel" 华' _ "$usr/share/bash-completion/completions/veltrane-cli" 2>&1)
+  complete_line x "veltrane-cli travel" 华
+  complete_line x "veltrane-cli --lang" ""' _ "$usr/share/bash-completion/completions/veltrane-cli" 2>&1)
 grep -q "^start-run status staff-list" <<< "$completion" || fail "bash completion of commands: $completion"
 grep -q "华东 华南" <<< "$completion" || fail "bash completion of areas: $completion"
+grep -q "^zh en$" <<< "$completion" || fail "bash completion of --lang: $completion"
 
 # The developers' tools install only on request, outside games/, and find the same assets from there.
 if ! DESTDIR="$root" cmake --install "$build" --prefix /usr --component tools --strip > "$work/install-tools.log" 2>&1; then

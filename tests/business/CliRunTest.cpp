@@ -20,6 +20,7 @@
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
 #include "platform/rules/Prefs.h"
+#include "tests/CliLocale.h"
 #include "tests/clock/TempDir.h"
 #include "tools/cli/Cli.h"
 

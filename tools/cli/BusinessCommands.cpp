@@ -37,8 +37,8 @@ namespace {
 
 using CliOut::Json;
 
-// A name or position a saved record keeps, in the current language.
-std::string Name(const std::optional<std::string>& name) { return name ? ContentText::Show(*name) : "?"; }
+// A stored name (a project's, a staff member's, a candidate's), "?" when there is none.
+std::string Name(const std::optional<std::string>& name) { return name ? CliOut::Stored(*name) : "?"; }
 
 // ---- what an action did ---------------------------------------------------------------------------------
 
@@ -56,9 +56,11 @@ struct Purse {
     [[nodiscard]] std::string Changes() const {
         const Purse now = Now();
         std::string text;
-        if (now.cash != cash) text += fmt::format("；现金 {} → {}", cash, now.cash);
-        if (now.timeSand != timeSand) text += fmt::format("；时之砂 {} → {}", timeSand, now.timeSand);
-        if (now.power != power) text += fmt::format("；体力 {} → {}", power, now.power);
+        if (now.cash != cash)
+            text += TrFormat("cli.purse.cash", fmt::arg("before", CliOut::Money(cash)), fmt::arg("after", CliOut::Money(now.cash)));
+        if (now.timeSand != timeSand)
+            text += TrFormat("cli.purse.sand", fmt::arg("before", CliOut::Grouped(timeSand)), fmt::arg("after", CliOut::Grouped(now.timeSand)));
+        if (now.power != power) text += TrFormat("cli.purse.power", fmt::arg("before", power), fmt::arg("after", now.power));
         return text;
     }
 };
@@ -85,46 +87,53 @@ int ProjectList(const Cli& cli) {
     auto& projects = ProjectManager::Instance();
     const std::int32_t left = BusinessActions::ProjectSearchDaysLeft();
     Json offersJson = Json::array(), slotsJson = Json::array();
-    CliOut::Table offers({"编号", "项目", "行业", "价格", "收益率", "天数", "风险", "名声", ""},
+    CliOut::Table offers({Tr("cli.col.id"), Tr("cli.col.project"), Tr("cli.col.line"), Tr("cli.col.price"), Tr("cli.col.return"),
+                          Tr("cli.col.days"), Tr("cli.col.risk"), Tr("cli.col.fame"), ""},
                          {true, false, false, true, true, true, true, true, false});
     for (const auto* offer : {&projects.FirstProject, &projects.SecondProject}) {
         if (!*offer) continue;
         const Project& p = **offer;
         const bool taken = p.HasInvert || projects.IsOnMyProject(p.Id);
         const std::string line = ExtensionFunction::GetProjectTypeName(ConfigManager::GetProjectType(p.Id));
-        offers.Row({std::to_string(p.Id), Name(p.Name), line, std::to_string(p.Price), fmt::format("{}%", p.Earnings),
-                    std::to_string(p.RemainDay), fmt::format("{}%", p.Risk), std::to_string(p.Fame), taken ? "已投资" : ""});
+        offers.Row({std::to_string(p.Id), Name(p.Name), line, CliOut::Money(p.Price), fmt::format("{}%", p.Earnings),
+                    std::to_string(p.RemainDay), fmt::format("{}%", p.Risk), std::to_string(p.Fame),
+                    taken ? Tr("cli.project.taken") : ""});
         offersJson.push_back({{"id", p.Id}, {"name", Name(p.Name)}, {"line", line}, {"price", p.Price},
                               {"earnings", p.Earnings}, {"days", p.RemainDay}, {"risk", p.Risk}, {"fame", p.Fame},
                               {"taken", taken}});
     }
-    CliOut::Table slots({"槽位", "项目", "剩余天数", "收益", "风险"}, {true, false, true, true, true});
+    CliOut::Table slots({Tr("cli.col.slot"), Tr("cli.col.project"), Tr("cli.col.days_left"), Tr("cli.col.earnings"), Tr("cli.col.risk")},
+                        {true, false, true, true, true});
     for (const auto& [slot, project] : *projects.MyProject) {
         if (!project) {
-            slots.Row({std::to_string(slot + 1), "（空）"});
+            slots.Row({std::to_string(slot + 1), Tr("cli.market.empty")});
             slotsJson.push_back({{"slot", slot + 1}, {"empty", true}});
             continue;
         }
         const std::int32_t earnings = project->HasFinish ? project->Earnings : projects.GetProjectFinalEarnings(project->Id);
-        slots.Row({std::to_string(slot + 1), Name(project->Name), project->HasFinish ? "已完成" : std::to_string(project->RemainDay),
-                   (project->HasFinish ? "" : "预计 ") + std::to_string(earnings), std::to_string(project->RiskList.size())});
+        slots.Row({std::to_string(slot + 1), Name(project->Name),
+                   project->HasFinish ? Tr("cli.project.finished") : std::to_string(project->RemainDay),
+                   project->HasFinish ? CliOut::Money(earnings) : TrFormat("cli.project.expected", fmt::arg("n", CliOut::Money(earnings))),
+                   std::to_string(project->RiskList.size())});
         slotsJson.push_back({{"slot", slot + 1}, {"id", project->Id}, {"name", Name(project->Name)},
                              {"daysLeft", project->RemainDay}, {"finished", project->HasFinish}, {"earnings", earnings},
                              {"risks", project->RiskList.size()}});
     }
-    const std::string search = left <= 0 ? "免费" : fmt::format("{}天后免费，或现在用 1 点体力", left);
+    const std::string search = left <= 0 ? Tr("cli.project.search_free")
+                                         : TrFormat(CliOut::Counted("cli.project.search_in", left), fmt::arg("days", left));
     if (cli.common().json) {
         Json doc{{"offers", offersJson}, {"slots", slotsJson}, {"searchFreeInDays", std::max(left, 0)}};
         if (projects.MaxProjectNum < 5) doc["nextSlotPrice"] = projects.UnlockCost();
         CliOut::PrintJson(doc);
         return Cli::Finish();
     }
-    fmt::print("可投资的项目（project-invest 编号）：\n");
-    offers.Print("  ", "（没有）");
-    fmt::print("项目槽位（project-collect 槽位）：\n");
+    fmt::print("{}\n", Tr("cli.project.offers"));
+    offers.Print("  ", Tr("cli.none"));
+    fmt::print("{}\n", Tr("cli.project.slots"));
     slots.Print();
-    fmt::print("重新寻找项目（project-search）：{}\n", search);
-    if (projects.MaxProjectNum < 5) fmt::print("下一个项目槽位（project-unlock）：{}\n", projects.UnlockCost());
+    fmt::print("{}\n", TrFormat("cli.project.search", fmt::arg("when", search)));
+    if (projects.MaxProjectNum < 5)
+        fmt::print("{}\n", TrFormat("cli.project.next_slot", fmt::arg("price", CliOut::Money(projects.UnlockCost()))));
     return Cli::Finish();
 }
 
@@ -133,7 +142,8 @@ int ProjectList(const Cli& cli) {
 int CompanyList(const Cli& cli) {
     cli.StartRun(BusinessActions::NoRun);
     auto& companies = CompanyManager::Instance();
-    CliOut::Table table({"编号", "公司", "行业", "股价", "上月", "月分红", "持有", "上限", "可买", ""},
+    CliOut::Table table({Tr("cli.col.id"), Tr("cli.col.company"), Tr("cli.col.line"), Tr("cli.col.share_price"), Tr("cli.col.last_month"),
+                         Tr("cli.col.dividend"), Tr("cli.col.held"), Tr("cli.col.limit"), Tr("cli.col.can_buy"), ""},
                         {true, false, false, true, true, true, true, true, true, false});
     Json list = Json::array();
     auto add = [&](const Company& c, bool listed) {
@@ -141,12 +151,12 @@ int CompanyList(const Cli& cli) {
         const Company* held = companies.GetCompanyInMyList(c.Id);
         const std::int64_t canBuy = held ? std::max<std::int64_t>(BusinessActions::MaxBuyShares(c.Id), 0) : 0;
         const std::string line = ExtensionFunction::GetProjectTypeName(config.Type);
-        const std::string note = held ? (listed ? "" : "（不在本地上市）")
-                                      : fmt::format("首次须买{}股，共{}", CompanyManager::FirstPurchase,
-                                                    static_cast<std::int64_t>(c.Price) * CompanyManager::FirstPurchase);
-        table.Row({std::to_string(c.Id), config.Name, line, std::to_string(c.Price), std::to_string(c.LastWeekPrice),
-                   fmt::format("{}%", config.Dividend), std::to_string(held ? held->Num : 0),
-                   std::to_string(CompanyManager::GetHoldLimit(c.Id)), held ? std::to_string(canBuy) : "", note});
+        const std::string note = held ? (listed ? "" : Tr("cli.company.not_listed"))
+                                      : TrFormat("cli.company.first", fmt::arg("n", CliOut::Grouped(CompanyManager::FirstPurchase)),
+                                                 fmt::arg("cost", CliOut::Money(static_cast<std::int64_t>(c.Price) * CompanyManager::FirstPurchase)));
+        table.Row({std::to_string(c.Id), config.Name, line, CliOut::Money(c.Price), CliOut::Money(c.LastWeekPrice),
+                   fmt::format("{}%", config.Dividend), CliOut::Grouped(held ? held->Num : 0),
+                   CliOut::Grouped(CompanyManager::GetHoldLimit(c.Id)), held ? CliOut::Grouped(canBuy) : "", note});
         list.push_back({{"id", c.Id}, {"name", config.Name}, {"line", line}, {"price", c.Price},
                         {"lastPrice", c.LastWeekPrice}, {"dividend", config.Dividend}, {"held", held ? held->Num : 0},
                         {"limit", CompanyManager::GetHoldLimit(c.Id)}, {"canBuy", canBuy}, {"listedHere", listed}});
@@ -162,8 +172,8 @@ int CompanyList(const Cli& cli) {
         CliOut::PrintJson(Json{{"companies", list}});
         return Cli::Finish();
     }
-    fmt::print("公司（share-buy 编号 [股数]，share-sell 编号 股数）：\n");
-    table.Print("  ", "（本地没有上市公司）");
+    fmt::print("{}\n", Tr("cli.company.title"));
+    table.Print("  ", Tr("cli.company.none"));
     return Cli::Finish();
 }
 
@@ -185,14 +195,15 @@ int ShareBuy(const Cli& cli, std::int32_t id, std::int64_t num) {
     cli.StartRun(BusinessActions::NoRun);
     if (!CompanyManager::Instance().IsCompanyInMyList(id)) {
         if (num != 0 && num != CompanyManager::FirstPurchase)
-            return Cli::Refuse(ActionResult::Refuse(fmt::format("第一次购买必须买{}股", CompanyManager::FirstPurchase)));
+            return Cli::Refuse(ActionResult::Refuse(TrFormat("cli.company.first_must", fmt::arg("n", CliOut::Grouped(CompanyManager::FirstPurchase)))));
     }
     const Purse before = Purse::Now();
     const std::int64_t held = Held(id);
     const ActionResult r = CompanyManager::Instance().IsCompanyInMyList(id) ? BusinessActions::BuyShares(id, num)
                                                                              : BusinessActions::BuyFirstShares(id);
     return Said(r, before, [&] {
-        return fmt::format("买入{} {}股，共持有 {}股", CompanyName(id), Held(id) - held, Held(id));
+        return TrFormat("cli.company.bought", fmt::arg("company", CompanyName(id)), fmt::arg("n", CliOut::Grouped(Held(id) - held)),
+                        fmt::arg("held", CliOut::Grouped(Held(id))));
     });
 }
 
@@ -202,37 +213,40 @@ int ShareSell(const Cli& cli, std::int32_t id, std::int64_t num) {
     const std::int64_t held = Held(id);
     const ActionResult r = BusinessActions::SellShares(id, num);
     return Said(r, before, [&] {
-        return fmt::format("卖出{} {}股，还持有 {}股", CompanyName(id), held - Held(id), Held(id));
+        return TrFormat("cli.company.sold", fmt::arg("company", CompanyName(id)), fmt::arg("n", CliOut::Grouped(held - Held(id))),
+                        fmt::arg("held", CliOut::Grouped(Held(id))));
     });
 }
 
 // ---- staff -----------------------------------------------------------------------------------------------
 
 std::string Duty(std::int32_t number) {
-    if (number == 0) return "空闲";
-    if (number >= 1 && number < 10) return fmt::format("{}号售卖槽位", number);
-    if (number >= 10 && number < 15) return fmt::format("{}号项目槽位", number - 9);
+    if (number == 0) return Tr("cli.duty.none");
+    if (number >= 1 && number < 10) return TrFormat("cli.duty.sell_slot", fmt::arg("n", number));
+    if (number >= 10 && number < 15) return TrFormat("cli.duty.project_slot", fmt::arg("n", number - 9));
     const auto& companies = ConfigManager::Instance().config.CompanyConfigs;
     for (const auto& c : companies)
-        if (c.Id == number) return "公司 " + c.Name;
-    return fmt::format("公司{}", number);
+        if (c.Id == number) return TrFormat("cli.duty.company", fmt::arg("company", c.Name));
+    return TrFormat("cli.duty.company_id", fmt::arg("id", number));
 }
 
 int StaffList(const Cli& cli) {
     cli.StartRun(BusinessActions::NoRun);
     auto& staffs = StaffManager::Instance();
-    CliOut::Table staff({"编号", "工号", "姓名", "职位", "智力", "意志", "管理", "工资", "负责", ""},
+    CliOut::Table staff({Tr("cli.col.id"), Tr("cli.col.staff_no"), Tr("cli.col.name"), Tr("cli.col.job"), Tr("cli.col.mind"),
+                         Tr("cli.col.will"), Tr("cli.col.management"), Tr("cli.col.wages"), Tr("cli.col.duty"), ""},
                         {true, false, false, false, true, true, true, true, false, false});
     Json staffJson = Json::array(), candidatesJson = Json::array();
     for (const auto& s : *staffs.MyStaff) {
         staff.Row({std::to_string(s.Id), ExtensionFunction::GetStaffNumber(s.Num), Name(s.Name), Name(s.Position),
                    std::to_string(s.Mind), std::to_string(s.WillPower), std::to_string(s.Management),
-                   std::to_string(s.Salary), Duty(s.ManagerId), s.IsNewer ? "新" : ""});
+                   CliOut::Money(s.Salary), Duty(s.ManagerId), s.IsNewer ? Tr("cli.staff.new") : ""});
         staffJson.push_back({{"id", s.Id}, {"number", ExtensionFunction::GetStaffNumber(s.Num)}, {"name", Name(s.Name)},
                              {"position", Name(s.Position)}, {"mind", s.Mind}, {"willPower", s.WillPower},
                              {"management", s.Management}, {"salary", s.Salary}, {"duty", Duty(s.ManagerId)}});
     }
-    CliOut::Table candidates({"渠道", "序号", "编号", "姓名", "智力", "意志", "管理", "工资"},
+    CliOut::Table candidates({Tr("cli.col.channel"), Tr("cli.col.index"), Tr("cli.col.id"), Tr("cli.col.name"), Tr("cli.col.mind"),
+                              Tr("cli.col.will"), Tr("cli.col.management"), Tr("cli.col.wages")},
                              {false, true, true, false, true, true, true, true});
     for (const InviteType kind : {InviteType::Net, InviteType::Advitise}) {
         const auto* found = InviteManager::Instance().GetInvitePerson(kind);
@@ -241,7 +255,7 @@ int StaffList(const Cli& cli) {
             const Person& p = (*found)[i];
             candidates.Row({std::string(CliOut::ChannelId(kind)), std::to_string(i + 1), std::to_string(p.Id), Name(p.Name),
                             std::to_string(p.Mind), std::to_string(p.WillPower), std::to_string(p.Management),
-                            std::to_string(p.Salary)});
+                            CliOut::Money(p.Salary)});
             candidatesJson.push_back({{"channel", CliOut::ChannelId(kind)}, {"index", i + 1}, {"id", p.Id},
                                       {"name", Name(p.Name)}, {"mind", p.Mind}, {"willPower", p.WillPower},
                                       {"management", p.Management}, {"salary", p.Salary}});
@@ -253,12 +267,13 @@ int StaffList(const Cli& cli) {
         CliOut::PrintJson(doc);
         return Cli::Finish();
     }
-    fmt::print("员工（staff-assign 编号 --sell-slot N | --project-slot N | --company 编号）：\n");
-    staff.Print("  ", "（还没有员工：recruit 开始招聘）");
-    if (staffs.Unpaid) fmt::print("拖欠工资：{}（staff-pay）\n", staffs.GetContinueWages());
-    if (staffs.OnStruggleBuff) fmt::print("奋斗期：还剩 {} 天\n", staffs.BuffRemainDay);
+    fmt::print("{}\n", Tr("cli.staff.title"));
+    staff.Print("  ", Tr("cli.staff.none"));
+    if (staffs.Unpaid) fmt::print("{}\n", TrFormat("cli.staff.owed", fmt::arg("owed", CliOut::Money(staffs.GetContinueWages()))));
+    if (staffs.OnStruggleBuff)
+        fmt::print("{}\n", TrFormat(CliOut::Counted("cli.staff.struggle", staffs.BuffRemainDay), fmt::arg("days", staffs.BuffRemainDay)));
     if (!candidates.Empty()) {
-        fmt::print("应聘者（staff-hire 渠道 序号）：\n");
+        fmt::print("{}\n", Tr("cli.staff.candidates"));
         candidates.Print();
     }
     return Cli::Finish();
@@ -272,7 +287,7 @@ struct DutyOptions {
 
     [[nodiscard]] std::int32_t Number() const {
         const int given = (sellSlot > 0) + (projectSlot > 0) + (company > 0);
-        if (given != 1) throw CliOut::UsageError("请指定 --sell-slot、--project-slot 或 --company 其中之一");
+        if (given != 1) throw CliOut::UsageError(Tr("cli.staff.one_duty"));
         if (sellSlot > 0) return StaffManager::SellSlotNumber(sellSlot - 1);
         if (projectSlot > 0) return StaffManager::ProjectSlotNumber(projectSlot - 1);
         return company;
@@ -280,9 +295,9 @@ struct DutyOptions {
 };
 
 void AddDutyOptions(CLI::App* command, DutyOptions& duty) {
-    command->add_option("--sell-slot", duty.sellSlot, "售卖槽位（从 1 起）")->check(Cli::Whole(1));
-    command->add_option("--project-slot", duty.projectSlot, "项目槽位（从 1 起）")->check(Cli::Whole(1));
-    command->add_option("--company", duty.company, "持有的公司的编号")->check(Cli::Whole(1));
+    command->add_option("--sell-slot", duty.sellSlot, Tr("cli.opt.sell_slot"))->check(Cli::Whole(1));
+    command->add_option("--project-slot", duty.projectSlot, Tr("cli.opt.project_slot"))->check(Cli::Whole(1));
+    command->add_option("--company", duty.company, Tr("cli.opt.company_held"))->check(Cli::Whole(1));
 }
 
 // ---- staff growth ------------------------------------------------------------------------------------------
@@ -304,13 +319,16 @@ int LegendList(const Cli& cli) {
     for (const auto& p : *growth.LegendPersonList) {
         const LegendPersonConfig* config = ConfigManager::GetLegendPersonConfig(p.Id);
         const bool max = PersonStrengthenManager::IsPersonMax(p);
-        text += fmt::format("{} {}  智力{} 意志{} 管理{}  已培养{}次{}\n", p.Id, config ? config->Name : "?", p.Mind,
-                            p.WillPower, p.Management, p.StrengthenTimes, max ? "（满级）" : "");
-        CliOut::Table costs({"方式", "培养", "时之砂"}, {true, false, true});
+        text += TrFormat(CliOut::Counted("cli.legend.row", p.StrengthenTimes), fmt::arg("id", p.Id),
+                         fmt::arg("name", config ? config->Name : "?"), fmt::arg("mind", p.Mind), fmt::arg("will", p.WillPower),
+                         fmt::arg("management", p.Management), fmt::arg("times", p.StrengthenTimes),
+                         fmt::arg("max", max ? Tr("cli.legend.max") : std::string())) +
+                "\n";
+        CliOut::Table costs({Tr("cli.col.kind"), Tr("cli.col.training"), Tr("cli.col.time_sand")}, {true, false, true});
         Json costsJson = Json::array();
         for (std::size_t k = 0; k < kinds.size(); ++k) {
             const auto cost = PersonStrengthenManager::TrainingCost(p, kinds[k]);
-            costs.Row({std::to_string(k + 1), kinds[k].GrowUpName, std::to_string(cost)});
+            costs.Row({std::to_string(k + 1), kinds[k].GrowUpName, CliOut::Grouped(cost)});
             costsJson.push_back({{"kind", k + 1}, {"name", kinds[k].GrowUpName}, {"cost", cost}});
         }
         text += costs.Text("    ");
@@ -323,38 +341,15 @@ int LegendList(const Cli& cli) {
         CliOut::PrintJson(Json{{"persons", list}, {"timeSand", sand}});
         return Cli::Finish();
     }
-    fmt::print("{}", text.empty() ? std::string("（还没有结识传奇人物）\n") : "传奇人物（legend-train 编号 方式）：\n" + text);
-    fmt::print("时之砂 {}\n", sand);
+    fmt::print("{}", text.empty() ? Tr("cli.legend.none") + "\n" : Tr("cli.legend.title") + "\n" + text);
+    fmt::print("{}\n", TrFormat("cli.research.sand", fmt::arg("sand", CliOut::Grouped(sand))));
     return Cli::Finish();
 }
 
 // ---- reports and the end of a run --------------------------------------------------------------------------
 
-// A kept report or settlement text read back as fields: its heading, its indented lines, and the
-// "名称 数目" lines after them; `text` keeps the whole. Null when nothing is kept.
-struct KeptText {
-    std::string heading;
-    std::vector<std::string> lines;
-    std::vector<std::pair<std::string, std::string>> totals;  // in order, each "name value..." split at the first space
-};
-
-KeptText ReadKept(const std::string& text) {
-    KeptText kept;
-    std::istringstream in(text);
-    std::getline(in, kept.heading);
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with("  ")) kept.lines.push_back(line.substr(2));
-        else if (const auto space = line.find(' '); space != std::string::npos)
-            kept.totals.emplace_back(line.substr(0, space), line.substr(space + 1));
-    }
-    return kept;
-}
-
-std::string Total(const KeptText& kept, std::string_view name) {
-    for (const auto& [n, value] : kept.totals)
-        if (n == name) return value;
-    return {};
-}
+using CliWindows::KeptText;
+using CliWindows::ReadKept;
 
 Json Number(const std::string& text) {
     std::int64_t n = 0;
@@ -362,12 +357,8 @@ Json Number(const std::string& text) {
     return ec == std::errc() ? Json(n) : Json();
 }
 
-// "2002年1月1日" as "2002-01-01".
-std::optional<std::string> IsoFromChinese(const std::string& date) {
-    int y = 0, m = 0, d = 0;
-    if (std::sscanf(date.c_str(), "%d年%d月%d日", &y, &m, &d) != 3) return std::nullopt;
-    return fmt::format("{:04}-{:02}-{:02}", y, m, d);
-}
+// The Chinese name of a kept total ("总资产"), as the kept texts write it.
+const std::string& KeptName(std::string_view id) { return Text::Get(id, Lang::Zh); }
 
 int Report(const Cli& cli) {
     cli.OpenGame(Cli::Store::MustExist);
@@ -378,24 +369,23 @@ int Report(const Cli& cli) {
             return 0;
         }
         const KeptText kept = ReadKept(text);
-        // "总资产 12000 (上季度 9000, 变化 3000)"
-        long long total = 0, last = 0, change = 0;
-        const bool figures = std::sscanf(Total(kept, "总资产").c_str(), "%lld (上季度 %lld, 变化 %lld)", &total, &last, &change) == 3;
+        const auto figures = CliWindows::KeptReportFigures(kept);
+        const auto figure = [&](std::size_t i) { return figures ? Json((*figures)[i]) : Json(); };
         const std::int32_t year = std::atoi(kept.heading.c_str());
         std::int32_t quarter = 0;
         for (std::int32_t q = 1; q <= 4; ++q)
-            if (kept.heading == QuarterHistory::Label({year, q})) quarter = q;
+            if (kept.heading == CliWindows::QuarterLabel({year, q}, Lang::Zh)) quarter = q;
         CliOut::PrintJson(Json{{"quarter", kept.heading},
                                {"year", quarter ? Json(year) : Json()},
                                {"number", quarter ? Json(quarter) : Json()},
                                {"lines", kept.lines},
-                               {"totalAssets", figures ? Json(total) : Json()},
-                               {"lastTotalAssets", figures ? Json(last) : Json()},
-                               {"change", figures ? Json(change) : Json()},
+                               {"totalAssets", figure(0)},
+                               {"lastTotalAssets", figure(1)},
+                               {"change", figure(2)},
                                {"report", text}});
         return 0;
     }
-    fmt::print("{}", text.empty() ? std::string("还没有季度报告（每个季度结束时生成）\n") : text);
+    fmt::print("{}", text.empty() ? Tr("cli.report.none") + "\n" : CliWindows::ShownReport(text));
     return 0;
 }
 
@@ -405,18 +395,21 @@ int Settlement(const Cli& cli) {
     const auto a = DataController::inst().GetAchievementData();
     // Before the first settlement there is no highest prestige to name.
     const std::string best = a.Times > 0 && a.HigestPrestigeLevel > 0 ? ConfigManager::GetPrestigeConfigName(a.HigestPrestigeLevel)
-                                                                       : std::string("无");
+                                                                       : Tr("cli.settle.no_best");
     const std::int64_t average = a.Times ? a.TotalAssets / a.Times : 0;
     if (cli.common().json) {
         const KeptText kept = ReadKept(text);
-        const std::string on = kept.heading.starts_with("结算 ") ? kept.heading.substr(std::string_view("结算 ").size()) : "";
-        const auto iso = IsoFromChinese(on);
+        const std::string prefix = TrFormatIn(Lang::Zh, "cli.kept.settlement_on", fmt::arg("date", ""));  // "结算 "
+        const std::string on = kept.heading.starts_with(prefix) ? kept.heading.substr(prefix.size()) : "";
+        const auto date = CliWindows::KeptDate(kept.heading);
+        const std::optional<std::string> iso =
+            date ? std::optional(fmt::format("{:04}-{:02}-{:02}", (*date)[0], (*date)[1], (*date)[2])) : std::nullopt;
         CliOut::PrintJson(Json{{"settledOn", text.empty() ? Json() : Json(on)},
                                {"settledOnIso", iso ? Json(*iso) : Json()},
                                {"lines", kept.lines},
-                               {"totalAssets", Number(Total(kept, "总资产"))},
-                               {"timeSandReward", Number(Total(kept, "时之砂奖励"))},
-                               {"prestige", text.empty() ? Json() : Json(Total(kept, "声望"))},
+                               {"totalAssets", Number(kept.Total(KeptName("cli.kept.assets")))},
+                               {"timeSandReward", Number(kept.Total(KeptName("cli.kept.reward")))},
+                               {"prestige", text.empty() ? Json() : Json(kept.Total(KeptName("cli.kept.prestige")))},
                                {"settlement", text},
                                {"times", a.Times},
                                {"highestAssets", a.HigestAssets},
@@ -428,12 +421,13 @@ int Settlement(const Cli& cli) {
         return 0;
     }
     if (a.Times == 0 && text.empty()) {
-        fmt::print("还没有结算过（一世结束时结算）\n");
+        fmt::print("{}\n", Tr("cli.settle.none"));
         return 0;
     }
-    fmt::print("{}", text.empty() ? std::string("（上次结算的详情未保存在这个文件夹）\n") : text);
-    fmt::print("成就：结算{}次 最高资产{} 平均资产{} 最高声望{} 百万{}次 千万{}次 亿{}次\n", a.Times, a.HigestAssets, average,
-               best, a.MillionTimes, a.TenMillionTimes, a.HunderdMillionTimes);
+    fmt::print("{}", text.empty() ? Tr("cli.settle.not_kept") + "\n" : CliWindows::ShownSettlement(text));
+    fmt::print("{}\n", TrFormat(CliOut::Counted("cli.settle.achievements", a.Times), fmt::arg("times", a.Times), fmt::arg("highest", CliOut::Money(a.HigestAssets)),
+                                fmt::arg("average", CliOut::Money(average)), fmt::arg("best", best), fmt::arg("million", a.MillionTimes),
+                                fmt::arg("ten_million", a.TenMillionTimes), fmt::arg("hundred_million", a.HunderdMillionTimes)));
     return 0;
 }
 
@@ -441,78 +435,74 @@ void Install(Cli& cli) {
     using G = Cli::Group;
     CliWindows::Install();
 
-    cli.AddJsonFlag(cli.AddCommand(G::Business, "project-list", "可投资的两个项目、项目槽位和下一个槽位的价格",
-                                   [&cli] { return ProjectList(cli); }));
+    cli.AddJsonFlag(cli.AddCommand(G::Business, "project-list", Tr("cli.help.project_list"), [&cli] { return ProjectList(cli); }));
     static std::int32_t projectId;
     projectId = 0;
-    auto* invest = cli.AddCommand(G::Business, "project-invest", "投资编号为 PROJECT 的项目", [&cli] {
+    auto* invest = cli.AddCommand(G::Business, "project-invest", Tr("cli.help.project_invest"), [&cli] {
         cli.StartRun(BusinessActions::NoRun);
         const Purse before = Purse::Now();
         return Said(BusinessActions::InvestOffer(projectId), before, [] {
             for (const auto& [slot, project] : *ProjectManager::Instance().MyProject)
                 if (project && project->Id == projectId)
-                    return fmt::format("投资了{}，放进{}号项目槽位，{}天后完成", Name(project->Name), slot + 1,
-                                       project->RemainDay);
-            return fmt::format("投资了项目 {}", projectId);
+                    return TrFormat(CliOut::Counted("cli.project.invested", project->RemainDay), fmt::arg("project", Name(project->Name)),
+                                    fmt::arg("slot", slot + 1), fmt::arg("days", project->RemainDay));
+            return TrFormat("cli.project.invested_id", fmt::arg("id", projectId));
         });
     });
-    invest->add_option("PROJECT", projectId, "可投资项目的编号")->required();
+    invest->add_option("PROJECT", projectId, Tr("cli.opt.project"))->required();
     static std::int32_t slot;
     static bool doubled;
     slot = 0;
     doubled = false;
-    auto* collect = cli.AddCommand(G::Business, "project-collect", "收取 SLOT 号项目槽位里已完成的项目", [&cli] {
+    auto* collect = cli.AddCommand(G::Business, "project-collect", Tr("cli.help.project_collect"), [&cli] {
         cli.StartRun(BusinessActions::NoRun);
         const Purse before = Purse::Now();
         const auto& mine = *ProjectManager::Instance().MyProject;
-        const std::string name = mine.ContainsKey(slot - 1) && mine.at(slot - 1) ? Name(mine.at(slot - 1)->Name) : "项目";
+        const std::string name = mine.ContainsKey(slot - 1) && mine.at(slot - 1) ? Name(mine.at(slot - 1)->Name) : Tr("cli.project.a_project");
         return Said(BusinessActions::CollectProject(slot - 1, doubled), before, [&] {
-            return fmt::format("收取了{}号项目槽位的{}{}", slot, name, doubled ? "（双倍）" : "");
+            return TrFormat("cli.project.collected", fmt::arg("slot", slot), fmt::arg("project", name),
+                            fmt::arg("double", doubled ? Tr("cli.project.doubled") : std::string()));
         });
     });
-    collect->add_option("SLOT", slot, "项目槽位（从 1 起）")->required()->check(Cli::Whole(1));
-    collect->add_flag("--double", doubled, "双倍收取（看完奖励广告后）");
-    cli.AddCommand(G::Business, "project-unlock", "购买下一个项目槽位", [&cli] {
+    collect->add_option("SLOT", slot, Tr("cli.opt.project_slot"))->required()->check(Cli::Whole(1));
+    collect->add_flag("--double", doubled, Tr("cli.opt.collect_double"));
+    cli.AddCommand(G::Business, "project-unlock", Tr("cli.help.project_unlock"), [&cli] {
         cli.StartRun(BusinessActions::NoRun);
         const Purse before = Purse::Now();
         return Said(BusinessActions::UnlockProjectSlot(), before, [] {
-            return fmt::format("买下了第{}个项目槽位", ProjectManager::Instance().MyProject->size());
+            return TrFormat("cli.project.unlocked", fmt::arg("n", ProjectManager::Instance().MyProject->size()));
         });
     });
-    cli.AddCommand(G::Business, "project-search", "重新寻找两个项目（每15天免费一次，否则用1点体力）", [&cli] {
+    cli.AddCommand(G::Business, "project-search", Tr("cli.help.project_search"), [&cli] {
         cli.StartRun(BusinessActions::NoRun);
         const Purse before = Purse::Now();
         return Said(BusinessActions::SearchProjects(), before, [] {
             auto& projects = ProjectManager::Instance();
             std::string found;
             for (const auto* offer : {&projects.FirstProject, &projects.SecondProject})
-                if (*offer) found += fmt::format("{}{} {}", found.empty() ? "" : "、", (*offer)->Id, Name((*offer)->Name));
-            return "重新寻找了项目：" + (found.empty() ? std::string("没有找到") : found) + "（project-list 查看）";
+                if (*offer) found += fmt::format("{}{} {}", found.empty() ? "" : Tr("cli.list.sep"), (*offer)->Id, Name((*offer)->Name));
+            return TrFormat("cli.project.searched", fmt::arg("found", found.empty() ? Tr("cli.project.none_found") : found));
         });
     });
 
-    cli.AddJsonFlag(cli.AddCommand(G::Business, "company-list", "本地上市的公司和持有的股票",
-                                   [&cli] { return CompanyList(cli); }));
+    cli.AddJsonFlag(cli.AddCommand(G::Business, "company-list", Tr("cli.help.company_list"), [&cli] { return CompanyList(cli); }));
     static std::int32_t companyId;
     static std::int64_t shares;
     companyId = 0;
     shares = 0;
-    auto* buy = cli.AddCommand(G::Business, "share-buy",
-                               "买入 COMPANY 的股票：第一次买 10000 股，已持有时买 NUM 股",
-                               [&cli] { return ShareBuy(cli, companyId, shares); });
-    buy->add_option("COMPANY", companyId, "公司编号")->required();
-    buy->add_option("NUM", shares, "股数（已持有的公司）")->check(Cli::Whole(0));
-    auto* sell = cli.AddCommand(G::Business, "share-sell", "卖出 COMPANY 的 NUM 股",
-                                [&cli] { return ShareSell(cli, companyId, shares); });
-    sell->add_option("COMPANY", companyId, "公司编号")->required();
-    sell->add_option("NUM", shares, "股数")->required()->check(Cli::Whole(0));
+    auto* buy = cli.AddCommand(G::Business, "share-buy", Tr("cli.help.share_buy"), [&cli] { return ShareBuy(cli, companyId, shares); });
+    buy->add_option("COMPANY", companyId, Tr("cli.opt.company"))->required();
+    buy->add_option("NUM", shares, Tr("cli.opt.shares_held"))->check(Cli::Whole(0));
+    auto* sell = cli.AddCommand(G::Business, "share-sell", Tr("cli.help.share_sell"), [&cli] { return ShareSell(cli, companyId, shares); });
+    sell->add_option("COMPANY", companyId, Tr("cli.opt.company"))->required();
+    sell->add_option("NUM", shares, Tr("cli.opt.shares"))->required()->check(Cli::Whole(0));
 
-    cli.AddJsonFlag(cli.AddCommand(G::Business, "staff-list", "员工、工资情况和应聘者", [&cli] { return StaffList(cli); }));
+    cli.AddJsonFlag(cli.AddCommand(G::Business, "staff-list", Tr("cli.help.staff_list"), [&cli] { return StaffList(cli); }));
     static std::string channel;
     static std::int32_t candidate;
     channel.clear();
     candidate = 0;
-    auto* hire = cli.AddCommand(G::Business, "staff-hire", "雇用招聘渠道 CHANNEL（Net 网络、Ad 广告）的第 INDEX 位应聘者",
+    auto* hire = cli.AddCommand(G::Business, "staff-hire", Tr("cli.help.staff_hire"),
                                 [&cli] {
                                     const InviteType kind = CliOut::ChannelArg(channel);
                                     cli.StartRun(BusinessActions::NoRun);
@@ -520,63 +510,65 @@ void Install(Cli& cli) {
                                     const auto* found = InviteManager::Instance().GetInvitePerson(kind);
                                     const std::string who = found && candidate >= 1 && static_cast<std::size_t>(candidate) <= found->size()
                                                                 ? Name((*found)[static_cast<std::size_t>(candidate - 1)].Name)
-                                                                : std::string("应聘者");
+                                                                : Tr("cli.staff.a_candidate");
                                     return Said(BusinessActions::HireCandidate(kind, candidate - 1), before, [&] {
                                         const Staff& hired = StaffManager::Instance().MyStaff->back();
-                                        return fmt::format("雇用了{}，员工编号 {}，工资 {}", who, hired.Id, hired.Salary);
+                                        return TrFormat("cli.staff.hired", fmt::arg("who", who), fmt::arg("id", hired.Id),
+                                                        fmt::arg("wages", CliOut::Money(hired.Salary)));
                                     });
                                 });
-    hire->add_option("CHANNEL", channel, "Net（网络）或 Ad（广告）")->required();
-    hire->add_option("INDEX", candidate, "应聘者序号（从 1 起）")->required()->check(Cli::Whole(1));
+    hire->add_option("CHANNEL", channel, Tr("cli.opt.channel"))->required();
+    hire->add_option("INDEX", candidate, Tr("cli.opt.candidate"))->required()->check(Cli::Whole(1));
     static std::int32_t staffId;
     static DutyOptions duty;
     staffId = 0;
     duty = {};
-    auto* assign = cli.AddCommand(G::Business, "staff-assign", "让员工 STAFF 负责一个售卖槽位、项目槽位或持有的公司",
+    auto* assign = cli.AddCommand(G::Business, "staff-assign", Tr("cli.help.staff_assign"),
                                   [&cli] {
                                       const std::int32_t number = duty.Number();
                                       cli.StartRun(BusinessActions::NoRun);
                                       const Purse before = Purse::Now();
                                       return Said(BusinessActions::AssignManager(number, staffId), before, [&] {
                                           const Staff* s = FindStaff(staffId);
-                                          return fmt::format("{}现在负责{}", s ? Name(s->Name) : std::to_string(staffId), Duty(number));
+                                          return TrFormat("cli.staff.assigned", fmt::arg("who", s ? Name(s->Name) : std::to_string(staffId)),
+                                                          fmt::arg("duty", Duty(number)));
                                       });
                                   });
-    assign->add_option("STAFF", staffId, "员工编号")->required();
+    assign->add_option("STAFF", staffId, Tr("cli.opt.staff"))->required();
     AddDutyOptions(assign, duty);
-    auto* unassign = cli.AddCommand(G::Business, "staff-unassign", "撤下负责某个售卖槽位、项目槽位或公司的员工",
+    auto* unassign = cli.AddCommand(G::Business, "staff-unassign", Tr("cli.help.staff_unassign"),
                                     [&cli] {
                                         const std::int32_t number = duty.Number();
                                         cli.StartRun(BusinessActions::NoRun);
                                         const Staff* s = StaffManager::Instance().GetManagerStaff(number);
-                                        const std::string who = s ? Name(s->Name) : std::string("员工");
+                                        const std::string who = s ? Name(s->Name) : Tr("cli.staff.a_staff");
                                         const Purse before = Purse::Now();
                                         return Said(BusinessActions::RemoveManager(number), before,
-                                                    [&] { return fmt::format("{}不再负责{}", who, Duty(number)); });
+                                                    [&] { return TrFormat("cli.staff.unassigned", fmt::arg("who", who), fmt::arg("duty", Duty(number))); });
                                     });
     AddDutyOptions(unassign, duty);
-    auto* dismiss = cli.AddCommand(G::Business, "staff-dismiss", "解雇员工 STAFF", [&cli] {
+    auto* dismiss = cli.AddCommand(G::Business, "staff-dismiss", Tr("cli.help.staff_dismiss"), [&cli] {
         cli.StartRun(BusinessActions::NoRun);
         const Staff* s = FindStaff(staffId);
         const std::string who = s ? Name(s->Name) : std::to_string(staffId);
         const Purse before = Purse::Now();
-        return Said(BusinessActions::DismissStaff(staffId), before, [&] { return "解雇了" + who; });
+        return Said(BusinessActions::DismissStaff(staffId), before, [&] { return TrFormat("cli.staff.dismissed", fmt::arg("who", who)); });
     });
-    dismiss->add_option("STAFF", staffId, "员工编号")->required();
-    cli.AddCommand(G::Business, "staff-pay", "补发月底现金不足时拖欠的工资", [&cli] {
+    dismiss->add_option("STAFF", staffId, Tr("cli.opt.staff"))->required();
+    cli.AddCommand(G::Business, "staff-pay", Tr("cli.help.staff_pay"), [&cli] {
         cli.StartRun(BusinessActions::NoRun);
         const Purse before = Purse::Now();
         const std::int32_t owed = StaffManager::Instance().GetContinueWages();
-        return Said(BusinessActions::PayOwedWages(), before, [&] { return fmt::format("补发了拖欠的工资 {}", owed); });
+        return Said(BusinessActions::PayOwedWages(), before,
+                    [&] { return TrFormat("cli.staff.paid", fmt::arg("owed", CliOut::Money(owed))); });
     });
 
-    cli.AddJsonFlag(cli.AddCommand(G::People, "legend-list", "传奇人物的培养记录和下次培养所需的时之砂",
-                                   [&cli] { return LegendList(cli); }));
+    cli.AddJsonFlag(cli.AddCommand(G::People, "legend-list", Tr("cli.help.legend_list"), [&cli] { return LegendList(cli); }));
     static std::int32_t personId;
     static std::int32_t kind;
     personId = 0;
     kind = 0;
-    auto* train = cli.AddCommand(G::People, "legend-train", "用时之砂以方式 KIND 培养传奇人物 PERSON", [&cli] {
+    auto* train = cli.AddCommand(G::People, "legend-train", Tr("cli.help.legend_train"), [&cli] {
         StartGrowth(cli);
         const auto find = [] {
             const auto& list = PersonStrengthenManager::Instance().LegendPersonList;
@@ -589,33 +581,36 @@ void Install(Cli& cli) {
             const auto now = find();
             const LegendPersonConfig* config = ConfigManager::GetLegendPersonConfig(personId);
             const auto& kinds = ConfigManager::Instance().config.PersonGrowUpConfigs;
-            std::string text = fmt::format("{}完成了{}", config ? config->Name : std::to_string(personId),
-                                           static_cast<std::size_t>(kind - 1) < kinds.size() ? kinds[static_cast<std::size_t>(kind - 1)].GrowUpName : "培养");
+            std::string text = TrFormat("cli.legend.trained", fmt::arg("person", config ? config->Name : std::to_string(personId)),
+                                        fmt::arg("training", static_cast<std::size_t>(kind - 1) < kinds.size()
+                                                                 ? kinds[static_cast<std::size_t>(kind - 1)].GrowUpName
+                                                                 : Tr("cli.legend.a_training")));
             if (was && now)
-                text += fmt::format("：智力 {} → {}，意志 {} → {}，管理 {} → {}", was->Mind, now->Mind, was->WillPower,
-                                    now->WillPower, was->Management, now->Management);
+                text += TrFormat("cli.legend.gains", fmt::arg("mind0", was->Mind), fmt::arg("mind1", now->Mind),
+                                 fmt::arg("will0", was->WillPower), fmt::arg("will1", now->WillPower),
+                                 fmt::arg("man0", was->Management), fmt::arg("man1", now->Management));
             return text;
         });
     });
-    train->add_option("PERSON", personId, "传奇人物编号")->required();
-    train->add_option("KIND", kind, "培养方式（从 1 起，见 legend-list）")->required()->check(Cli::Whole(1));
+    train->add_option("PERSON", personId, Tr("cli.opt.legend"))->required();
+    train->add_option("KIND", kind, Tr("cli.opt.training_kind"))->required()->check(Cli::Whole(1));
 
-    cli.AddJsonFlag(cli.AddCommand(G::Run, "report", "上一份季度报告", [&cli] { return Report(cli); }));
-    cli.AddJsonFlag(cli.AddCommand(G::Run, "settlement", "上一次结算和终身成就", [&cli] { return Settlement(cli); }));
-    cli.AddCommand(G::Run, "run-extend", "这一世到期时再玩一年（像看完延长广告后）", [&cli] {
+    cli.AddJsonFlag(cli.AddCommand(G::Run, "report", Tr("cli.help.report"), [&cli] { return Report(cli); }));
+    cli.AddJsonFlag(cli.AddCommand(G::Run, "settlement", Tr("cli.help.settlement"), [&cli] { return Settlement(cli); }));
+    cli.AddCommand(G::Run, "run-extend", Tr("cli.help.run_extend"), [&cli] {
         cli.StartRun(BusinessActions::NoRun);
         const ActionResult r = BusinessActions::AcceptExtension();
         if (r) ExtensionAnswer::Record();
-        if (r) fmt::print("这一世延长一年，到{}年1月1日\n", TimeController::Instance().EndYear);
+        if (r) fmt::print("{}\n", TrFormat("cli.run.extended", fmt::arg("date", CliOut::Date(TimeController::Instance().EndYear, 1, 1))));
         return Cli::Done(r);
     });
-    cli.AddCommand(G::Run, "run-decline", "这一世到期时不再延长，现在结算", [&cli] {
+    cli.AddCommand(G::Run, "run-decline", Tr("cli.help.run_decline"), [&cli] {
         cli.StartRun(BusinessActions::NoRun);
         const ActionResult r = BusinessActions::DeclineExtension();
         CliWindows::PrintSaid();
         return Cli::Done(r);
     });
-    cli.AddCommand(G::Run, "run-end", "现在结束这一世并结算（像选项窗口里的“重新开始”）", [&cli] {
+    cli.AddCommand(G::Run, "run-end", Tr("cli.help.run_end"), [&cli] {
         cli.StartRun(BusinessActions::NoRun);
         const ActionResult r = BusinessActions::EndRunEarly();
         CliWindows::PrintSaid();

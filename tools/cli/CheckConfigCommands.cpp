@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Paths.h"
+#include "core/Text.h"
 #include "data/ConfigChecker.h"
 #include "data/ConfigLoader.h"
 #include "tools/cli/Cli.h"
@@ -15,7 +16,7 @@ namespace {
 void Install(Cli& cli) {
     static std::string file, names, assets;
     static bool noPictures = false;
-    CLI::App* command = cli.AddCommand(Cli::Group::Records, "check-config", "按游戏的规则检查配置文件", [&cli] {
+    CLI::App* command = cli.AddCommand(Cli::Group::Records, "check-config", Tr("cli.help.check_config"), [&cli] {
         if (!cli.common().assets.empty()) Paths::SetAssetsFolder(std::filesystem::path(cli.common().assets));
         const std::filesystem::path configFile = file.empty() ? ConfigLoader::ConfigFile() : std::filesystem::path(file);
         // a document is checked against the name list and pictures beside it: FILE in X/config/ means X
@@ -27,13 +28,13 @@ void Install(Cli& cli) {
         if (!noPictures) pictures = assets.empty() ? root : std::filesystem::path(assets);
         const auto issues = ConfigChecker::CheckFiles(configFile, nameFile, pictures);
         for (const auto& issue : issues) std::printf("%s\n", issue.Text().c_str());
-        if (issues.empty()) std::printf("%s: no problems found\n", configFile.string().c_str());
+        if (issues.empty()) std::printf("%s\n", TrFormat("cli.check.clean", fmt::arg("file", configFile.string())).c_str());
         return issues.empty() ? 0 : 1;
     });
-    command->add_option("FILE", file, "the configuration document (default: the shipped Config.json)");
-    command->add_option("--names", names, "the random-name document (default: NameConfig.json beside FILE)");
-    command->add_option("--pictures", assets, "the folder pictures are looked up in (default: the one above FILE's folder)");
-    command->add_flag("--no-pictures", noPictures, "do not check that pictures exist");
+    command->add_option("FILE", file, Tr("cli.opt.config_file"));
+    command->add_option("--names", names, Tr("cli.opt.names"));
+    command->add_option("--pictures", assets, Tr("cli.opt.pictures"));
+    command->add_flag("--no-pictures", noPictures, Tr("cli.opt.no_pictures"));
 }
 
 }  // namespace

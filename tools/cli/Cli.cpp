@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <charconv>
 #include <exception>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "data/UIEventCenter.h"
 #include "data/DataController.h"
 #include "game/GameSetup.h"
+#include "game/Language.h"
 #include "platform/rules/Prefs.h"
 #include "platform/rules/PrefsStore.h"
 #include "platform/rules/StoreProblem.h"
@@ -46,16 +48,17 @@ void CheckReadable(const std::filesystem::path& file) {
     const std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
     if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
-        throw PlainError("存档 " + file.string() + " 无法读取：" + why);
+        throw PlainError(TrFormat("cli.store.unreadable", fmt::arg("file", file.string()), fmt::arg("why", why)));
 }
 
 // --help lists the commands by domain, in the order of Cli::Group, whatever order they were added in.
-constexpr std::pair<Cli::Group, const char*> kGroups[] = {
-    {Cli::Group::Run, "游戏与时间"}, {Cli::Group::Market, "市场"},  {Cli::Group::Travel, "旅行与物品"},
-    {Cli::Group::Business, "生意"},  {Cli::Group::People, "人脉"}, {Cli::Group::Rewards, "奖励"},
-    {Cli::Group::Records, "存档与配置"}};
+constexpr std::pair<Cli::Group, TextRef> kGroups[] = {
+    {Cli::Group::Run, {"cli.group.run"}},         {Cli::Group::Market, {"cli.group.market"}},
+    {Cli::Group::Travel, {"cli.group.travel"}},   {Cli::Group::Business, {"cli.group.business"}},
+    {Cli::Group::People, {"cli.group.people"}},   {Cli::Group::Rewards, {"cli.group.rewards"}},
+    {Cli::Group::Records, {"cli.group.records"}}};
 
-const char* GroupName(Cli::Group group) {
+std::string GroupName(Cli::Group group) {
     for (const auto& [g, name] : kGroups)
         if (g == group) return name;
     return "";
@@ -66,9 +69,10 @@ public:
     std::string make_subcommands(const CLI::App* app, CLI::AppFormatMode mode) const override {
         std::string out;
         for (const auto& [group, name] : kGroups) {
-            const auto commands = app->get_subcommands([name = name](const CLI::App* c) { return c->get_group() == name; });
+            const std::string title = name;
+            const auto commands = app->get_subcommands([&title](const CLI::App* c) { return c->get_group() == title; });
             if (commands.empty()) continue;
-            out += std::string("\n") + name + ":\n";
+            out += "\n" + title + ":\n";
             for (const CLI::App* command : commands)
                 out += mode == CLI::AppFormatMode::All ? command->help(command->get_name(), CLI::AppFormatMode::Sub) + "\n"
                                                        : make_subcommand(command);
@@ -129,29 +133,32 @@ std::string UsageMessage(const CLI::App& app, const CLI::Error& e) {
         const bool noCommand = std::ranges::none_of(app.get_subcommands(), [](const CLI::App* c) { return c->parsed(); });
         if (noCommand && !extras.empty() && !extras.front().starts_with('-')) {
             const std::string nearest = NearestCommand(app, extras.front());
-            return fmt::format("没有“{}”这个命令{}", extras.front(),
-                               nearest.empty() ? std::string() : fmt::format("，是不是 {}？", nearest));
+            return nearest.empty() ? TrFormat("cli.usage.no_command", fmt::arg("word", extras.front()))
+                                   : TrFormat("cli.usage.no_command_near", fmt::arg("word", extras.front()),
+                                              fmt::arg("nearest", nearest));
         }
         std::string joined;
         for (const auto& w : extras) joined += (joined.empty() ? "" : " ") + w;
-        return (extras.size() == 1 && extras.front().starts_with('-') ? "没有这个选项：" : "多余的参数：") + joined;
+        return TrFormat(extras.size() == 1 && extras.front().starts_with('-') ? "cli.usage.no_option" : "cli.usage.extra",
+                        fmt::arg("args", joined));
     }
     if (dynamic_cast<const CLI::RequiredError*>(&e)) {
         constexpr std::string_view kRequired = " is required";
-        if (m.ends_with(kRequired)) return "缺少 " + m.substr(0, m.size() - kRequired.size());
+        if (m.ends_with(kRequired))
+            return TrFormat("cli.usage.required", fmt::arg("what", m.substr(0, m.size() - kRequired.size())));
     }
     if (dynamic_cast<const CLI::ConversionError*>(&e)) {
         if (const auto rest = After(m, "Could not convert: "); rest && rest->find(" = ") != std::string::npos) {
             const auto at = rest->find(" = ");
-            return fmt::format("{} 应是整数，“{}”不是", rest->substr(0, at), rest->substr(at + 3));
+            return TrFormat("cli.usage.not_whole", fmt::arg("what", rest->substr(0, at)), fmt::arg("text", rest->substr(at + 3)));
         }
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
         if (const auto colon = m.find(": "); colon != std::string::npos && m.ends_with(" missing"))
-            return fmt::format("{} 后面缺少值", m.substr(0, colon));
+            return TrFormat("cli.usage.no_value", fmt::arg("what", m.substr(0, colon)));
     }
     if (dynamic_cast<const CLI::ValidationError*>(&e)) {
-        // Our own checks word their part already: "NAME: 应是……"
+        // Our own checks word their part already: "NAME: should be …"
         if (const auto colon = m.find(": "); colon != std::string::npos) return m.substr(0, colon) + " " + m.substr(colon + 2);
     }
     return m;
@@ -160,8 +167,8 @@ std::string UsageMessage(const CLI::App& app, const CLI::Error& e) {
 // The command the parser was in when it failed, for the pointer to its help.
 std::string HelpHint(const CLI::App& app) {
     for (const CLI::App* command : app.get_subcommands())
-        if (command->parsed()) return fmt::format("veltrane-cli {} --help 查看用法", command->get_name());
-    return "veltrane-cli --help 查看用法";
+        if (command->parsed()) return TrFormat("cli.usage.command_hint", fmt::arg("command", command->get_name()));
+    return Tr("cli.usage.hint");
 }
 
 // Standard output taken into a file while a command runs, and read back: a command without its own JSON
@@ -234,44 +241,69 @@ constexpr Cli::Installer kInstallers[] = {CliCommands::Game,   CliCommands::Trad
 }  // namespace
 
 // The program's name is fixed, so the usage line (and the man page written from it) never shows the build path.
-Cli::Cli() : app_("veltrane-cli：在命令行里玩 Veltrane，规则与存档和游戏窗口相同", "veltrane-cli") {
+Cli::Cli() : app_(Tr("cli.help.program"), "veltrane-cli") {
     app_.require_subcommand(0, 1);  // none is reported below with the list of commands
     app_.fallthrough();  // the common options may stand before or after the command
     auto help = std::make_shared<GroupedHelp>();
-    for (const auto& [key, text] : {std::pair{"Usage", "用法"}, std::pair{"OPTIONS", "选项"}, std::pair{"SUBCOMMAND", "命令"},
-                                    std::pair{"REQUIRED", "（必填）"}, std::pair{"Positionals", "参数"}})
-        help->label(key, text);
+    for (const auto& [key, id] : {std::pair{"Usage", "cli.help.usage"}, std::pair{"OPTIONS", "cli.help.options"},
+                                  std::pair{"SUBCOMMAND", "cli.help.command"}, std::pair{"REQUIRED", "cli.help.required"},
+                                  std::pair{"Positionals", "cli.help.positionals"}})
+        help->label(key, Tr(id));
     app_.formatter(help);
-    app_.option_defaults()->group("选项");
+    app_.option_defaults()->group(Tr("cli.help.options_group"));
     // The parser's own words name what is wrong; the framing is the game's.
     app_.failure_message([](const CLI::App* app, const CLI::Error& e) {
-        return fmt::format("veltrane-cli: 命令行有误：{}（{}）\n", UsageMessage(*app, e), HelpHint(*app));
+        return TrFormat("cli.usage.failure", fmt::arg("problem", UsageMessage(*app, e)), fmt::arg("hint", HelpHint(*app))) + "\n";
     });
-    app_.set_help_flag("-h,--help", "显示帮助");
-    app_.set_version_flag("--version", std::string("veltrane-cli ") + VELTRANE_VERSION, "显示版本");
-    app_.add_option("--data-dir", common_.dataDir, "存档所在的文件夹（默认：游戏的数据文件夹）");
-    app_.add_option("--assets", common_.assets, "游戏资源文件夹（config/、ui/ ……）")->check(CLI::Validator(
+    app_.set_help_flag("-h,--help", Tr("cli.opt.help"));
+    app_.set_version_flag("--version", std::string("veltrane-cli ") + VELTRANE_VERSION, Tr("cli.opt.version"));
+    app_.add_option("--data-dir", common_.dataDir, Tr("cli.opt.data_dir"));
+    app_.add_option("--assets", common_.assets, Tr("cli.opt.assets"))->check(CLI::Validator(
         [](std::string& dir) -> std::string {
             std::error_code ec;
-            return std::filesystem::is_directory(dir, ec) ? std::string() : "“" + dir + "”不是文件夹";
+            return std::filesystem::is_directory(dir, ec) ? std::string() : TrFormat("cli.usage.not_folder", fmt::arg("dir", dir));
         },
         ""))
         ->type_name("DIR");
-    app_.add_option("--seed", common_.seed, "随机数种子（默认：每次不同）");
-    app_.add_flag("--analytics", common_.analytics, "像登录后的游戏一样把统计事件写入 analytics.log");
-    app_.footer(
-        "退出码：0 完成，2 规则不允许（显示游戏的提示），3 完成但未能存档，64 命令行有误，1 其他错误。\n"
-        "每个命令的用法：veltrane-cli 命令 --help");
+    app_.add_option("--seed", common_.seed, Tr("cli.opt.seed"));
+    app_.add_flag("--analytics", common_.analytics, Tr("cli.opt.analytics"));
+    app_.add_option("--lang", common_.lang, Tr("cli.opt.lang"))
+        ->check(CLI::Validator(
+            [](std::string& code) -> std::string {
+                return Text::Parse(code) ? std::string() : TrFormat("cli.usage.bad_lang", fmt::arg("code", code));
+            },
+            ""))
+        ->type_name("LANG")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);  // as LangArg reads it: the last one given
+    app_.footer(Tr("cli.help.footer"));
 }
+
+std::optional<Lang> Cli::LangArg(int argc, char** argv) {
+    std::optional<Lang> lang;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;
+        if (arg == "--lang" && i + 1 < argc) lang = Text::Parse(argv[++i]);
+        else if (arg.starts_with("--lang=")) lang = Text::Parse(arg.substr(std::string_view("--lang=").size()));
+    }
+    return lang;
+}
+
+std::string Cli::SystemLocale() {
+    // As the C library reads the locale of messages: the first of these that is set and not empty.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) return value;
+    return {};
+}
+
+void Cli::UseLanguage() const { GameLanguage::Use(GameLanguage::Decide(Text::Parse(common_.lang), SystemLocale())); }
 
 CLI::App* Cli::AddCommand(Group group, const std::string& name, const std::string& description, Run run) {
     CLI::App* command = app_.add_subcommand(name, description);
     command->group(GroupName(group));
-    command->set_help_flag("-h,--help", "显示帮助");
-    command->footer(
-        "通用选项（可写在命令前后）：--data-dir D 存档文件夹，--assets DIR 资源文件夹，--seed S 随机数种子，"
-        "--analytics 记录统计事件。");
-    command->add_flag("--json", common_.json, "以 JSON 输出");
+    command->set_help_flag("-h,--help", Tr("cli.opt.help"));
+    command->footer(Tr("cli.help.command_footer"));
+    command->add_flag("--json", common_.json, Tr("cli.opt.json"));
     command->callback([this, command, run = std::move(run)] {
         chosen_ = run;
         chosenCommand_ = command;
@@ -280,19 +312,20 @@ CLI::App* Cli::AddCommand(Group group, const std::string& name, const std::strin
 }
 
 void Cli::AddSeedOption(CLI::App* command) {
-    command->add_option("--seed", common_.seed, "随机数种子（默认：每次不同）");
+    command->add_option("--seed", common_.seed, Tr("cli.opt.seed"));
 }
 
 void Cli::AddJsonFlag(CLI::App* command) { ownJson_.push_back(command); }
 
 CLI::Validator Cli::Whole(std::int64_t min, std::int64_t max) {
-    const std::string range = max >= INT32_MAX ? fmt::format("不小于 {} 的整数", min) : fmt::format(" {} 到 {} 的整数", min, max);
+    const std::string range = max >= INT32_MAX ? TrFormat("cli.usage.whole_from", fmt::arg("min", min))
+                                               : TrFormat("cli.usage.whole_range", fmt::arg("min", min), fmt::arg("max", max));
     return CLI::Validator(
         [=](std::string& text) -> std::string {
             std::int64_t n = 0;
             const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
             if (ec == std::errc() && end == text.data() + text.size() && n >= min && n <= max) return {};
-            return fmt::format("应是{}，“{}”不是", range, text);
+            return TrFormat("cli.usage.should_be", fmt::arg("range", range), fmt::arg("text", text));
         },
         "");  // the help shows the option's own words; the range is told when it is missed
 }
@@ -307,9 +340,10 @@ void Cli::OpenGame(Store store) const {
     if (std::filesystem::exists(file, ec)) {
         CheckReadable(file);
     } else if (store == Store::MustExist) {
-        throw PlainError("“" + file.parent_path().string() + "”里没有存档（先运行 veltrane-cli new-game）");
+        throw PlainError(TrFormat("cli.store.missing", fmt::arg("dir", file.parent_path().string())));
     }
     Prefs::OpenDataFolder();
+    UseLanguage();  // the player's choice kept in the store, now that it can be read
     SaveFormat::Check();
     GameSetup::Install();
 }
@@ -332,8 +366,7 @@ bool Cli::StartRunOrBetween() const {
 
 void Cli::StartRun(const char* noRunNotice) const {
     if (!StartRunOrBetween())
-        throw CliOut::Refusal(fmt::format("{}：还没有开始这一世（veltrane-cli advance --days 0 --area 华东）",
-                                     noRunNotice ? noRunNotice : NoticeText::SelectArea.c_str()));
+        throw CliOut::Refusal(TrFormat("cli.run.not_started", fmt::arg("notice", noRunNotice ? noRunNotice : NoticeText::SelectArea.c_str())));
 }
 
 void Cli::FlushGame() { Prefs::Flush(); }
@@ -351,12 +384,14 @@ int Cli::Refuse(const ActionResult& result) {
 
 std::string Cli::WaitingDecision() {
     if (BusinessActions::ExtendOfferPending())
-        return "这一世已到期：run-extend 再玩一年，run-decline 结算";
+        return Tr("cli.run.extend_pending");
     return {};
 }
 
 int Cli::Main(int argc, char** argv) {
     Log::SetQuiet(true);  // stdout is the command's output; info lines would only clutter stderr
+    // The help and the parser's messages come before the store is open: --lang, else the system's language.
+    GameLanguage::Use(GameLanguage::Decide(LangArg(argc, argv), SystemLocale()));
     Cli cli;
     for (const auto install : kInstallers) install(cli);
     try {
@@ -367,7 +402,7 @@ int Cli::Main(int argc, char** argv) {
         return code == 0 ? kOk : kUsage;
     }
     if (!cli.chosen_) {
-        std::fprintf(stderr, "veltrane-cli: 请写一个命令（veltrane-cli --help 列出全部命令）\n");
+        std::fprintf(stderr, "veltrane-cli: %s\n", Tr("cli.usage.no_command_given").c_str());
         return kUsage;
     }
     int code = 1;
@@ -381,7 +416,8 @@ int Cli::Main(int argc, char** argv) {
     } catch (const std::exception& e) {
         const auto* usage = dynamic_cast<const CliOut::UsageError*>(&e);
         if (const auto* store = dynamic_cast<const StoreError*>(&e))
-            std::fprintf(stderr, "veltrane-cli: %s（%s）\n", store->PlayerText().c_str(), e.what());
+            std::fprintf(stderr, "veltrane-cli: %s\n",
+                         TrFormat("cli.store.problem", fmt::arg("problem", store->PlayerText()), fmt::arg("detail", e.what())).c_str());
         else
             std::fprintf(stderr, "veltrane-cli: %s\n", e.what());
         try {
@@ -396,12 +432,14 @@ int Cli::Main(int argc, char** argv) {
     // A command whose writes could not be committed has not done its work, whatever it printed or whatever
     // else went wrong: the store's commits, or a report kept beside it.
     if (const SaveStatus& status = Prefs::SaveState(); !status.Saved()) {
-        std::fprintf(stderr, "veltrane-cli: 游戏未能保存：%s（%s）\n",
-                     std::string(StoreProblemText::Reason(status.problem)).c_str(), status.detail.c_str());
+        std::fprintf(stderr, "veltrane-cli: %s\n",
+                     TrFormat("cli.store.not_saved", fmt::arg("reason", std::string(StoreProblemText::Reason(status.problem))),
+                              fmt::arg("detail", status.detail))
+                         .c_str());
         if (code != kUsage) code = kNotSaved;
     }
     for (const std::string& file : CliWindows::UnsavedFiles()) {
-        std::fprintf(stderr, "veltrane-cli: 游戏未能保存：无法写入 %s\n", file.c_str());
+        std::fprintf(stderr, "veltrane-cli: %s\n", TrFormat("cli.store.file_not_saved", fmt::arg("file", file)).c_str());
         if (code != kUsage) code = kNotSaved;
     }
     if (captured) {

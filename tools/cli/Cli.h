@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ActionResult.h"
@@ -26,6 +27,7 @@ public:
         std::optional<std::uint64_t> seed;
         bool analytics = false;
         bool json = false;  // a reading command answers with one JSON document
+        std::string lang;   // --lang: zh or en; empty: the store's choice, else the system's language
     };
     using Run = std::function<int()>;
     using Installer = void (*)(Cli&);
@@ -42,8 +44,8 @@ public:
     // printed lines are given as one document (CliJson::Wrapped) with the player's state after it.
     void AddJsonFlag(CLI::App* command);
 
-    // A check of a whole-number argument from `min` to `max`, said in the game's words ("NUM 应是不小于 0
-    // 的整数，“-5”不是"); CLI11's own range checks print their bounds as floating-point numbers.
+    // A check of a whole-number argument from `min` to `max`, said in the game's words ("NUM should be a
+    // whole number from 0, not "-5""); CLI11's own range checks print their bounds as floating-point numbers.
     static CLI::Validator Whole(std::int64_t min, std::int64_t max = INT64_MAX);
 
     enum class Store { CreateWhenMissing, MustExist };
@@ -91,8 +93,16 @@ public:
     static constexpr int kUsage = 64;
     static int Main(int argc, char** argv);
 
+    // The language --lang asks for on a command line, read before it is parsed (the help is written in it);
+    // nothing when it is not given or not a language.
+    static std::optional<Lang> LangArg(int argc, char** argv);
+    // The system's locale for messages, as the C library finds it (LC_ALL, LC_MESSAGES, LANG); empty when unset.
+    static std::string SystemLocale();
+
 private:
     Cli();
+    // Switches to the language --lang, the store's choice or the system's locale asks for.
+    void UseLanguage() const;
     CLI::App app_;
     Common common_;
     Run chosen_;
@@ -108,6 +118,7 @@ void Game(Cli& cli);
 void People(Cli& cli);
 void Save(Cli& cli);
 void Trade(Cli& cli);
-// The place whose event waits for the player's choice (a visit shown without --choose); empty when none.
-std::string OpenVisitPlace();
+// The place whose event waits for the player's choice (a visit shown without --choose): its name and the
+// word a command takes for it; nothing when none.
+std::optional<std::pair<std::string, std::string>> OpenVisitPlace();
 }  // namespace CliCommands

@@ -1,5 +1,7 @@
 #include "tools/cli/CliOutput.h"
 
+#include "data/ContentText.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <utility>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "data/ConfigManager.h"
 #include "data/ExtensionFunction.h"
 #include "ui/RichText.h"
@@ -106,6 +109,9 @@ void PrintJson(const Json& document) {
     fmt::print("{}\n", document.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
+// A stored copy (the records keep names as they were made, in Chinese) in the language in use.
+std::string Stored(const std::string& name) { return ContentText::Show(name); }
+
 // The toolkit's own reading of the colour and bold tags, so the console shows what a window shows.
 std::string Plain(std::string text) { return StripRichText(text); }
 
@@ -117,31 +123,49 @@ bool IsNumber(std::string_view s) {
 }
 
 std::int32_t Number(const std::string& text, std::string_view what) {
-    if (!IsNumber(text)) throw UsageError(fmt::format("“{}”不是{}", text, what));
+    if (!IsNumber(text)) throw UsageError(TrFormat("cli.arg.not_a", fmt::arg("text", text), fmt::arg("what", what)));
     return static_cast<std::int32_t>(std::stol(text));
 }
 
-AreaName AreaArg(const std::string& text) {
-    for (std::int32_t v = 0; v < EnumValue(AreaName::None); ++v) {
-        const auto area = static_cast<AreaName>(v);
-        const std::string name = ExtensionFunction::GetAreaTypeName(area);  // 华南地区
-        const std::string_view suffix = "地区";
-        const bool shortName = name.size() > suffix.size() && name.ends_with(suffix) &&
-                               text == std::string_view(name).substr(0, name.size() - suffix.size());  // 华南
-        if (text == EnumName(area) || text == name || shortName || text == std::to_string(v)) return area;
-    }
-    throw UsageError(fmt::format("“{}”不是地区（{}）", text, AreaChoices()));
+namespace {
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
-std::string AreaText(AreaName area) { return ExtensionFunction::GetAreaTypeName(area); }
+// "cli.area.South": the area's name, in Chinese the full one the game shows ("华南地区").
+std::string AreaId(AreaName area) { return fmt::format("cli.area.{}", EnumName(area)); }
+std::string ShortAreaId(AreaName area) { return fmt::format("cli.area.short.{}", EnumName(area)); }
+}  // namespace
+
+AreaName AreaArg(const std::string& text) {
+    std::string lower = Lower(text);
+    if (lower.starts_with("the ")) lower.erase(0, 4);  // "the Northwest" or "Northwest"
+    const auto same = [&](const std::string& name) {
+        const std::string n = Lower(name);
+        return lower == n || (n.starts_with("the ") && lower == n.substr(4));
+    };
+    for (std::int32_t v = 0; v < EnumValue(AreaName::None); ++v) {
+        const auto area = static_cast<AreaName>(v);
+        // Either language's names, whichever the interface speaks: 华南地区, 华南, South China, South, 1.
+        bool named = text == std::to_string(v) || lower == Lower(EnumName(area));
+        for (const Lang lang : {Lang::Zh, Lang::En})
+            named = named || same(Text::Get(AreaId(area), lang)) || same(Text::Get(ShortAreaId(area), lang));
+        if (named) return area;
+    }
+    throw UsageError(TrFormat("cli.arg.not_area", fmt::arg("text", text), fmt::arg("choices", AreaChoices())));
+}
+
+std::string AreaText(AreaName area) { return Tr(AreaId(area)); }
+std::string AreaText(AreaName area, Lang lang) { return Text::Get(AreaId(area), lang); }
 
 std::string AreaChoices() {
     std::string text;
     for (std::int32_t v = 0; v < EnumValue(AreaName::None); ++v) {
         const auto area = static_cast<AreaName>(v);
-        std::string name = AreaText(area);
-        if (name.ends_with("地区")) name.resize(name.size() - std::string_view("地区").size());
-        text += fmt::format("{}{} {}", v ? "、" : "", name, EnumName(area));
+        text += TrFormat(v ? "cli.arg.area_choice_next" : "cli.arg.area_choice", fmt::arg("name", Tr(ShortAreaId(area))),
+                         fmt::arg("id", EnumName(area)));
     }
     return text;
 }
@@ -154,7 +178,7 @@ InviteType ChannelArg(const std::string& text) {
         if (text == name) return kind;
     for (const InviteType kind : {InviteType::Net, InviteType::Advitise})
         if (text == ConfigManager::GetInviteConfig(kind).Name) return kind;
-    throw UsageError(fmt::format("“{}”不是招聘渠道（Net 网络、Ad 广告）", text));
+    throw UsageError(TrFormat("cli.arg.not_channel", fmt::arg("text", text)));
 }
 
 std::string_view ChannelId(InviteType kind) { return kind == InviteType::Net ? "Net" : "Ad"; }
@@ -162,5 +186,35 @@ std::string_view ChannelId(InviteType kind) { return kind == InviteType::Net ? "
 std::string IsoDate(const Time& date) { return fmt::format("{:04}-{:02}-{:02}", date.Year, date.Month, date.Day); }
 
 std::string Signed(std::int64_t n) { return n > 0 ? fmt::format("+{}", n) : fmt::format("{}", n); }
+
+std::string Counted(std::string_view id, std::int64_t n) {
+    std::string one = std::string(id) + "_1";
+    return n == 1 && Text::Has(one) ? one : std::string(id);
+}
+
+std::string Grouped(std::int64_t n) {
+    if (Text::Current() == Lang::Zh) return std::to_string(n);
+    std::string digits = std::to_string(n < 0 ? -static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n));
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return n < 0 ? "-" + digits : digits;
+}
+
+std::string Money(std::int64_t n) {
+    if (Text::Current() == Lang::Zh) return std::to_string(n);
+    return n < 0 ? "-¥" + Grouped(n).substr(1) : "¥" + Grouped(n);
+}
+
+std::string SignedMoney(std::int64_t n) { return n > 0 ? "+" + Money(n) : Money(n); }
+
+std::string Date(const Time& date, Lang lang) {
+    const std::string month = lang == Lang::Zh || date.Month < 1 || date.Month > 12
+                                  ? std::to_string(date.Month)
+                                  : Text::Get(fmt::format("cli.month.{}", date.Month), lang);
+    return TrFormatIn(lang, "cli.date", fmt::arg("year", date.Year), fmt::arg("month", month), fmt::arg("day", date.Day));
+}
+
+std::string Date(const Time& date) { return Date(date, Text::Current()); }
+
+std::string Date(std::int32_t year, std::int32_t month, std::int32_t day) { return Date(Time(year, month, day)); }
 
 }  // namespace CliOut

@@ -2,6 +2,7 @@
 // What every command prints with: tables aligned by display width (a Chinese character takes two
 // columns of a terminal), the player's values in the game's words, the arguments every domain reads
 // (areas, goods, numbers), and --json output.
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -10,8 +11,15 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/Time.h"
 #include "data/ConfigEnums.h"
+
+// TrFormat in a given language rather than the current one (for what is kept in Chinese, the game's own).
+template <class... Args>
+std::string TrFormatIn(Lang lang, std::string_view id, const Args&... args) {
+    return Text::FormatArgs(Text::Get(id, lang), fmt::make_format_args(args...));
+}
 
 namespace CliOut {
 
@@ -53,6 +61,10 @@ private:
 // Prints a JSON document as the reading commands' --json answer.
 void PrintJson(const Json& document);
 
+// A name the saved records keep (the player's, a project's, a staff member's, a candidate's), shown in the
+// interface's language: every stored name the commands print goes through here.
+[[nodiscard]] std::string Stored(const std::string& name);
+
 // The colour tags of the UI's rich text taken out, for the terminal.
 [[nodiscard]] std::string Plain(std::string richText);
 
@@ -60,20 +72,34 @@ void PrintJson(const Json& document);
 // A whole number typed by the player, or a PlainError naming what was expected.
 [[nodiscard]] std::int32_t Number(const std::string& text, std::string_view what);
 
-// An area by its Chinese name (华南), its id (South) or its number (1).
+// An area by its name in either language (华南地区, 华南, South China), its id (South) or its number (1).
 [[nodiscard]] AreaName AreaArg(const std::string& text);
+// The area's name in the interface's language: "华南地区", "South China".
 [[nodiscard]] std::string AreaText(AreaName area);
-// Every area as the player may type it, for messages: "华东 (East), 华南 (South), ...".
+[[nodiscard]] std::string AreaText(AreaName area, Lang lang);
+// Every area as the player may type it, for messages: "华东 East、华南 South、…", "East China East, …".
 [[nodiscard]] std::string AreaChoices();
 
 // A recruitment channel: Net / 网络, Ad / 广告 (the stored enumeration's own spelling is still taken).
 [[nodiscard]] InviteType ChannelArg(const std::string& text);
 [[nodiscard]] std::string_view ChannelId(InviteType kind);
 
-// A game date for --json: "1997-01-01", beside the Chinese text.
+// A game date for --json: "1997-01-01", beside the text.
 [[nodiscard]] std::string IsoDate(const Time& date);
+// A game date in the interface's language: "1997年1月1日", "1 Jan 1997".
+[[nodiscard]] std::string Date(const Time& date);
+[[nodiscard]] std::string Date(const Time& date, Lang lang);
+[[nodiscard]] std::string Date(std::int32_t year, std::int32_t month, std::int32_t day);
 
-// "1997年1月1日" and the game's signed amounts: "+120", "-35".
+// The game's signed amounts: "+120", "-35".
 [[nodiscard]] std::string Signed(std::int64_t n);
+// Amounts as the interface's language writes them: in Chinese the plain number ("1250000"), in English
+// grouped ("1,250,000"), money with the yuan sign ("¥1,250,000", "+¥120").
+[[nodiscard]] std::string Grouped(std::int64_t n);
+// The id of a text that counts `n` of something: `id`, or `id`_1 when n is one and the tables have it
+// (English says "1 month", "2 months"; Chinese says both alike).
+[[nodiscard]] std::string Counted(std::string_view id, std::int64_t n);
+[[nodiscard]] std::string Money(std::int64_t n);
+[[nodiscard]] std::string SignedMoney(std::int64_t n);
 
 }  // namespace CliOut

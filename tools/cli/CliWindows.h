@@ -4,8 +4,15 @@
 // pays its time sand) and say in a line what the window would have shown: the newspaper, an unlock, the
 // quarter report, the settlement. The reports are kept in the data folder too, where `report` and
 // `settlement` read them back.
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#include "business/QuarterHistory.h"
+#include "core/Text.h"
 
 namespace CliWindows {
 
@@ -22,8 +29,28 @@ std::vector<std::string> NewspaperLines();
 
 inline constexpr const char* ReportFile = "quarter-report.txt";
 inline constexpr const char* SettlementFile = "settlement.txt";
-// A kept report's text; empty when there is none.
+// A kept report's text; empty when there is none. The kept texts are in Chinese, whatever the language
+// of the launch that kept them; Shown… give them in the interface's language.
 std::string Kept(const char* file);
+std::string ShownReport(const std::string& kept);
+std::string ShownSettlement(const std::string& kept);
+
+// "1997年第四季度", "Q4 1997": the quarter as the report names it, in either language.
+std::string QuarterLabel(QuarterHistory::Quarter q, Lang lang);
+
+// A kept text read back as fields: its heading, its indented lines, and the "名称 数目" lines after them.
+struct KeptText {
+    std::string heading;
+    std::vector<std::string> lines;
+    std::vector<std::pair<std::string, std::string>> totals;  // in order, each "name value..." split at the first space
+    // The value of the total named `name` ("总资产"); empty when there is none.
+    [[nodiscard]] std::string Total(std::string_view name) const;
+};
+KeptText ReadKept(const std::string& text);
+// The kept report's total assets, last quarter's and the change ("总资产 12000 (上季度 9000, 变化 3000)").
+std::optional<std::array<long long, 3>> KeptReportFigures(const KeptText& kept);
+// The date of a kept settlement's heading ("结算 2002年1月1日"): year, month, day.
+std::optional<std::array<int, 3>> KeptDate(const std::string& heading);
 // The report files that could not be written in this process (a full disk): the game is not wholly saved.
 std::vector<std::string>& UnsavedFiles();
 

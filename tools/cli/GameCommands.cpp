@@ -47,7 +47,7 @@ int NewGame(const Cli& cli) {
     const bool existed = (Prefs::HasKey(Prefs::InitStateKey) && Prefs::InitState()) || Prefs::HasAnyRecord();
     DataController::inst().Start();
     cli.SignIn();
-    if (!existed) fmt::print("已在 {} 创建新游戏\n", Paths::DataFolder().string());
+    if (!existed) fmt::print("{}\n", TrFormat("cli.game.created", fmt::arg("dir", Paths::DataFolder().string())));
     return 0;
 }
 
@@ -64,7 +64,7 @@ int Dump(const Cli& cli, const std::string& key) {
     cli.OpenGame(Cli::Store::MustExist);
     auto& store = PrefsStore::Current();
     if (!key.empty()) {
-        if (!store.HasKey(key)) throw PlainError(fmt::format("存档里没有“{}”", key));
+        if (!store.HasKey(key)) throw PlainError(TrFormat("cli.store.no_key", fmt::arg("key", key)));
         fmt::print("{}\n", StoredValue(store, key));
         return 0;
     }
@@ -128,35 +128,36 @@ public:
             const std::int32_t units = now->SellNum - before.first;
             if (units <= 0) continue;
             const bool soldOut = !slots || i >= slots->size() || !(*slots)[i];
-            lines.push_back(fmt::format("售出：{}号售卖槽位 {} {}件，收入 {}{}", i + 1,
-                                        ConfigManager::GetGoodsConfig(id).Name, units, now->SellPrice - before.second,
-                                        soldOut ? "（已售完）" : ""));
+            lines.push_back(TrFormat("cli.day.sold", fmt::arg("slot", i + 1), fmt::arg("goods", ConfigManager::GetGoodsConfig(id).Name),
+                                     fmt::arg("units", units), fmt::arg("income", CliOut::Money(now->SellPrice - before.second)),
+                                     fmt::arg("soldout", soldOut ? Tr("cli.day.sold_out") : std::string())));
         }
         if (report.CompanyReports)
             for (const auto& [id, r] : *report.CompanyReports) {
                 const std::int64_t paid = r.Dividends - (dividends_.contains(id) ? dividends_.at(id) : 0);
                 if (paid > 0)
-                    lines.push_back(fmt::format("分红：{} {}", ConfigManager::GetCompanyConfig(id).Name, paid));
+                    lines.push_back(TrFormat("cli.day.dividend", fmt::arg("company", ConfigManager::GetCompanyConfig(id).Name),
+                                             fmt::arg("paid", CliOut::Money(paid))));
             }
-        if (report.PayWages > wages_) lines.push_back(fmt::format("工资：支付 {}", report.PayWages - wages_));
+        if (report.PayWages > wages_)
+            lines.push_back(TrFormat("cli.day.wages", fmt::arg("paid", CliOut::Money(report.PayWages - wages_))));
         if (StaffManager::Instance().Unpaid && !unpaid_)
-            lines.push_back(fmt::format("工资：现金不足，拖欠 {}（veltrane-cli staff-pay）",
-                                        StaffManager::Instance().GetContinueWages()));
+            lines.push_back(TrFormat("cli.day.wages_owed", fmt::arg("owed", CliOut::Money(StaffManager::Instance().GetContinueWages()))));
         if (report.ProjectReports)
             for (const auto& [id, r] : *report.ProjectReports) {
                 const std::size_t known = risks_.contains(id) ? risks_.at(id) : 0;
                 for (std::size_t k = known; k < r.RiskDescribe.size(); ++k)
-                    lines.push_back(fmt::format("项目风险：{}：{}", ProjectName(id), CliOut::Plain(r.RiskDescribe[k])));
+                    lines.push_back(TrFormat("cli.day.risk", fmt::arg("project", ProjectName(id)),
+                                             fmt::arg("risk", CliOut::Plain(r.RiskDescribe[k]))));
             }
         for (const auto& [slot, name] : FinishedProjects())
             if (!finished_.contains(slot))
-                lines.push_back(fmt::format("项目完成：{}号项目槽位 {}（veltrane-cli project-collect {}）", slot + 1, name,
-                                            slot + 1));
+                lines.push_back(TrFormat("cli.day.project_done", fmt::arg("slot", slot + 1), fmt::arg("project", name)));
         const std::int32_t waiting = CandidatesWaiting();
         if (waiting > candidates_)
-            lines.push_back(fmt::format("招聘：来了 {} 位应聘者（veltrane-cli staff-list）", waiting - candidates_));
+            lines.push_back(TrFormat(CliOut::Counted("cli.day.candidates", waiting - candidates_), fmt::arg("n", waiting - candidates_)));
         const std::int32_t power = DataController::inst().getUserData().Power;
-        if (power > power_) lines.push_back(fmt::format("体力：恢复到 {}", power));
+        if (power > power_) lines.push_back(TrFormat("cli.day.power", fmt::arg("power", power)));
     }
 
     [[nodiscard]] std::int64_t CashBefore() const { return cash_; }
@@ -165,7 +166,7 @@ private:
     static std::string ProjectName(std::int32_t id) {
         if (const auto& projects = ProjectManager::Instance().MyProject)
             for (const auto& [slot, project] : *projects)
-                if (project && project->Id == id && project->Name) return ContentText::Show(*project->Name);
+                if (project && project->Id == id && project->Name) return CliOut::Stored(*project->Name);
         for (const auto& p : ConfigManager::Instance().config.ProjectConfigs)
             if (p.Id == id) return p.Name;
         return std::to_string(id);
@@ -174,7 +175,7 @@ private:
         std::map<std::int32_t, std::string> finished;
         if (const auto& projects = ProjectManager::Instance().MyProject)
             for (const auto& [slot, project] : *projects)
-                if (project && project->HasFinish) finished[slot] = ContentText::Show(project->Name.value_or("?"));
+                if (project && project->HasFinish) finished[slot] = project->Name ? CliOut::Stored(*project->Name) : "?";
         return finished;
     }
     static std::int32_t CandidatesWaiting() {
@@ -228,9 +229,9 @@ int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
             if (!step) return Cli::Refuse(step);
         ExtensionAnswer::Forget();
         MarkUnshownTutorialsDone();
-        if (!quiet && !json) fmt::print("出生在{}，新的一世开始了\n", CliOut::AreaText(data.getArea()));
+        if (!quiet && !json) fmt::print("{}\n", TrFormat("cli.game.born", fmt::arg("area", CliOut::AreaText(data.getArea()))));
     } else {
-        if (wanted) Log::Warn("出生地已选定，忽略 --area {}", areaText);
+        if (wanted) Log::Warn("{}", TrFormat("cli.game.area_ignored", fmt::arg("area", areaText)));
         clock.Init();
         ExtensionAnswer::Restore();
     }
@@ -244,8 +245,8 @@ int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
             CliOut::PrintJson(Json{{"date", clock.CurrentTime.ToString()}, {"dateIso", CliOut::IsoDate(clock.CurrentTime)},
                                    {"played", 0}, {"asked", days}, {"stoppedFor", waiting}, {"days", Json::array()}});
         else
-            fmt::print("{}\n", clock.CurrentTime.ToString());
-        return Cli::Refuse(ActionResult::Refuse("等待决定：" + waiting));
+            fmt::print("{}\n", CliOut::Date(clock.CurrentTime));
+        return Cli::Refuse(ActionResult::Refuse(TrFormat("cli.game.waiting", fmt::arg("decision", waiting))));
     }
 
     DayWatch watch;
@@ -261,7 +262,7 @@ int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
             clock.PassOneDay();
         } catch (const std::exception& e) {
             ++failed;
-            Log::Error("{} 这一天的规则出错：{}", clock.CurrentTime.ToString(), e.what());
+            Log::Error("{}", TrFormat("cli.game.day_failed", fmt::arg("date", CliOut::Date(clock.CurrentTime)), fmt::arg("what", e.what())));
         }
         for (auto& line : CliWindows::Take()) today.push_back(std::move(line));
         const std::int64_t cash = data.getUserData().Cash;
@@ -271,8 +272,10 @@ int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
                             {"cashBefore", watch.CashBefore()}, {"cash", cash}, {"lines", today}});
             continue;
         }
-        if (cash == watch.CashBefore()) fmt::print("{}\n", clock.CurrentTime.ToString());
-        else fmt::print("{}  现金 {} → {}\n", clock.CurrentTime.ToString(), watch.CashBefore(), cash);
+        if (cash == watch.CashBefore()) fmt::print("{}\n", CliOut::Date(clock.CurrentTime));
+        else
+            fmt::print("{}\n", TrFormat("cli.game.day_cash", fmt::arg("date", CliOut::Date(clock.CurrentTime)),
+                                        fmt::arg("before", CliOut::Money(watch.CashBefore())), fmt::arg("after", CliOut::Money(cash))));
         for (const auto& line : today) fmt::print("  {}\n", line);
         std::fflush(stdout);  // a day told is a day shown, also through a pipe that is cut off later
     }
@@ -291,12 +294,14 @@ int Advance(const Cli& cli, int days, const std::string& areaText, bool quiet) {
                                {"stoppedFor", Cli::PendingDecision()},
                                {"days", told}});
     } else {
-        fmt::print("{}\n", saved.ToString());
+        fmt::print("{}\n", CliOut::Date(saved));
     }
     if (!Cli::PendingDecision().empty())
-        fmt::print(stderr, "veltrane-cli: 过了 {} 天（共 {} 天）后停下：{}\n", played, days, Cli::PendingDecision());
+        fmt::print(stderr, "veltrane-cli: {}\n",
+                   TrFormat("cli.game.stopped", fmt::arg("played", played), fmt::arg("asked", days),
+                            fmt::arg("decision", Cli::PendingDecision())));
     if (failed) {
-        fmt::print(stderr, "veltrane-cli: {} 天的规则出错（见上）\n", failed);
+        fmt::print(stderr, "veltrane-cli: {}\n", TrFormat(CliOut::Counted("cli.game.days_failed", failed), fmt::arg("n", failed)));
         return 1;
     }
     return 0;
@@ -310,13 +315,13 @@ int StartRun(const Cli& cli) {
     cli.SignIn();
     StartActions::StartNewRun();
     Cli::FlushGame();
-    fmt::print("新的一世从 {} 开始（再用 advance --area 地区 选出生地）\n", DataController::inst().GetSettleData().StartTime.ToIso());
+    fmt::print("{}\n", TrFormat("cli.game.run_started", fmt::arg("date", DataController::inst().GetSettleData().StartTime.ToIso())));
     return 0;
 }
 
 // ---- where the player stands -----------------------------------------------------------------------------------
 
-constexpr const char* kBetweenRuns = "这一世已结算：advance --days 0 --area 地区 开始下一世";
+constexpr TextRef kBetweenRuns{"cli.game.between_runs"};
 
 // Game days left before the run's end: to 1 January of the year whose start ends it.
 std::int32_t DaysLeft() {
@@ -332,17 +337,17 @@ int Status(const Cli& cli) {
     const UserData user = DataController::inst().getUserData();
     const std::int64_t assets = QuarterReportManager::Instance().GetTotalAssets();
     const std::int32_t left = inRun ? DaysLeft() : 0;
-    std::string waiting = inRun ? Cli::WaitingDecision() : std::string(kBetweenRuns);
+    std::string waiting = inRun ? Cli::WaitingDecision() : kBetweenRuns.str();
     std::vector<std::string> notes;
     if (StaffManager::Instance().Unpaid)
-        notes.push_back(fmt::format("拖欠工资 {}（staff-pay）", StaffManager::Instance().GetContinueWages()));
-    if (ProjectManager::Instance().HasFinishProject()) notes.push_back("有已完成的项目可收取（project-list）");
+        notes.push_back(TrFormat("cli.status.wages_owed", fmt::arg("owed", CliOut::Money(StaffManager::Instance().GetContinueWages()))));
+    if (ProjectManager::Instance().HasFinishProject()) notes.push_back(Tr("cli.status.project_done"));
     if (const auto& invites = InviteManager::Instance().InviteDic)
         for (const auto& [kind, result] : *invites)
             if (result.InvitePerson && !result.InvitePerson->empty())
-                notes.push_back(fmt::format("{}有应聘者（staff-list）", ConfigManager::GetInviteConfig(kind).Name));
-    if (const std::string place = CliCommands::OpenVisitPlace(); !place.empty())
-        notes.push_back(fmt::format("{}的事等你选择（visit {} --choose 1 或 2）", place, place));
+                notes.push_back(TrFormat("cli.status.candidates", fmt::arg("channel", ConfigManager::GetInviteConfig(kind).Name)));
+    if (const auto place = CliCommands::OpenVisitPlace())
+        notes.push_back(TrFormat("cli.status.visit", fmt::arg("place", place->first), fmt::arg("arg", place->second)));
     if (cli.common().json) {
         Json notesJson = Json::array();
         for (const auto& n : notes) notesJson.push_back(n);
@@ -368,20 +373,22 @@ int Status(const Cli& cli) {
     }
     CliOut::Table table({"", ""});
     // A name stored by an older game may hold control characters: never printed raw to a terminal.
-    table.Row({"姓名", user.Name ? ContentText::Show(StartActions::CleanName(*user.Name)) : "（未起名）"})
-        .Row({"日期", user.CurrentTime.ToString()})
-        .Row({"地区", inRun ? CliOut::AreaText(user.CurrentArea) : std::string("（下一世还没选出生地）")})
-        .Row({"年龄", fmt::format("{}岁", user.Age)})
-        .Row({"现金", std::to_string(user.Cash)})
-        .Row({"总资产", std::to_string(assets)})
-        .Row({"名声", std::to_string(user.Fame)})
-        .Row({"声望", fmt::format("{}级 {}", user.PrestigeLevel, ConfigManager::GetPrestigeConfigName(user.PrestigeLevel))})
-        .Row({"时之砂", std::to_string(user.TimeSand)})
-        .Row({"体力", std::to_string(user.Power)})
-        .Row({"剩余", waiting.empty() ? fmt::format("{}天（到{}年1月1日）", left, TimeController::Instance().EndYear)
-                                      : std::string(inRun ? "已到期" : "—")})
-        .Row({"待决定", waiting.empty() ? std::string("无") : waiting});
-    for (const auto& note : notes) table.Row({"留意", note});
+    table.Row({Tr("cli.status.name"), user.Name ? CliOut::Stored(StartActions::CleanName(*user.Name)) : Tr("cli.status.no_name")})
+        .Row({Tr("cli.status.date"), CliOut::Date(user.CurrentTime)})
+        .Row({Tr("cli.status.area"), inRun ? CliOut::AreaText(user.CurrentArea) : Tr("cli.status.no_area")})
+        .Row({Tr("cli.status.age"), TrFormat("cli.status.age_years", fmt::arg("age", user.Age))})
+        .Row({Tr("cli.status.cash"), CliOut::Money(user.Cash)})
+        .Row({Tr("cli.status.assets"), CliOut::Money(assets)})
+        .Row({Tr("cli.status.fame"), CliOut::Grouped(user.Fame)})
+        .Row({Tr("cli.status.prestige"), TrFormat("cli.status.prestige_level", fmt::arg("level", user.PrestigeLevel),
+                                                  fmt::arg("title", ConfigManager::GetPrestigeConfigName(user.PrestigeLevel)))})
+        .Row({Tr("cli.status.time_sand"), CliOut::Grouped(user.TimeSand)})
+        .Row({Tr("cli.status.power"), std::to_string(user.Power)})
+        .Row({Tr("cli.status.left"), waiting.empty() ? TrFormat(CliOut::Counted("cli.status.days_left", left), fmt::arg("days", left),
+                                                                fmt::arg("date", CliOut::Date(TimeController::Instance().EndYear, 1, 1)))
+                                                     : Tr(inRun ? "cli.status.expired" : "cli.status.no_run")})
+        .Row({Tr("cli.status.decision"), waiting.empty() ? Tr("cli.status.no_decision") : waiting});
+    for (const auto& note : notes) table.Row({Tr("cli.status.note"), note});
     // the header row of two empty cells is left out
     const std::string text = table.Text("");
     fmt::print("{}", text.substr(text.find('\n') + 1));
@@ -399,7 +406,7 @@ int Player(const Cli& cli, const std::string& name, int portrait) {
     const std::int32_t portraits = ConfigManager::GetHeadProtaritNum();
     if (portrait != 0) {
         if (portrait < 1 || portrait > portraits)
-            throw CliOut::UsageError(fmt::format("头像是 1 到 {} 的编号", portraits));
+            throw CliOut::UsageError(TrFormat("cli.player.portrait_range", fmt::arg("n", portraits)));
         if (const auto r = StartActions::SetPlayerPortrait(portrait - 1); !r) return Cli::Refuse(r);
     }
     const UserData user = data.getUserData();
@@ -409,48 +416,43 @@ int Player(const Cli& cli, const std::string& name, int portrait) {
     if (cli.common().json) {
         CliOut::PrintJson(Json{{"name", user.Name.value_or("")}, {"portrait", shown}, {"portraits", portraits}});
     } else {
-        fmt::print("姓名：{}\n", user.Name ? ContentText::Show(StartActions::CleanName(*user.Name)) : "（未起名）");
-        fmt::print("头像：{}\n", shown ? fmt::format("{}号（共{}个）", shown, portraits) : fmt::format("未选（共{}个）", portraits));
+        fmt::print("{}\n", TrFormat("cli.player.name", fmt::arg("name", user.Name ? CliOut::Stored(StartActions::CleanName(*user.Name))
+                                                                                    : Tr("cli.status.no_name"))));
+        const std::string portrait = shown ? TrFormat("cli.player.portrait_n", fmt::arg("n", shown), fmt::arg("count", portraits))
+                                           : TrFormat("cli.player.portrait_none", fmt::arg("count", portraits));
+        fmt::print("{}\n", TrFormat("cli.player.portrait", fmt::arg("portrait", portrait)));
     }
     return Cli::Finish();
 }
 
 void Install(Cli& cli) {
     using G = Cli::Group;
-    cli.AddCommand(G::Run, "new-game", "创建新游戏的存档（第一次启动）；已有存档时什么也不做",
-                   [&cli] { return NewGame(cli); });
-    cli.AddCommand(G::Run, "start-run", "按开始界面的“开始”：记录新一世的开始（再用 advance --area 选出生地）",
-                   [&cli] { return StartRun(cli); });
+    cli.AddCommand(G::Run, "new-game", Tr("cli.help.new_game"), [&cli] { return NewGame(cli); });
+    cli.AddCommand(G::Run, "start-run", Tr("cli.help.start_run"), [&cli] { return StartRun(cli); });
 
     static int days = 0;
     static std::string area;
     static bool quiet = false;
-    auto* advance = cli.AddCommand(
-        G::Run, "advance",
-        "让游戏过 N 天（还没有出生地时先选出生地），逐日讲述发生的事，像退出游戏时一样存档，最后打印新日期；"
-        "遇到需要玩家决定的事就停下",
-        [&cli] { return Advance(cli, days, area, quiet); });
-    advance->add_option("--days", days, "天数")->required()->check(Cli::Whole(0, 100000));
-    advance->add_option("--area", area, "还没有出生地时的出生地：" + CliOut::AreaChoices() + "（默认华东）");
-    advance->add_flag("-q,--quiet", quiet, "只打印新日期");
+    auto* advance = cli.AddCommand(G::Run, "advance", Tr("cli.help.advance"), [&cli] { return Advance(cli, days, area, quiet); });
+    advance->add_option("--days", days, Tr("cli.opt.days"))->required()->check(Cli::Whole(0, 100000));
+    advance->add_option("--area", area, TrFormat("cli.opt.area", fmt::arg("choices", CliOut::AreaChoices())));
+    advance->add_flag("-q,--quiet", quiet, Tr("cli.opt.quiet"));
     cli.AddSeedOption(advance);
     cli.AddJsonFlag(advance);
 
-    auto* status = cli.AddCommand(G::Run, "status", "现在的情况：日期、地区、年龄、现金、总资产、名声、声望、时之砂、体力、剩余时间、待决定的事",
-                                  [&cli] { return Status(cli); });
+    auto* status = cli.AddCommand(G::Run, "status", Tr("cli.help.status"), [&cli] { return Status(cli); });
     cli.AddJsonFlag(status);
 
     static std::string name;
     static int portrait = 0;
-    auto* player = cli.AddCommand(G::Run, "player", "查看或设定玩家的名字和头像", [&cli] { return Player(cli, name, portrait); });
-    player->add_option("--name", name, "名字");
-    player->add_option("--portrait", portrait, "头像编号（从 1 起）");
+    auto* player = cli.AddCommand(G::Run, "player", Tr("cli.help.player"), [&cli] { return Player(cli, name, portrait); });
+    player->add_option("--name", name, Tr("cli.opt.name"));
+    player->add_option("--portrait", portrait, Tr("cli.opt.portrait"));
     cli.AddJsonFlag(player);
 
     static std::string key;
-    auto* dump = cli.AddCommand(G::Records, "dump", "打印 KEY（或每个键）在存档里的原样内容",
-                                [&cli] { return Dump(cli, key); });
-    dump->add_option("KEY", key, "存档的键（UserData、GoodsData …… InitState）");
+    auto* dump = cli.AddCommand(G::Records, "dump", Tr("cli.help.dump"), [&cli] { return Dump(cli, key); });
+    dump->add_option("KEY", key, Tr("cli.opt.dump_key"));
 }
 
 }  // namespace

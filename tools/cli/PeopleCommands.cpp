@@ -52,42 +52,58 @@ using CliOut::Plain;
 std::int32_t PersonArg(const std::string& text) {
     for (const auto& p : ConfigManager::Instance().config.LegendPersonConfigs)
         if ((IsNumber(text) && p.Id == std::stol(text)) || p.Name == text) return p.Id;
-    throw CliOut::UsageError(fmt::format("配置里没有传奇人物“{}”", text));
+    throw CliOut::UsageError(TrFormat("cli.arg.no_row", fmt::arg("what", Tr("cli.what.legend")), fmt::arg("text", text)));
 }
 
 std::int32_t ItemArg(const std::string& text) {
     for (const auto& i : ConfigManager::Instance().config.ItemConfigs)
         if ((IsNumber(text) && i.Id == std::stol(text)) || i.Name == text) return i.Id;
-    throw CliOut::UsageError(fmt::format("配置里没有物品“{}”", text));
+    throw CliOut::UsageError(TrFormat("cli.arg.no_row", fmt::arg("what", Tr("cli.what.item")), fmt::arg("text", text)));
 }
 
-constexpr std::pair<const char*, EventPlace> kPlaceNames[] = {{"咖啡馆", EventPlace::CoffeeHouse},
-                                                             {"写字楼", EventPlace::Office},
-                                                             {"人才市场", EventPlace::RecruitmentMarket},
-                                                             {"集市", EventPlace::Fair}};
+constexpr std::pair<TextRef, EventPlace> kPlaceNames[] = {{{"cli.place.CoffeeHouse"}, EventPlace::CoffeeHouse},
+                                                         {{"cli.place.Office"}, EventPlace::Office},
+                                                         {{"cli.place.RecruitmentMarket"}, EventPlace::RecruitmentMarket},
+                                                         {{"cli.place.Fair"}, EventPlace::Fair}};
 
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A place by its id (CoffeeHouse, any case) or its name in either language (咖啡馆, coffee house).
 EventPlace PlaceArg(const std::string& text) {
-    if (const auto place = EnumFromName<EventPlace>(text)) return *place;
-    for (const auto& [name, place] : kPlaceNames)
-        if (text == name) return place;
-    throw CliOut::UsageError(fmt::format("“{}”不是地点（咖啡馆、写字楼、人才市场、集市）", text));
+    const std::string lower = Lower(text);
+    for (const auto& [name, place] : kPlaceNames) {
+        bool named = lower == Lower(EnumName(place));
+        for (const Lang lang : {Lang::Zh, Lang::En}) named = named || lower == Lower(Text::Get(name.id, lang));
+        if (named) return place;
+    }
+    throw CliOut::UsageError(TrFormat("cli.arg.not_place", fmt::arg("text", text)));
 }
 
-const char* PlaceName(EventPlace place) {
+std::string PlaceName(EventPlace place) {
     for (const auto& [name, p] : kPlaceNames)
         if (p == place) return name;
     return "?";
 }
 
+// The place as the player types it in a command shown to them: its Chinese name, or in English its id.
+std::string PlaceArgText(EventPlace place) {
+    return Text::Current() == Lang::Zh ? PlaceName(place) : std::string(EnumName(place));
+}
+
 const std::string& PersonName(std::int32_t id) { return ConfigManager::GetLegendPersonConfig(id)->Name; }
 
-void PrintPower() { fmt::print("体力 {}\n", User().Power); }
+void PrintPower() { fmt::print("{}\n", TrFormat("cli.people.power", fmt::arg("power", User().Power))); }
 
 // ---- places ---------------------------------------------------------------------------------------------
 
 void PrintOffer(const Project& p) {
-    fmt::print("项目：{}  收益率：{}%  完成时间：{}天  风险：{}%  ￥{}\n", ContentText::Show(p.Name.value_or("")), p.Earnings, p.RemainDay,
-               p.Risk, p.Price);
+    fmt::print("{}\n", TrFormat(CliOut::Counted("cli.people.offer", p.RemainDay), fmt::arg("name", p.Name ? CliOut::Stored(*p.Name) : std::string()),
+                                fmt::arg("earnings", p.Earnings), fmt::arg("days", p.RemainDay), fmt::arg("risk", p.Risk),
+                                fmt::arg("price", CliOut::Money(p.Price))));
 }
 
 void PrintVisit() {
@@ -104,8 +120,9 @@ void PrintVisit() {
         case PeoplePages::VisitPage::Person: {
             const auto* p = ConfigManager::GetLegendPersonConfig(visit.PersonId);
             const Friend& f = FriendManager::Instance().GetFriend(visit.PersonId);
-            fmt::print("姓名：{}\n职业：{}\n工资：{}\n关系：{}\n", p->Name, p->Position, p->Salary,
-                       ConfigManager::GetRelationShip(f.RelationShip).Describe);
+            fmt::print("{}\n", TrFormat("cli.people.person", fmt::arg("name", p->Name), fmt::arg("position", p->Position),
+                                        fmt::arg("salary", CliOut::Money(p->Salary)),
+                                        fmt::arg("relationship", ConfigManager::GetRelationShip(f.RelationShip).Describe)));
             break;
         }
         case PeoplePages::VisitPage::Result:
@@ -154,7 +171,7 @@ void KeepOpenVisit(EventPlace place, std::int32_t eventId) {
     std::ofstream out(file, std::ios::trunc);
     out << RunStamp() << "\n" << EnumName(place) << "\n" << eventId << "\n";
     out.close();  // a full disk shows only when the buffer is written
-    if (!out) throw SideFileError("无法写入 " + file.string());
+    if (!out) throw SideFileError(TrFormat("cli.store.cannot_write", fmt::arg("file", file.string())));
 }
 
 void ForgetOpenVisit() {
@@ -174,9 +191,10 @@ void ReopenVisit(const OpenVisit& open) {
 
 }  // namespace
 
-std::string CliCommands::OpenVisitPlace() {
+std::optional<std::pair<std::string, std::string>> CliCommands::OpenVisitPlace() {
     const std::optional<OpenVisit> open = LoadOpenVisit();
-    return open ? PlaceName(open->place) : std::string();
+    if (!open) return std::nullopt;
+    return std::pair{PlaceName(open->place), PlaceArgText(open->place)};
 }
 
 namespace {
@@ -187,13 +205,12 @@ int Visit(const Cli& cli, const std::string& placeText, int choice, bool accept,
     const std::optional<OpenVisit> open = LoadOpenVisit();
     if (!open) ForgetOpenVisit();
     if (open && open->place != place)
-        return Refused(ActionResult::Refuse(fmt::format("{}的事还没有选择：visit {} --choose 1 或 2，或 visit {} --leave",
-                                                        PlaceName(open->place), PlaceName(open->place),
-                                                        PlaceName(open->place))));
+        return Refused(ActionResult::Refuse(TrFormat("cli.people.visit_open", fmt::arg("place", PlaceName(open->place)),
+                                                     fmt::arg("arg", PlaceArgText(open->place)))));
     if (leave) {
-        if (!open) return Refused(ActionResult::Refuse(fmt::format("{}没有等你选择的事", PlaceName(place))));
+        if (!open) return Refused(ActionResult::Refuse(TrFormat("cli.people.nothing_open", fmt::arg("place", PlaceName(place)))));
         ForgetOpenVisit();
-        fmt::print("离开了{}，这件事就过去了\n", PlaceName(place));
+        fmt::print("{}\n", TrFormat("cli.people.left", fmt::arg("place", PlaceName(place))));
         return EndRun();
     }
     if (open) {
@@ -206,7 +223,7 @@ int Visit(const Cli& cli, const std::string& placeText, int choice, bool accept,
     if (visit.Page == PeoplePages::VisitPage::Choices) {
         if (choice == 0) {
             KeepOpenVisit(place, visit.Event->Id);
-            fmt::print("选择：veltrane-cli visit {} --choose 1 或 2（不再花体力；--leave 放弃）\n", PlaceName(place));
+            fmt::print("{}\n", TrFormat("cli.people.choose", fmt::arg("arg", PlaceArgText(place))));
             PrintPower();
             return EndRun();
         }
@@ -216,7 +233,7 @@ int Visit(const Cli& cli, const std::string& placeText, int choice, bool accept,
         if (visit.Page == PeoplePages::VisitPage::ProjectOffer) {
             if (!accept) {
                 PeopleActions::DeclineProjectOffer();
-                fmt::print("（没有投资；--accept 投资这个项目）\n");
+                fmt::print("{}\n", Tr("cli.people.not_invested_accept"));
             } else if (auto r = PeopleActions::AcceptProjectOffer(); !r) {
                 return Refused(r);
             } else {
@@ -233,23 +250,24 @@ int Visit(const Cli& cli, const std::string& placeText, int choice, bool accept,
 int Friends(const Cli& cli) {
     cli.StartRun();
     auto& friends = FriendManager::Instance();
-    CliOut::Table table({"编号", "姓名", "职业", "薪资", "关系", "", "饭钱", "可以"},
+    CliOut::Table table({Tr("cli.col.id"), Tr("cli.col.name"), Tr("cli.col.position"), Tr("cli.col.salary"),
+                         Tr("cli.col.relationship"), "", Tr("cli.col.dinner"), Tr("cli.col.can")},
                         {true, false, false, true, true, false, true, false});
     Json list = Json::array();
     for (const Friend& f : *friends.FriendList) {
         const auto* p = ConfigManager::GetLegendPersonConfig(f.Id);
         const auto& level = ConfigManager::GetRelationShip(f.RelationShip);
-        std::vector<std::string> can{"talk 聊天"};
-        if (PeopleActions::CanGift(f.Id)) can.push_back("give 送礼");
-        if (PeopleActions::CanDinner(f.Id)) can.push_back("dine 吃饭");
-        if (PeopleActions::CanTalkProject(f.Id)) can.push_back("pitch 谈项目");
-        if (PeopleActions::CanInvite(f.Id)) can.push_back("invite 邀请");
+        std::vector<std::string> can{"talk"};  // the commands, each shown with its words ("talk 聊天")
+        if (PeopleActions::CanGift(f.Id)) can.push_back("give");
+        if (PeopleActions::CanDinner(f.Id)) can.push_back("dine");
+        if (PeopleActions::CanTalkProject(f.Id)) can.push_back("pitch");
+        if (PeopleActions::CanInvite(f.Id)) can.push_back("invite");
         std::string canText;
-        for (const auto& c : can) canText += (canText.empty() ? "" : "、") + c;
-        table.Row({std::to_string(f.Id), p ? p->Name : "?", p ? p->Position : "", std::to_string(p ? p->Salary : 0),
-                   std::to_string(f.RelationShip), level.Describe, std::to_string(f.DinnerCost), canText});
+        for (const auto& c : can) canText += (canText.empty() ? "" : Tr("cli.list.sep")) + Tr("cli.friends.can_" + c);
+        table.Row({std::to_string(f.Id), p ? p->Name : "?", p ? p->Position : "", CliOut::Money(p ? p->Salary : 0),
+                   std::to_string(f.RelationShip), level.Describe, CliOut::Money(f.DinnerCost), canText});
         Json canJson = Json::array();
-        for (const auto& c : can) canJson.push_back(c.substr(0, c.find(' ')));
+        for (const auto& c : can) canJson.push_back(c);
         list.push_back({{"id", f.Id}, {"name", p ? p->Name : "?"}, {"position", p ? p->Position : ""},
                         {"salary", p ? p->Salary : 0}, {"relationship", f.RelationShip}, {"level", level.Describe},
                         {"dinnerCost", f.DinnerCost}, {"can", canJson}});
@@ -260,8 +278,8 @@ int Friends(const Cli& cli) {
         return EndRun();
     }
     PrintPower();
-    fmt::print("朋友：\n");
-    table.Print("  ", "（还没有朋友：去各个地点看看，visit 咖啡馆）");
+    fmt::print("{}\n", Tr("cli.friends.title"));
+    table.Print("  ", Tr("cli.friends.none"));
     return EndRun();
 }
 
@@ -272,9 +290,9 @@ int Interact(const Cli& cli, const std::string& who, const std::function<ActionR
     const auto& pages = PeoplePages::Instance();
     fmt::print("{}{}\n", pages.LastLabel, Plain(pages.LastOutcome->Text));
     if (FriendManager::Instance().IsInFrendList(id))
-        fmt::print("关系 {}\n", FriendManager::Instance().GetFriend(id).RelationShip);
+        fmt::print("{}\n", TrFormat("cli.people.relationship", fmt::arg("n", FriendManager::Instance().GetFriend(id).RelationShip)));
     else if (pages.LastOutcome->ActionType == ActionType::Invite && pages.LastOutcome->HasReward)
-        fmt::print("{}成为了你的员工\n", PersonName(id));
+        fmt::print("{}\n", TrFormat("cli.people.joined", fmt::arg("person", PersonName(id))));
     PrintPower();
     return 0;
 }
@@ -292,11 +310,11 @@ int Pitch(const Cli& cli, const std::string& who, bool invest) {
         PrintOffer(*pages.TalkOffer);
         if (!invest) {
             PeopleActions::DeclineTalkProject();
-            fmt::print("（没有投资；--invest 投资这个项目）\n");
+            fmt::print("{}\n", Tr("cli.people.not_invested_invest"));
         } else if (auto r = PeopleActions::InvestTalkProject(); !r) {
             return Refused(r);
         } else {
-            fmt::print("已投资\n");
+            fmt::print("{}\n", Tr("cli.people.invested"));
         }
     }
     return EndRun();
@@ -306,19 +324,20 @@ int Pitch(const Cli& cli, const std::string& who, bool invest) {
 
 void PrintRecruitment(bool json) {
     const auto& invites = InviteManager::Instance();
-    CliOut::Table table({"渠道", "名称", "状态"});
+    CliOut::Table table({Tr("cli.col.channel"), Tr("cli.col.channel_name"), Tr("cli.col.state")});
     Json channels = Json::array();
     for (const InviteType kind : {InviteType::Net, InviteType::Advitise}) {
         const InviteConfig channel = ConfigManager::GetInviteConfig(kind);
         const InviteResult* running = invites.InviteDic->TryGet(kind);
         std::string state;
         if (!running)
-            state = fmt::format("空闲（费用 {}，需要 {}天；recruit {}）", channel.CostCash, channel.CostDay, CliOut::ChannelId(kind));
+            state = TrFormat(CliOut::Counted("cli.recruit.idle", channel.CostDay), fmt::arg("cost", CliOut::Money(channel.CostCash)),
+                             fmt::arg("days", channel.CostDay), fmt::arg("channel", CliOut::ChannelId(kind)));
         else if (!running->InvitePerson)
-            state = fmt::format("招聘中，还要 {}天", running->FinishDay);
+            state = TrFormat(CliOut::Counted("cli.recruit.running", running->FinishDay), fmt::arg("days", running->FinishDay));
         else
-            state = fmt::format("{}位应聘者（staff-hire {} 序号，见 staff-list）", running->InvitePerson->size(),
-                                CliOut::ChannelId(kind));
+            state = TrFormat(CliOut::Counted("cli.recruit.candidates", static_cast<std::int64_t>(running->InvitePerson->size())),
+                             fmt::arg("n", running->InvitePerson->size()), fmt::arg("channel", CliOut::ChannelId(kind)));
         table.Row({std::string(CliOut::ChannelId(kind)), channel.Name, state});
         channels.push_back({{"channel", CliOut::ChannelId(kind)}, {"name", channel.Name}, {"cost", channel.CostCash},
                             {"days", channel.CostDay}, {"running", running != nullptr},
@@ -337,7 +356,7 @@ int Recruit(const Cli& cli, const std::string& channel, bool giveUp) {
         if (!r) return Refused(r);
     }
     PrintRecruitment(cli.common().json);
-    if (!cli.common().json) fmt::print("现金 {}\n", User().Cash);
+    if (!cli.common().json) fmt::print("{}\n", TrFormat("cli.people.cash", fmt::arg("cash", CliOut::Money(User().Cash))));
     return EndRun();
 }
 
@@ -350,7 +369,7 @@ int Claim(const Cli& cli, const std::string& reward, const std::string& arg) {
     std::string said;
     if (reward == "cash") {
         r = RewardActions::WatchCash();
-        if (!r) r.notice += "（" + RewardActions::CashCooldownText() + "）";
+        if (!r) r.notice += TrFormat("cli.claim.cooldown", fmt::arg("when", RewardActions::CashCooldownText()));
     } else if (reward == "time-sand") {
         r = RewardActions::WatchTimeSand();
     } else if (reward == "power") {
@@ -367,36 +386,35 @@ int Claim(const Cli& cli, const std::string& reward, const std::string& arg) {
         r = InviteManager::Instance().HasWatchAd ? ActionResult::Ok() : RewardActions::WatchLegendPerson();
         std::int32_t id = 0;
         if (r) r = RewardActions::ClaimLegendPerson(&id);
-        if (r && !id) said = "这一世的传奇人物你都已结识";
+        if (r && !id) said = Tr("cli.claim.all_met");
     } else if (reward == "free-friend") {
         std::int32_t id = 0;
         r = PeopleActions::FreeFriendDue() ? PeopleActions::ClaimFreeFriend(&id)
                                            : ActionResult::Refuse(PeopleActions::NoFreeFriend);
-        if (r) said = "结识了：" + PersonName(id);
+        if (r) said = TrFormat("cli.window.new_friend", fmt::arg("person", PersonName(id)));
     } else if (reward == "rumor") {
         r = RewardActions::WatchRumor();
         if (r) {
             const std::string* line = RumorManager::Instance().CurrentLine();
-            said = line ? ContentText::Show(*line) : "（没有传闻）";
+            said = line ? ContentText::Show(*line) : Tr("cli.rumor.none");
         }
     } else if (reward == "double-project") {
-        const std::int32_t slot = CliOut::Number(arg, "项目槽位（从 1 起）");
+        const std::int32_t slot = CliOut::Number(arg, Tr("cli.what.project_slot"));
         r = RewardActions::WatchDoubleProject(slot - 1);
     } else if (reward == "double-sell") {
         r = RewardActions::WatchDoubleSell(IsNumber(arg) ? static_cast<std::int32_t>(std::stol(arg)) : -1);
     } else if (reward == "extra-year") {
         r = RewardActions::WatchExtraYear();
     } else {
-        throw CliOut::UsageError(fmt::format("“{}”不是奖励（cash、time-sand、power、item、sell-price、speed-up、struggle、"
-                                     "legend、free-friend、rumor、double-project 槽位、double-sell 商品、extra-year）",
-                                     reward));
+        throw CliOut::UsageError(TrFormat("cli.claim.not_reward", fmt::arg("text", reward)));
     }
     if (!r) return Refused(r);
     const UserData after = User();
     CliWindows::PrintSaid();
     if (!said.empty()) fmt::print("{}\n", said);
-    fmt::print("现金 {} → {}  时之砂 {} → {}  体力 {} → {}\n", before.Cash, after.Cash, before.TimeSand, after.TimeSand,
-               before.Power, after.Power);
+    fmt::print("{}\n", TrFormat("cli.claim.purse", fmt::arg("cash0", CliOut::Money(before.Cash)), fmt::arg("cash1", CliOut::Money(after.Cash)),
+                                fmt::arg("sand0", before.TimeSand), fmt::arg("sand1", after.TimeSand), fmt::arg("power0", before.Power),
+                                fmt::arg("power1", after.Power)));
     return EndRun();
 }
 
@@ -416,8 +434,8 @@ int Newspaper(const Cli& cli) {
                                {"newspaper", lines}});
         return EndRun();
     }
-    fmt::print("{}\n", date.ToString());
-    if (!r) fmt::print("{}（每月月初出一期）\n", r.notice);
+    fmt::print("{}\n", CliOut::Date(date));
+    if (!r) fmt::print("{}\n", TrFormat("cli.news.not_yet", fmt::arg("notice", r.notice)));
     for (const auto& line : said) fmt::print("{}\n", line);  // the newspaper window's text
     return EndRun();
 }
@@ -427,7 +445,7 @@ int Rumor(const Cli& cli) {
     std::string line;
     PeopleActions::OpenRumor(&line);
     if (cli.common().json) CliOut::PrintJson(Json{{"rumor", line}});
-    else fmt::print("{}\n", line.empty() ? "（没有传闻）" : line);
+    else fmt::print("{}\n", line.empty() ? Tr("cli.rumor.none") : line);
     return EndRun();
 }
 
@@ -440,60 +458,51 @@ void Install(Cli& cli) {
     static int choice = 0;
     static bool accept = false;
     static bool leave = false;
-    auto* visit = cli.AddCommand(G::People, "visit",
-                                 "去地点 PLACE（咖啡馆、写字楼、人才市场、集市），花 1 点体力，看看遇到什么事；"
-                                 "有两个选择时先显示，再用 --choose 选（不再花体力）",
-                                 [&cli] { return Visit(cli, place, choice, accept, leave); });
-    visit->add_option("PLACE", place, "咖啡馆 CoffeeHouse、写字楼 Office、人才市场 RecruitmentMarket、集市 Fair")->required();
-    visit->add_option("--choose", choice, "选择 1 或 2")->check(Cli::Whole(1, 2));
-    visit->add_flag("--accept", accept, "投资选择带来的项目");
-    visit->add_flag("--leave", leave, "不作选择，离开（这件事就过去了）");
+    auto* visit = cli.AddCommand(G::People, "visit", Tr("cli.help.visit"), [&cli] { return Visit(cli, place, choice, accept, leave); });
+    visit->add_option("PLACE", place, Tr("cli.opt.place"))->required();
+    visit->add_option("--choose", choice, Tr("cli.opt.choose"))->check(Cli::Whole(1, 2));
+    visit->add_flag("--accept", accept, Tr("cli.opt.accept"));
+    visit->add_flag("--leave", leave, Tr("cli.opt.leave"));
     cli.AddSeedOption(visit);
 
-    cli.AddJsonFlag(cli.AddCommand(G::People, "friends", "朋友、关系和可以一起做的事", [&cli] { return Friends(cli); }));
+    cli.AddJsonFlag(cli.AddCommand(G::People, "friends", Tr("cli.help.friends"), [&cli] { return Friends(cli); }));
 
     static std::string who, item;
-    auto* talk = cli.AddCommand(G::People, "talk", "和朋友 FRIEND（编号或姓名）聊天",
+    auto* talk = cli.AddCommand(G::People, "talk", Tr("cli.help.talk"),
                                 [&cli] { return InteractAndSave(cli, who, PeopleActions::TalkWithFriend); });
-    talk->add_option("FRIEND", who, "传奇人物编号或姓名")->required();
-    auto* give = cli.AddCommand(G::People, "give", "把拥有的物品 ITEM 送给朋友 FRIEND", [&cli] {
+    talk->add_option("FRIEND", who, Tr("cli.opt.friend"))->required();
+    auto* give = cli.AddCommand(G::People, "give", Tr("cli.help.give"), [&cli] {
         return InteractAndSave(cli, who, [](std::int32_t f) { return PeopleActions::GiveGift(f, ItemArg(item)); });
     });
-    give->add_option("FRIEND", who, "传奇人物编号或姓名")->required();
-    give->add_option("ITEM", item, "物品编号或名称")->required();
-    auto* dine = cli.AddCommand(G::People, "dine", "请朋友 FRIEND 吃饭（每次更贵）",
+    give->add_option("FRIEND", who, Tr("cli.opt.friend"))->required();
+    give->add_option("ITEM", item, Tr("cli.opt.item"))->required();
+    auto* dine = cli.AddCommand(G::People, "dine", Tr("cli.help.dine"),
                                 [&cli] { return InteractAndSave(cli, who, PeopleActions::PayFriendDinner); });
-    dine->add_option("FRIEND", who, "传奇人物编号或姓名")->required();
+    dine->add_option("FRIEND", who, Tr("cli.opt.friend"))->required();
     static bool invest = false;
-    auto* pitch = cli.AddCommand(G::People, "pitch", "和朋友 FRIEND 谈项目；--invest 投资对方提出的项目",
-                                 [&cli] { return Pitch(cli, who, invest); });
-    pitch->add_option("FRIEND", who, "传奇人物编号或姓名")->required();
-    pitch->add_flag("--invest", invest, "投资朋友提出的项目");
-    auto* invite = cli.AddCommand(G::People, "invite", "邀请朋友 FRIEND 加入公司",
+    auto* pitch = cli.AddCommand(G::People, "pitch", Tr("cli.help.pitch"), [&cli] { return Pitch(cli, who, invest); });
+    pitch->add_option("FRIEND", who, Tr("cli.opt.friend"))->required();
+    pitch->add_flag("--invest", invest, Tr("cli.opt.invest"));
+    auto* invite = cli.AddCommand(G::People, "invite", Tr("cli.help.invite"),
                                   [&cli] { return InteractAndSave(cli, who, PeopleActions::InviteToStaff); });
-    invite->add_option("FRIEND", who, "传奇人物编号或姓名")->required();
+    invite->add_option("FRIEND", who, Tr("cli.opt.friend"))->required();
     for (auto* command : {talk, give, dine, pitch, invite}) cli.AddSeedOption(command);
 
     static std::string channel;
     static bool giveUp = false;
-    auto* recruit = cli.AddCommand(G::Business, "recruit",
-                                   "通过渠道 CHANNEL（Net 网络、Ad 广告）开始招聘，或查看两个渠道；用 staff-hire 雇用",
-                                   [&cli] { return Recruit(cli, channel, giveUp); });
-    recruit->add_option("CHANNEL", channel, "Net（网络）或 Ad（广告）");
-    recruit->add_flag("--give-up", giveUp, "放弃 CHANNEL 的应聘者");
+    auto* recruit = cli.AddCommand(G::Business, "recruit", Tr("cli.help.recruit"), [&cli] { return Recruit(cli, channel, giveUp); });
+    recruit->add_option("CHANNEL", channel, Tr("cli.opt.channel"));
+    recruit->add_flag("--give-up", giveUp, Tr("cli.opt.give_up"));
     cli.AddJsonFlag(recruit);
 
     static std::string reward, rewardArg;
-    auto* claim = cli.AddCommand(G::Rewards, "claim",
-                                 "领取广告奖励：cash、time-sand、power、item、sell-price、speed-up、struggle、legend、"
-                                 "free-friend（名声100时）、rumor、double-project 槽位、double-sell 商品、extra-year",
-                                 [&cli] { return Claim(cli, reward, rewardArg); });
-    claim->add_option("REWARD", reward, "奖励")->required();
-    claim->add_option("ARG", rewardArg, "项目槽位（从 1 起）或商品编号");
+    auto* claim = cli.AddCommand(G::Rewards, "claim", Tr("cli.help.claim"), [&cli] { return Claim(cli, reward, rewardArg); });
+    claim->add_option("REWARD", reward, Tr("cli.opt.reward"))->required();
+    claim->add_option("ARG", rewardArg, Tr("cli.opt.reward_arg"));
     cli.AddSeedOption(claim);
 
-    cli.AddJsonFlag(cli.AddCommand(G::People, "newspaper", "最近一期报纸和正在生效的事件", [&cli] { return Newspaper(cli); }));
-    cli.AddJsonFlag(cli.AddCommand(G::People, "rumor", "现在的传闻（第一次看时抽取）", [&cli] { return Rumor(cli); }));
+    cli.AddJsonFlag(cli.AddCommand(G::People, "newspaper", Tr("cli.help.newspaper"), [&cli] { return Newspaper(cli); }));
+    cli.AddJsonFlag(cli.AddCommand(G::People, "rumor", Tr("cli.help.rumor"), [&cli] { return Rumor(cli); }));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "business/QuarterHistory.h"
 #include "data/SaveFile.h"
 #include "data/SaveFormat.h"
@@ -26,8 +27,8 @@ std::string Problem(std::string_view key) {
     const std::string text = Prefs::GetText(key);
     if (!text.empty()) return SaveFile::RecordProblem(key, text);
     const std::optional<RawValue> raw = PrefsStore::Current().GetRaw(key);
-    if (!raw) return "缺失";
-    return fmt::format("存的不是 JSON 文本，而是 {}（{} 字节）", raw->kind, raw->bytes.size());
+    if (!raw) return Tr("cli.records.missing");
+    return TrFormat("cli.records.not_json", fmt::arg("kind", raw->kind), fmt::arg("bytes", raw->bytes.size()));
 }
 
 // records-check: one line per record ("ok" and its size, or what is wrong), then the kept-aside copies of
@@ -39,13 +40,15 @@ int Check(const Cli& cli) {
     if (!Prefs::InitState() && Prefs::HasAnyRecord()) {
         ++broken;
         const std::optional<RawValue> raw = PrefsStore::Current().GetRaw(Prefs::InitStateKey);
-        fmt::print("{:<12} {}（开始游戏时保留记录，改回 1）\n", Prefs::InitStateKey,
-                   raw ? fmt::format("是 {} “{}”，不是 1", raw->kind, raw->bytes.substr(0, 40)) : std::string("缺失"));
+        const std::string problem = raw ? TrFormat("cli.records.init_value", fmt::arg("kind", raw->kind),
+                                                   fmt::arg("value", raw->bytes.substr(0, 40)))
+                                        : Tr("cli.records.missing");
+        fmt::print("{:<12} {}\n", Prefs::InitStateKey, TrFormat("cli.records.init_state", fmt::arg("problem", problem)));
     }
     for (std::string_view key : Prefs::RecordKeys) {
         const std::string problem = Problem(key);
         if (problem.empty()) {
-            fmt::print("{:<12} 正常（{} 字节）\n", key, Prefs::GetText(key).size());
+            fmt::print("{:<12} {}\n", key, TrFormat("cli.records.ok", fmt::arg("bytes", Prefs::GetText(key).size())));
         } else {
             ++broken;
             fmt::print("{:<12} {}\n", key, problem);
@@ -55,7 +58,7 @@ int Check(const Cli& cli) {
     // which starts again on purpose when it does not read (only the report's picture depends on it).
     if (Prefs::HasKey(Journey::Key)) {
         if (const std::string problem = Journey::Problem(); problem.empty()) {
-            fmt::print("{:<12} 正常（{} 字节）\n", Journey::Key, Prefs::GetText(Journey::Key).size());
+            fmt::print("{:<12} {}\n", Journey::Key, TrFormat("cli.records.ok", fmt::arg("bytes", Prefs::GetText(Journey::Key).size())));
         } else {
             ++broken;
             fmt::print("{:<12} {}\n", Journey::Key, problem);
@@ -63,24 +66,24 @@ int Check(const Cli& cli) {
     }
     if (Prefs::HasKey(QuarterHistory::Key)) {
         if (const std::string problem = QuarterHistory::Problem(); problem.empty())
-            fmt::print("{} 正常（{} 字节）\n", QuarterHistory::Key, Prefs::GetText(QuarterHistory::Key).size());
+            fmt::print("{} {}\n", QuarterHistory::Key, TrFormat("cli.records.ok", fmt::arg("bytes", Prefs::GetText(QuarterHistory::Key).size())));
         else
-            fmt::print("{} {}（下一份季报时重新开始）\n", QuarterHistory::Key, problem);
+            fmt::print("{} {}\n", QuarterHistory::Key, TrFormat("cli.records.history_restarts", fmt::arg("problem", problem)));
     }
     for (const auto& key : PrefsStore::Current().Keys())
         if (key.find(".broken-") != std::string::npos)
-            fmt::print("留下的副本：{}（{} 字节）\n", key, Prefs::GetText(key).size());
+            fmt::print("{}\n", TrFormat("cli.records.copy", fmt::arg("key", key), fmt::arg("bytes", Prefs::GetText(key).size())));
     if (const int version = SaveFormat::StoredVersion(); version == SaveFormat::Current)
-        fmt::print("存档格式：第{}版\n", version);
+        fmt::print("{}\n", TrFormat("cli.records.format", fmt::arg("version", version)));
     else
-        fmt::print("存档格式：第{}版（开始游戏时升级到第{}版）\n", version, SaveFormat::Current);
+        fmt::print("{}\n", TrFormat("cli.records.format_old", fmt::arg("version", version), fmt::arg("current", SaveFormat::Current)));
     return broken ? 1 : 0;
 }
 
 // records-show KEY: the stored JSON of one record (or a kept-aside copy), indented.
 int Show(const Cli& cli, const std::string& key) {
     cli.OpenGame(Cli::Store::MustExist);
-    if (!Prefs::HasKey(key)) throw PlainError(fmt::format("存档里没有“{}”", key));
+    if (!Prefs::HasKey(key)) throw PlainError(TrFormat("cli.store.no_key", fmt::arg("key", key)));
     const std::string text = Prefs::GetText(key);
     try {
         fmt::print("{}\n", nlohmann::ordered_json::parse(text).dump(2, ' ', false,
@@ -97,7 +100,7 @@ int Show(const Cli& cli, const std::string& key) {
 int Export(const Cli& cli, const std::string& target) {
     cli.OpenGame(Cli::Store::MustExist);
     SaveFile::Export(target);
-    fmt::print("存档已导出到 {}\n", target);
+    fmt::print("{}\n", TrFormat("cli.records.exported", fmt::arg("file", target)));
     return 0;
 }
 
@@ -107,24 +110,20 @@ int Import(const Cli& cli, const std::string& source) {
     const SaveFile::Rows rows = SaveFile::Check(source);
     cli.OpenGame(Cli::Store::CreateWhenMissing);
     SaveFile::Replace(rows);
-    fmt::print("已导入 {}（{} 项）\n", source, rows.size());
+    fmt::print("{}\n", TrFormat("cli.records.imported", fmt::arg("file", source), fmt::arg("n", rows.size())));
     return 0;
 }
 
 void Install(Cli& cli) {
-    cli.AddCommand(Cli::Group::Records, "records-check", "检查每份存档记录能否读取；列出损坏记录留下的副本",
-                   [&cli] { return Check(cli); });
+    cli.AddCommand(Cli::Group::Records, "records-check", Tr("cli.help.records_check"), [&cli] { return Check(cli); });
     static std::string key;
-    auto* show = cli.AddCommand(Cli::Group::Records, "records-show", "以缩进的 JSON 打印 KEY 下的存档记录",
-                                [&cli] { return Show(cli, key); });
-    show->add_option("KEY", key, "UserData、GoodsData …… Achievement，或留下的副本")->required();
+    auto* show = cli.AddCommand(Cli::Group::Records, "records-show", Tr("cli.help.records_show"), [&cli] { return Show(cli, key); });
+    show->add_option("KEY", key, Tr("cli.opt.record_key"))->required();
     static std::string exportFile, importFile;
-    auto* out = cli.AddCommand(Cli::Group::Records, "export", "把存档导出为一个文件 FILE（可在另一台设备上导入）",
-                               [&cli] { return Export(cli, exportFile); });
-    out->add_option("FILE", exportFile, "新文件的路径")->required();
-    auto* in = cli.AddCommand(Cli::Group::Records, "import", "用导出的文件 FILE 替换当前存档（先检查文件；损坏则不改动）",
-                              [&cli] { return Import(cli, importFile); });
-    in->add_option("FILE", importFile, "导出的存档文件")->required();
+    auto* out = cli.AddCommand(Cli::Group::Records, "export", Tr("cli.help.export"), [&cli] { return Export(cli, exportFile); });
+    out->add_option("FILE", exportFile, Tr("cli.opt.export_file"))->required();
+    auto* in = cli.AddCommand(Cli::Group::Records, "import", Tr("cli.help.import"), [&cli] { return Import(cli, importFile); });
+    in->add_option("FILE", importFile, Tr("cli.opt.import_file"))->required();
 }
 
 }  // namespace

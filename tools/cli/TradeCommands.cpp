@@ -33,7 +33,7 @@ std::int64_t Cash() { return DataController::inst().getUserData().Cash; }
 
 // A goods, item or research by its id or its name.
 template <class Row>
-std::int32_t FindRow(const std::vector<Row>& rows, const std::string& text, const char* what) {
+std::int32_t FindRow(const std::vector<Row>& rows, const std::string& text, TextRef what) {
     if (CliOut::IsNumber(text)) {
         const auto id = static_cast<std::int32_t>(std::stol(text));
         if (AnyOf(rows, [&](const Row& r) { return r.Id == id; })) return id;
@@ -41,17 +41,17 @@ std::int32_t FindRow(const std::vector<Row>& rows, const std::string& text, cons
         for (const Row& r : rows)
             if (r.Name == text) return r.Id;
     }
-    throw CliOut::UsageError(fmt::format("配置里没有{}“{}”", what, text));
+    throw CliOut::UsageError(TrFormat("cli.arg.no_row", fmt::arg("what", what), fmt::arg("text", text)));
 }
 
 std::int32_t GoodsArg(const std::string& text) {
-    return FindRow(ConfigManager::Instance().config.GoodsConfigs, text, "商品");
+    return FindRow(ConfigManager::Instance().config.GoodsConfigs, text, TextRef{"cli.what.goods"});
 }
 std::int32_t ItemArg(const std::string& text) {
-    return FindRow(ConfigManager::Instance().config.ItemConfigs, text, "物品");
+    return FindRow(ConfigManager::Instance().config.ItemConfigs, text, TextRef{"cli.what.item"});
 }
 std::int32_t ResearchArg(const std::string& text) {
-    return FindRow(ConfigManager::Instance().config.ReserchConfigs, text, "研究");
+    return FindRow(ConfigManager::Instance().config.ReserchConfigs, text, TextRef{"cli.what.research"});
 }
 
 const std::string& GoodsName(std::int32_t id) { return ConfigManager::GetGoodsConfig(id).Name; }
@@ -60,50 +60,53 @@ const std::string& GoodsName(std::int32_t id) { return ConfigManager::GetGoodsCo
 
 void PrintHeader() {
     const UserData user = DataController::inst().getUserData();
-    fmt::print("{} {}  现金 {}  时之砂 {}\n", ExtensionFunction::GetAreaTypeName(user.CurrentArea),
-               TimeController::Instance().CurrentTime.ToString(), user.Cash, user.TimeSand);
+    fmt::print("{}\n", TrFormat("cli.trade.header", fmt::arg("area", CliOut::AreaText(user.CurrentArea)),
+                                fmt::arg("date", CliOut::Date(TimeController::Instance().CurrentTime)),
+                                fmt::arg("cash", CliOut::Money(user.Cash)), fmt::arg("sand", CliOut::Grouped(user.TimeSand))));
 }
 
 int Market(const Cli& cli) {
     cli.StartRun();
     auto& shop = ShopManager::Instance();
     Json offerJson = Json::array(), storeJson = Json::array(), slotsJson = Json::array();
-    CliOut::Table offer({"编号", "商品", "类别", "市价", "买价", "存货", "热度", ""},
+    CliOut::Table offer({Tr("cli.col.id"), Tr("cli.col.goods"), Tr("cli.col.category"), Tr("cli.col.market_price"),
+                         Tr("cli.col.buy_price"), Tr("cli.col.stock"), Tr("cli.col.heat"), ""},
                         {true, false, false, true, true, true, true, false});
     const auto offered = std::min<std::size_t>(1 + static_cast<std::size_t>(shop.GoodsKind), shop.CurrentShopGoods->size());
     for (std::size_t i = 0; i < offered; ++i) {
         const Goods& g = shop.CurrentShopGoods->EntryAt(i).second;
         const std::string kind = ExtensionFunction::GetGoodsTypeName(ConfigManager::GetGoodsType(g.Id));
-        offer.Row({std::to_string(g.Id), GoodsName(g.Id), kind, std::to_string(g.Price),
-                   std::to_string(shop.GetBuyPrice(g.Id)), std::to_string(g.Num), std::to_string(g.Reddegree),
-                   i == 0 ? "特产" : ""});
+        offer.Row({std::to_string(g.Id), GoodsName(g.Id), kind, CliOut::Money(g.Price), CliOut::Money(shop.GetBuyPrice(g.Id)),
+                   CliOut::Grouped(g.Num), std::to_string(g.Reddegree), i == 0 ? Tr("cli.market.speciality") : ""});
         offerJson.push_back({{"id", g.Id}, {"name", GoodsName(g.Id)}, {"category", kind}, {"price", g.Price},
                              {"buyPrice", shop.GetBuyPrice(g.Id)}, {"stock", g.Num}, {"heat", g.Reddegree},
                              {"speciality", i == 0}});
     }
-    CliOut::Table store({"编号", "商品", "数量", "成本", "本地价"}, {true, false, true, true, true});
+    CliOut::Table store({Tr("cli.col.id"), Tr("cli.col.goods"), Tr("cli.col.units"), Tr("cli.col.cost"), Tr("cli.col.local_price")},
+                        {true, false, true, true, true});
     const auto storeroom = *shop.StoreRoomGoods;  // local prices may add listings
     for (const Goods& g : storeroom) {
         const auto local = shop.GetGoodsPrice(g.Id);
-        store.Row({std::to_string(g.Id), GoodsName(g.Id), std::to_string(g.Num), std::to_string(g.Price), std::to_string(local)});
+        store.Row({std::to_string(g.Id), GoodsName(g.Id), CliOut::Grouped(g.Num), CliOut::Money(g.Price), CliOut::Money(local)});
         storeJson.push_back({{"id", g.Id}, {"name", GoodsName(g.Id)}, {"units", g.Num}, {"cost", g.Price}, {"localPrice", local}});
     }
-    CliOut::Table slots({"槽位", "编号", "商品", "数量", "成本", "售价", "每天", "热度", ""},
+    CliOut::Table slots({Tr("cli.col.slot"), Tr("cli.col.id"), Tr("cli.col.goods"), Tr("cli.col.units"), Tr("cli.col.cost"),
+                         Tr("cli.col.sell_price"), Tr("cli.col.per_day"), Tr("cli.col.heat"), ""},
                         {true, true, false, true, true, true, true, false, false});
     for (std::size_t i = 0; i < shop.OnSellGoods->size(); ++i) {
         const auto slot = (*shop.OnSellGoods)[i];
         if (!slot) {
-            slots.Row({std::to_string(i + 1), "", "（空）"});
+            slots.Row({std::to_string(i + 1), "", Tr("cli.market.empty")});
             slotsJson.push_back({{"slot", i + 1}, {"empty", true}});
             continue;
         }
         const bool doubled = Contains(*shop.DoublePriceGoods, slot->Id);
         const auto price = shop.GetFinalPrice(slot->Id, static_cast<std::int32_t>(i) + 1);
         const auto heat = shop.GetGoodsReddegree(slot->Id);
-        slots.Row({std::to_string(i + 1), std::to_string(slot->Id), GoodsName(slot->Id), std::to_string(slot->Num),
-                   std::to_string(slot->Price), std::to_string(price), std::to_string(heat),
+        slots.Row({std::to_string(i + 1), std::to_string(slot->Id), GoodsName(slot->Id), CliOut::Grouped(slot->Num),
+                   CliOut::Money(slot->Price), CliOut::Money(price), std::to_string(heat),
                    ExtensionFunction::GetGoodsHeatDescribe(heat, ConfigManager::GetGoodsConfig(slot->Id).Reddegree),
-                   doubled ? "双倍价格" : ""});
+                   doubled ? Tr("cli.market.double") : ""});
         slotsJson.push_back({{"slot", i + 1}, {"id", slot->Id}, {"name", GoodsName(slot->Id)}, {"units", slot->Num},
                              {"cost", slot->Price}, {"sellPrice", price}, {"perDay", heat}, {"doublePrice", doubled}});
     }
@@ -116,13 +119,13 @@ int Market(const Cli& cli) {
         return Cli::Finish();
     }
     PrintHeader();
-    fmt::print("市场（buy 商品 数量）：\n");
+    fmt::print("{}\n", Tr("cli.market.title"));
     offer.Print();
-    fmt::print("仓库（put-on-sale 商品）：\n");
-    store.Print("  ", "（空）");
-    fmt::print("售卖槽位（take-off-sale 商品）：\n");
+    fmt::print("{}\n", Tr("cli.market.storeroom"));
+    store.Print("  ", Tr("cli.market.empty"));
+    fmt::print("{}\n", Tr("cli.market.slots"));
     slots.Print();
-    fmt::print("已售完 {} 次\n", shop.SellNums);
+    fmt::print("{}\n", TrFormat(CliOut::Counted("cli.market.sold_out", shop.SellNums), fmt::arg("n", shop.SellNums)));
     return Cli::Finish();
 }
 
@@ -137,8 +140,10 @@ int Buy(const Cli& cli, const std::string& goods, int num) {
         const auto slot = ShopManager::Instance().GetSlotOf(id);
         held = &*ShopManager::Instance().OnSellGoods->at(static_cast<std::size_t>(slot));
     }
-    fmt::print("买入 {} {}件，花费 {}；现金 {} → {}；共持有 {}件，平均成本 {}\n", GoodsName(id), num, before - Cash(), before,
-               Cash(), held->Num, held->Price);
+    fmt::print("{}\n", TrFormat("cli.trade.bought", fmt::arg("goods", GoodsName(id)), fmt::arg("units", CliOut::Grouped(num)),
+                                fmt::arg("spent", CliOut::Money(before - Cash())), fmt::arg("before", CliOut::Money(before)),
+                                fmt::arg("after", CliOut::Money(Cash())), fmt::arg("held", CliOut::Grouped(held->Num)),
+                                fmt::arg("cost", CliOut::Money(held->Price))));
     return Cli::Finish();
 }
 
@@ -150,8 +155,10 @@ int PutOnSale(const Cli& cli, const std::string& goods, bool doubled) {
     auto& shop = ShopManager::Instance();
     const std::int32_t slot = shop.GetSlotOf(id);
     const Goods& placed = *shop.OnSellGoods->at(static_cast<std::size_t>(slot));
-    fmt::print("{} {}件放进{}号售卖槽位{}，每件卖 {}，每天卖 {}件\n", GoodsName(id), placed.Num, slot + 1,
-               doubled ? "（双倍价格）" : "", shop.GetFinalPrice(id, slot + 1), shop.GetGoodsReddegree(id));
+    fmt::print("{}\n", TrFormat("cli.trade.on_sale", fmt::arg("goods", GoodsName(id)), fmt::arg("units", CliOut::Grouped(placed.Num)),
+                                fmt::arg("slot", slot + 1), fmt::arg("double", doubled ? Tr("cli.trade.double") : std::string()),
+                                fmt::arg("price", CliOut::Money(shop.GetFinalPrice(id, slot + 1))),
+                                fmt::arg("per_day", shop.GetGoodsReddegree(id))));
     return Cli::Finish();
 }
 
@@ -161,7 +168,9 @@ int TakeOffSale(const Cli& cli, const std::string& goods) {
     const std::int32_t slot = ShopManager::Instance().GetSlotOf(id);
     const auto result = TradeActions::TakeOffSale(id);
     if (!result) return Cli::Refuse(result);
-    fmt::print("{} {}件从{}号售卖槽位收回仓库\n", GoodsName(id), ShopManager::Instance().GetStoreRoomGoods(id)->Num, slot + 1);
+    fmt::print("{}\n", TrFormat("cli.trade.off_sale", fmt::arg("goods", GoodsName(id)),
+                                fmt::arg("units", CliOut::Grouped(ShopManager::Instance().GetStoreRoomGoods(id)->Num)),
+                                fmt::arg("slot", slot + 1)));
     return Cli::Finish();
 }
 
@@ -171,7 +180,7 @@ int Transports(const Cli& cli) {
     cli.StartRun();
     auto& travel = TransportManager::Instance();
     const AreaName here = DataController::inst().getArea();
-    std::vector<std::string> header{"编号", "交通工具"};
+    std::vector<std::string> header{Tr("cli.col.id"), Tr("cli.col.transport")};
     std::vector<bool> numeric{true, false};
     for (std::int32_t v = 0; v < EnumValue(AreaName::None); ++v)
         if (static_cast<AreaName>(v) != here) {
@@ -188,9 +197,11 @@ int Transports(const Cli& cli) {
             const auto area = static_cast<AreaName>(v);
             if (area == here) continue;
             travel.Destination = area;
-            row.push_back(fmt::format("{}天/{}", travel.GetTransCostDay(), travel.GetTransCostCash()));
-            to[CliOut::AreaText(area)] = {{"areaId", EnumName(area)}, {"days", travel.GetTransCostDay()},
-                                          {"fare", travel.GetTransCostCash()}};
+            row.push_back(TrFormat("cli.transports.cell", fmt::arg("days", travel.GetTransCostDay()),
+                                   fmt::arg("fare", CliOut::Money(travel.GetTransCostCash()))));
+            // keyed by the area's Chinese name whatever the language, for the scripts that read it
+            to[CliOut::AreaText(area, Lang::Zh)] = {{"areaId", EnumName(area)}, {"days", travel.GetTransCostDay()},
+                                                    {"fare", travel.GetTransCostCash()}};
         }
         table.Row(row);
         list.push_back({{"id", t->Id}, {"name", t->Name}, {"to", to}});
@@ -201,7 +212,7 @@ int Transports(const Cli& cli) {
         return Cli::Finish();
     }
     PrintHeader();
-    fmt::print("交通工具（travel 地区 --transport 编号）：天数/路费\n");
+    fmt::print("{}\n", Tr("cli.transports.title"));
     table.Print();
     return Cli::Finish();
 }
@@ -213,7 +224,7 @@ void CheckTransportArg(std::int64_t id) {
     if (std::ranges::any_of(all, [&](const auto& t) { return t.Id == id; })) return;
     std::int32_t low = INT32_MAX, high = INT32_MIN;
     for (const auto& t : all) low = std::min(low, t.Id), high = std::max(high, t.Id);
-    throw CliOut::UsageError(fmt::format("交通工具是 {} 到 {} 的编号，没有 {}（transports 列出可用的）", low, high, id));
+    throw CliOut::UsageError(TrFormat("cli.transports.bad", fmt::arg("low", low), fmt::arg("high", high), fmt::arg("id", id)));
 }
 
 int Travel(const Cli& cli, const std::string& areaText, std::optional<std::int64_t> transport) {
@@ -222,7 +233,7 @@ int Travel(const Cli& cli, const std::string& areaText, std::optional<std::int64
     auto& travel = TransportManager::Instance();
     auto& clock = TimeController::Instance();
     if (destination == DataController::inst().getArea())
-        throw CliOut::Refusal(fmt::format("你已经在{}了", CliOut::AreaText(destination)));
+        throw CliOut::Refusal(TrFormat("cli.travel.already", fmt::arg("area", CliOut::AreaText(destination))));
     if (transport) {
         CheckTransportArg(*transport);
         if (const auto r = TradeActions::ChooseTransport(static_cast<std::int32_t>(*transport)); !r) return Cli::Refuse(r);
@@ -253,8 +264,10 @@ int Travel(const Cli& cli, const std::string& areaText, std::optional<std::int64
                                {"dateIso", CliOut::IsoDate(clock.CurrentTime)}});
         return Cli::Finish();
     }
-    fmt::print("乘{}从{}到{}，用了{}天，路费 {}；现金 {} → {}（含路上的销售）；现在是{}\n", by, CliOut::AreaText(from),
-               CliOut::AreaText(destination), days, fare, before, Cash(), clock.CurrentTime.ToString());
+    fmt::print("{}\n", TrFormat(CliOut::Counted("cli.travel.done", days), fmt::arg("by", by), fmt::arg("from", CliOut::AreaText(from)),
+                                fmt::arg("to", CliOut::AreaText(destination)), fmt::arg("days", days),
+                                fmt::arg("fare", CliOut::Money(fare)), fmt::arg("before", CliOut::Money(before)),
+                                fmt::arg("after", CliOut::Money(Cash())), fmt::arg("date", CliOut::Date(clock.CurrentTime))));
     return Cli::Finish();
 }
 
@@ -263,11 +276,12 @@ int Travel(const Cli& cli, const std::string& areaText, std::optional<std::int64
 int Items(const Cli& cli) {
     cli.StartRun();
     const auto& items = *ItemManager::Instance().ItemList;
-    CliOut::Table table({"编号", "物品", "售价", "效果"}, {true, false, true, false});
+    CliOut::Table table({Tr("cli.col.id"), Tr("cli.col.item"), Tr("cli.col.item_price"), Tr("cli.col.effect")},
+                        {true, false, true, false});
     Json list = Json::array();
     for (const Item& item : items) {
         const ItemConfig& c = ConfigManager::GetItemConfig(item.Id);
-        table.Row({std::to_string(c.Id), c.Name, std::to_string(c.Price), c.BuffDescribe});
+        table.Row({std::to_string(c.Id), c.Name, CliOut::Money(c.Price), c.BuffDescribe});
         list.push_back({{"id", c.Id}, {"name", c.Name}, {"price", c.Price}, {"bonus", EnumName(c.buffType)},
                         {"effect", c.BuffEffect}, {"describe", c.BuffDescribe}});
     }
@@ -276,8 +290,8 @@ int Items(const Cli& cli) {
         return Cli::Finish();
     }
     PrintHeader();
-    fmt::print("物品（sell-item 物品）：\n");
-    table.Print("  ", "（没有物品）");
+    fmt::print("{}\n", Tr("cli.items.title"));
+    table.Print("  ", Tr("cli.items.none"));
     return Cli::Finish();
 }
 
@@ -287,7 +301,9 @@ int SellItem(const Cli& cli, const std::string& itemText) {
     const std::int64_t before = Cash();
     const auto result = TradeActions::SellItem(id);
     if (!result) return Cli::Refuse(result);
-    fmt::print("卖出{}，得 {}；现金 {} → {}\n", ConfigManager::GetItemConfig(id).Name, Cash() - before, before, Cash());
+    fmt::print("{}\n", TrFormat("cli.trade.item_sold", fmt::arg("item", ConfigManager::GetItemConfig(id).Name),
+                                fmt::arg("got", CliOut::Money(Cash() - before)), fmt::arg("before", CliOut::Money(before)),
+                                fmt::arg("after", CliOut::Money(Cash()))));
     return Cli::Finish();
 }
 
@@ -295,15 +311,15 @@ int SellItem(const Cli& cli, const std::string& itemText) {
 int ListResearch(const Cli& cli) {
     (void)cli.StartRunOrBetween();
     auto& research = ResearchManager::Instance();
-    CliOut::Table open({"编号", "研究", "时之砂", ""}, {true, false, true, false});
+    CliOut::Table open({Tr("cli.col.id"), Tr("cli.col.research"), Tr("cli.col.time_sand"), ""}, {true, false, true, false});
     Json openJson = Json::array(), doneJson = Json::array();
     for (std::int32_t i = 0; i < research.GetLockReserchNum(); ++i) {
         const ResearchConfig& r = ConfigManager::GetResearchConfig(research.GetLockResearchFromIndex(i));
         const bool can = research.IsCanResearch(r.Id);
-        open.Row({std::to_string(r.Id), r.Name, std::to_string(r.CostTimeSand), can ? "" : "须先研究前一级"});
+        open.Row({std::to_string(r.Id), r.Name, CliOut::Grouped(r.CostTimeSand), can ? "" : Tr("cli.research.needs_previous")});
         openJson.push_back({{"id", r.Id}, {"name", r.Name}, {"cost", r.CostTimeSand}, {"available", can}});
     }
-    CliOut::Table done({"编号", "研究", "效果"}, {true, false, true});
+    CliOut::Table done({Tr("cli.col.id"), Tr("cli.col.research"), Tr("cli.col.effect")}, {true, false, true});
     for (const std::int32_t id : *research.ResearchList) {
         const ResearchConfig& r = ConfigManager::GetResearchConfig(id);
         done.Row({std::to_string(r.Id), r.Name, std::to_string(r.BuffResult)});
@@ -314,11 +330,11 @@ int ListResearch(const Cli& cli) {
         CliOut::PrintJson(Json{{"timeSand", sand}, {"available", openJson}, {"researched", doneJson}});
         return Cli::Finish();
     }
-    fmt::print("时之砂 {}\n", sand);
-    fmt::print("可以研究（do-research 研究）：\n");
-    open.Print("  ", "（没有）");
-    fmt::print("已研究：\n");
-    done.Print("  ", "（没有）");
+    fmt::print("{}\n", TrFormat("cli.research.sand", fmt::arg("sand", CliOut::Grouped(sand))));
+    fmt::print("{}\n", Tr("cli.research.open"));
+    open.Print("  ", Tr("cli.none"));
+    fmt::print("{}\n", Tr("cli.research.done"));
+    done.Print("  ", Tr("cli.none"));
     return Cli::Finish();
 }
 
@@ -328,8 +344,9 @@ int DoResearch(const Cli& cli, const std::string& researchText) {
     const std::int32_t before = DataController::inst().getUserData().TimeSand;
     const auto result = TradeActions::Research(id);
     if (!result) return Cli::Refuse(result);
-    fmt::print("研究了{}；时之砂 {} → {}；效果从下一世开始\n", ConfigManager::GetResearchConfig(id).Name, before,
-               DataController::inst().getUserData().TimeSand);
+    fmt::print("{}\n", TrFormat("cli.research.researched", fmt::arg("research", ConfigManager::GetResearchConfig(id).Name),
+                                fmt::arg("before", CliOut::Grouped(before)),
+                                fmt::arg("after", CliOut::Grouped(DataController::inst().getUserData().TimeSand))));
     return Cli::Finish();
 }
 
@@ -337,52 +354,46 @@ int DoResearch(const Cli& cli, const std::string& researchText) {
 
 void Install(Cli& cli) {
     using G = Cli::Group;
-    cli.AddJsonFlag(cli.AddCommand(G::Market, "market", "本地市场、仓库和售卖槽位", [&cli] { return Market(cli); }));
+    cli.AddJsonFlag(cli.AddCommand(G::Market, "market", Tr("cli.help.market"), [&cli] { return Market(cli); }));
 
     static std::string buyGoods;
     static int buyNum = 0;
-    auto* buy = cli.AddCommand(G::Market, "buy", "在本地市场买入 NUM 件 GOODS（编号或名称）",
-                               [&cli] { return Buy(cli, buyGoods, buyNum); });
-    buy->add_option("GOODS", buyGoods, "商品编号或名称")->required();
-    buy->add_option("NUM", buyNum, "件数")->required()->check(Cli::Whole(0));
+    auto* buy = cli.AddCommand(G::Market, "buy", Tr("cli.help.buy"), [&cli] { return Buy(cli, buyGoods, buyNum); });
+    buy->add_option("GOODS", buyGoods, Tr("cli.opt.goods"))->required();
+    buy->add_option("NUM", buyNum, Tr("cli.opt.units"))->required()->check(Cli::Whole(0));
 
     static std::string saleGoods;
     static bool doubled = false;
-    auto* sale = cli.AddCommand(G::Market, "put-on-sale", "把仓库里的 GOODS 放进空的售卖槽位",
-                                [&cli] { return PutOnSale(cli, saleGoods, doubled); });
-    sale->add_option("GOODS", saleGoods, "商品编号或名称")->required();
-    sale->add_flag("--double", doubled, "以双倍价格（看完奖励广告后，有此机会时）");
+    auto* sale = cli.AddCommand(G::Market, "put-on-sale", Tr("cli.help.put_on_sale"), [&cli] { return PutOnSale(cli, saleGoods, doubled); });
+    sale->add_option("GOODS", saleGoods, Tr("cli.opt.goods"))->required();
+    sale->add_flag("--double", doubled, Tr("cli.opt.double_price"));
 
     static std::string offGoods;
-    auto* off = cli.AddCommand(G::Market, "take-off-sale", "把 GOODS 从售卖槽位收回仓库",
-                               [&cli] { return TakeOffSale(cli, offGoods); });
-    off->add_option("GOODS", offGoods, "商品编号或名称")->required();
+    auto* off = cli.AddCommand(G::Market, "take-off-sale", Tr("cli.help.take_off_sale"), [&cli] { return TakeOffSale(cli, offGoods); });
+    off->add_option("GOODS", offGoods, Tr("cli.opt.goods"))->required();
 
-    cli.AddJsonFlag(cli.AddCommand(G::Travel, "transports", "可用的交通工具，到各地区的天数和路费",
-                                   [&cli] { return Transports(cli); }));
+    cli.AddJsonFlag(cli.AddCommand(G::Travel, "transports", Tr("cli.help.transports"), [&cli] { return Transports(cli); }));
 
     static std::string area;
     static std::int64_t transport = 0;
     static CLI::Option* transportGiven = nullptr;
-    auto* travel = cli.AddCommand(G::Travel, "travel", "去 AREA，路上的日子照样售卖", [&cli] {
+    auto* travel = cli.AddCommand(G::Travel, "travel", Tr("cli.help.travel"), [&cli] {
         return Travel(cli, area, transportGiven->count() ? std::optional(transport) : std::nullopt);
     });
     travel->add_option("AREA", area, CliOut::AreaChoices())->required();
-    transportGiven = travel->add_option("--transport", transport, "交通工具编号（默认第一个可用的）");
+    transportGiven = travel->add_option("--transport", transport, Tr("cli.opt.transport"));
     cli.AddSeedOption(travel);
     cli.AddJsonFlag(travel);
 
-    cli.AddJsonFlag(cli.AddCommand(G::Travel, "items", "拥有的物品", [&cli] { return Items(cli); }));
+    cli.AddJsonFlag(cli.AddCommand(G::Travel, "items", Tr("cli.help.items"), [&cli] { return Items(cli); }));
     static std::string item;
-    auto* sellItem = cli.AddCommand(G::Travel, "sell-item", "按售价卖出物品 ITEM（编号或名称）",
-                                    [&cli] { return SellItem(cli, item); });
-    sellItem->add_option("ITEM", item, "物品编号或名称")->required();
+    auto* sellItem = cli.AddCommand(G::Travel, "sell-item", Tr("cli.help.sell_item"), [&cli] { return SellItem(cli, item); });
+    sellItem->add_option("ITEM", item, Tr("cli.opt.item"))->required();
 
-    cli.AddJsonFlag(cli.AddCommand(G::Rewards, "research", "可以研究的和已研究的", [&cli] { return ListResearch(cli); }));
+    cli.AddJsonFlag(cli.AddCommand(G::Rewards, "research", Tr("cli.help.research"), [&cli] { return ListResearch(cli); }));
     static std::string research;
-    auto* doResearch = cli.AddCommand(G::Rewards, "do-research", "用时之砂研究 RESEARCH（编号或名称）",
-                                      [&cli] { return DoResearch(cli, research); });
-    doResearch->add_option("RESEARCH", research, "研究编号或名称")->required();
+    auto* doResearch = cli.AddCommand(G::Rewards, "do-research", Tr("cli.help.do_research"), [&cli] { return DoResearch(cli, research); });
+    doResearch->add_option("RESEARCH", research, Tr("cli.opt.research"))->required();
 }
 
 }  // namespace
