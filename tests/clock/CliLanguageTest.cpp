@@ -1,7 +1,6 @@
 // veltrane-cli in either language: --lang, else the choice kept in the saved game, else the system's locale;
 // and in English nothing of its own in Chinese, on the shipped game.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -12,7 +11,6 @@
 
 #include "core/TextPairs.h"
 #include "data/ConfigEnums.h"
-#include "data/ExtensionFunction.h"
 #include "tests/CliProcess.h"
 #include "tests/clock/TempDir.h"
 
@@ -41,50 +39,19 @@ protected:
     TempDir dir;
 };
 
-// Every text of the content documents (names, events, lines), longest first: their English comes with the
-// content, not from the command line, whose own words are what is left of a line without them.
-std::vector<std::string> ContentTexts() {
-    std::vector<std::string> texts;
-    const auto collect = [&](const auto& self, const nlohmann::json& node) -> void {
-        if (node.is_string()) texts.push_back(node.get<std::string>());
-        else if (node.is_structured())
-            for (const auto& child : node) self(self, child);
-    };
-    for (const char* file : {"/assets/config/Config.json", "/assets/config/NameConfig.json"}) {
-        std::ifstream in(std::string(VELTRANE_SOURCE_DIR) + file);
-        collect(collect, nlohmann::json::parse(in));
-    }
-    // and the rules' names of kinds (goods categories, industries), which the game's texts translate
-    for (std::int32_t t = 0; t < static_cast<std::int32_t>(GoodsType::None); ++t)
-        texts.push_back(ExtensionFunction::GetGoodsTypeName(static_cast<GoodsType>(t)));
-    for (std::int32_t t = 0; t < static_cast<std::int32_t>(ProjectType::None); ++t)
-        texts.push_back(ExtensionFunction::GetProjectTypeName(static_cast<ProjectType>(t)));
-    std::erase_if(texts, [](const std::string& t) { return !TextPairs::HasChinese(t); });
-    std::ranges::sort(texts, [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-    return texts;
-}
-
-// The lines of `text` with Chinese left in them once the content's texts are taken out. A report's own
-// lines (indented under its heading) are the rules' words, kept as the report window showed them.
-std::vector<std::string> ChineseOfItsOwn(const std::string& text, const std::vector<std::string>& content,
-                                         bool report = false) {
+// The lines of `text` with a Chinese character in them.
+std::vector<std::string> ChineseLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (report && line.starts_with("  ")) continue;
-        std::string rest = line;
-        for (const std::string& c : content)
-            for (std::size_t at; (at = rest.find(c)) != std::string::npos;) rest.replace(at, c.size(), " ");
-        if (TextPairs::HasChinese(rest)) lines.push_back(line);
-    }
+    for (std::string line; std::getline(in, line);)
+        if (TextPairs::HasChinese(line)) lines.push_back(line);
     return lines;
 }
 
-TEST_F(CliLanguageTest, InEnglishTheReadingCommandsAndTheHelpPrintNoChineseOfTheirOwn) {
+TEST_F(CliLanguageTest, InEnglishTheReadingCommandsAndTheHelpPrintNoChinese) {
     // a quarter played: a newspaper, a quarter report, research to list
     const auto played = Cli("--lang en --seed 5 advance --days 100 --area South");
     ASSERT_EQ(played.code, 0) << played.err;
-    const auto content = ContentTexts();
 
     std::vector<std::string> commands{"status", "market", "transports", "friends", "newspaper", "report", "research", "--help",
                                       "advance --days 3", "project-list", "company-list", "staff-list", "items",
@@ -101,8 +68,8 @@ TEST_F(CliLanguageTest, InEnglishTheReadingCommandsAndTheHelpPrintNoChineseOfThe
         const auto run = Cli("--lang en " + command);
         EXPECT_EQ(run.code, 0) << command << "\n" << run.err;
         EXPECT_FALSE(run.out.empty()) << command;
-        for (const std::string& line : ChineseOfItsOwn(run.out + run.err, content, command == "report"))
-            ADD_FAILURE() << command << " prints Chinese of its own: " << line;
+        for (const std::string& line : ChineseLines(run.out + run.err))
+            ADD_FAILURE() << command << " prints Chinese: " << line;
     }
 
     // what the command line says when it cannot go on is English too
@@ -119,7 +86,7 @@ TEST_F(CliLanguageTest, InEnglishTheReadingCommandsAndTheHelpPrintNoChineseOfThe
         const auto run = Cli(std::string("--lang en ") + r.args);
         EXPECT_EQ(run.code, r.code) << r.args << "\n" << run.err;
         EXPECT_NE(run.err.find(r.says), std::string::npos) << r.args << "\n" << run.err;
-        EXPECT_EQ(ChineseOfItsOwn(run.err, content), std::vector<std::string>{}) << r.args;
+        EXPECT_EQ(ChineseLines(run.err), std::vector<std::string>{}) << r.args;
     }
 }
 
