@@ -257,17 +257,21 @@ int Friends(const Cli& cli) {
     for (const Friend& f : *friends.FriendList) {
         const auto* p = ConfigManager::GetLegendPersonConfig(f.Id);
         const auto& level = ConfigManager::GetRelationShip(f.RelationShip);
-        std::vector<std::string> can{"talk"};  // the commands, each shown with its words ("talk 聊天")
-        if (PeopleActions::CanGift(f.Id)) can.push_back("give");
-        if (PeopleActions::CanDinner(f.Id)) can.push_back("dine");
-        if (PeopleActions::CanTalkProject(f.Id)) can.push_back("pitch");
-        if (PeopleActions::CanInvite(f.Id)) can.push_back("invite");
+        struct Can {
+            const char* command;
+            TextRef shown;  // the command with its words ("talk 聊天")
+        };
+        std::vector<Can> can{{"talk", TextRef{"cli.friends.can_talk"}}};
+        if (PeopleActions::CanGift(f.Id)) can.push_back({"give", TextRef{"cli.friends.can_give"}});
+        if (PeopleActions::CanDinner(f.Id)) can.push_back({"dine", TextRef{"cli.friends.can_dine"}});
+        if (PeopleActions::CanTalkProject(f.Id)) can.push_back({"pitch", TextRef{"cli.friends.can_pitch"}});
+        if (PeopleActions::CanInvite(f.Id)) can.push_back({"invite", TextRef{"cli.friends.can_invite"}});
         std::string canText;
-        for (const auto& c : can) canText += (canText.empty() ? "" : Tr("cli.list.sep")) + Tr("cli.friends.can_" + c);
+        for (const auto& c : can) canText += (canText.empty() ? "" : Tr("cli.list.sep")) + c.shown.str();
         table.Row({std::to_string(f.Id), p ? p->Name : "?", p ? p->Position : "", CliOut::Money(p ? p->Salary : 0),
                    std::to_string(f.RelationShip), level.Describe, CliOut::Money(f.DinnerCost), canText});
         Json canJson = Json::array();
-        for (const auto& c : can) canJson.push_back(c);
+        for (const auto& c : can) canJson.push_back(c.command);
         list.push_back({{"id", f.Id}, {"name", p ? p->Name : "?"}, {"position", p ? p->Position : ""},
                         {"salary", p ? p->Salary : 0}, {"relationship", f.RelationShip}, {"level", level.Describe},
                         {"dinnerCost", f.DinnerCost}, {"can", canJson}});
