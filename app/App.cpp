@@ -20,6 +20,7 @@
 #include "app/GameScene.h"
 #include "app/MessageWindow.h"
 #include "app/SaveTransfers.h"
+#include "app/SystemLocale.h"
 #ifdef __EMSCRIPTEN__
 #include "app/WebPage.h"
 #endif
@@ -32,6 +33,7 @@
 #include "core/Singleton.h"
 #include "data/TimeController.h"
 #include "game/GameSetup.h"
+#include "game/Language.h"
 #include "platform/rules/BuildSettings.h"
 #include "platform/rules/LocalComplianceService.h"
 #include "platform/rules/PlatformHooks.h"
@@ -99,6 +101,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     // Before any window: a store that another game holds, or that is full or read-only, stops the launch
     // with a message (main) and no window flashes up.
     OpenSavedGame();
+    ChooseLanguage();
 
     if (options_.headless) {
         auto clock = std::make_unique<ManualDeviceClock>(VirtualStart());
@@ -152,6 +155,13 @@ void App::OpenSavedGame() {
     SaveFormat::Check();
 }
 
+void App::ChooseLanguage() const {
+    const std::string system = SystemLocale::Preferred();
+    GameLanguage::Use(GameLanguage::Decide(options_.lang, system));
+    Log::Info("the interface in {} ({})", Text::Code(Text::Current()),
+              options_.lang ? "--lang" : system.empty() ? "the store, or the default" : "the store, or the system's " + system);
+}
+
 void App::InstallHooks() {
     PlatformHooks::Instance().QuitApp = [this] { RequestQuit(); };
     if (!display_->Headless()) {  // only a window has a full screen
@@ -174,6 +184,7 @@ void App::Relaunch() {
         Prefs::OpenDataFolder();
         replace();
         SaveFormat::Check();
+        ChooseLanguage();  // the store put in place may have chosen another
         InstallHooks();
         scene_ = MakeGameScene(*this);
     } catch (const std::exception& e) {
