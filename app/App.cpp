@@ -158,8 +158,11 @@ void App::OpenSavedGame() {
 void App::ChooseLanguage() const {
     const std::string system = SystemLocale::Preferred();
     GameLanguage::Use(GameLanguage::Decide(options_.lang, system));
-    Log::Info("the interface in {} ({})", Text::Code(Text::Current()),
-              options_.lang ? "--lang" : system.empty() ? "the store, or the default" : "the store, or the system's " + system);
+    if (options_.lang)
+        Log::Info("the interface in {} (--lang)", Text::Code(Text::Current()));
+    else
+        Log::Info("the interface in {} (chosen in the options: \"{}\", the system's: \"{}\")", Text::Code(Text::Current()),
+                  Prefs::Language(), system);
 }
 
 void App::InstallHooks() {
