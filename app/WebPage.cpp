@@ -21,6 +21,7 @@
 #include "core/DeviceClock.h"
 #include "core/Log.h"
 #include "data/SaveFile.h"
+#include "game/Language.h"
 #include "ui/SdlFontLibrary.h"
 
 namespace {
@@ -61,6 +62,14 @@ EM_JS(void, PageTextField, (int focused, int x, int y, int w, int h), {
 EM_JS(void, PageClosed, (), {
     if (Module["veltraneClosed"]) Module["veltraneClosed"]();
 });
+
+// The language the game speaks, as the page's html element says it (screen readers, the browser's
+// offer to translate, the page's own messages follow it).
+EM_JS(void, PageLanguage, (const char* code), {
+    document.documentElement.lang = UTF8ToString(code) === "en" ? "en" : "zh-CN";
+});
+
+void TellPageTheLanguage(Lang lang) { PageLanguage(std::string(Text::Code(lang)).c_str()); }
 
 App* g_app = nullptr;  // the page's game, for the page's calls into it
 
@@ -205,6 +214,8 @@ void WebPage::Run(const AppOptions& options) {
     // Never deleted: the frame callback uses it for as long as the page is open.
     auto* app = new App(options);
     g_app = app;
+    TellPageTheLanguage(Text::Current());
+    GameLanguage::Changed().Add(TellPageTheLanguage);  // for as long as the page is open
     app->Launch();
     emscripten_set_main_loop_arg(Frame, app, 0, 1);
 }
