@@ -472,11 +472,15 @@ def main():
             raise Failed(f"the options' language choice is labelled {label!r}, not {expected!r}")
 
     def english_browser():
+        tab.logs.clear()
         tab.call("Page.navigate", url=url)
         tab.wait_for("typeof Module !== 'undefined' && Module.veltraneFirstFrame !== undefined", 30, "the first frame")
         if not tab.eval("navigator.language").lower().startswith("en"):
             raise Failed(f"the browser speaks {tab.eval('navigator.language')!r}, not English")
         tab.wait_for("document.documentElement.lang === 'en'", 10, "the game to speak English")
+        said = [line for line in tab.logs if "the interface in" in line]
+        if not said or "the interface in en" not in said[0] or "system's: \"en" not in said[0]:
+            raise Failed(f"the game did not follow the browser's English: {said}")
         after_first_frame("en-")
         choose_area("en-")
         options_language("Language")
@@ -495,14 +499,19 @@ def main():
 
     def asked_in_page():
         # the choice kept (Chinese) wins over the browser's English; ?lang=en wins over both, for the visit only
-        for query, lang, label in (("", "zh-CN", "语言"), ("?lang=en", "en", "Language"), ("", "zh-CN", "语言")):
+        # (the run itself is not looked at: left inside the shop guide on its first day, it starts again)
+        for n, (query, lang, said) in enumerate((("", "zh-CN", "the interface in zh (chosen"),
+                                                 ("?lang=en", "en", "the interface in en (--lang)"),
+                                                 ("", "zh-CN", "the interface in zh (chosen"))):
+            tab.logs.clear()
             tab.call("Page.navigate", url=url + query)
             time.sleep(0.5)
             tab.wait_for("typeof Module !== 'undefined' && Module.veltraneFirstFrame !== undefined", 30, "the first frame")
             tab.wait_for(f"document.documentElement.lang === '{lang}'", 10, f"the game to speak {lang} with {query or 'no query'}")
-            tab.wait_located(OPTIONS, 20)
-            options_language(label)
-            tab.screenshot(f"{shots}/en-11-options{query.replace('?', '-').replace('=', '-')}.png")
+            tab.wait_located("m_UI_UILogo", 10)
+            if not any(said in line for line in tab.logs):
+                raise Failed(f"with {query or 'no query'} the game did not say {said!r}")
+            tab.screenshot(f"{shots}/en-11-logo-{n}{query.replace('?', '-').replace('=', '-')}.png")
 
     check("a browser that speaks English gets the game in English; Chinese chosen in the options", english_browser)
     check("?lang=en asks for English for one visit; the choice kept otherwise", asked_in_page)
