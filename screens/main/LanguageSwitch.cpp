@@ -6,7 +6,9 @@
 
 #include "core/Log.h"
 #include "core/Scheduler.h"
+#include "data/UIEventCenter.h"
 #include "game/Language.h"
+#include "people/GuideManager.h"
 #include "screens/UIHandle.h"
 #include "screens/main/UI_UIMain.h"
 #include "screens/start/UI_UISystemOptions.h"
@@ -42,8 +44,9 @@ void RebuildMain(GComponent& old) {
     fresh->ShowAgain(shown);
 }
 
-// The screens that are built again, by screen name. Others keep what they show until they are shown
-// again (a notice, a queued window): they are short-lived and show the texts they were opened with.
+// The screens that are built again, by screen name; a running guide's page is built again in its place
+// in the popup queue. Other windows keep what they show (a notice, a newspaper waiting in the queue):
+// they are short-lived and show the texts they were opened with.
 struct Rebuilder {
     std::string_view screen;
     void (*rebuild)(GComponent& old);
@@ -52,6 +55,16 @@ constexpr Rebuilder kRebuilders[] = {
     {UI_UIMain::ScreenName, RebuildMain},
     {UI_UISystemOptions::ScreenName, RebuildOptions},
 };
+
+// The page of a running guide, built again in its place in the popup queue.
+void RebuildGuidePage() {
+    auto& guides = GuideManager::Instance();
+    if (!guides.OnGuiding() || !guides.GuideCom) return;
+    const auto pages = guides.GuideCom->PageSwitch(GuideManager::PageSwitch);
+    if (!pages) return;
+    if (auto fresh = UIEventCenter::Instance().RebuildGuideUI(guides.OnGuideType, pages->selected, guides.GuideCom))
+        guides.GuideCom = std::move(fresh);
+}
 
 }  // namespace
 
@@ -87,5 +100,10 @@ void LanguageSwitch::RebuildScreens() {
             }
             break;
         }
+    }
+    try {
+        RebuildGuidePage();
+    } catch (const std::exception& e) {
+        Log::Error("the guide's page could not be built again: {}", e.what());
     }
 }

@@ -29,6 +29,7 @@
 #include "screens/main/UI_UIMain.h"
 #include "screens/main/UI_UINotice.h"
 #include "screens/people/UI_PersonalEvent_9.h"
+#include "screens/people/UI_UIGuideShop.h"
 #include "screens/start/UI_UIOpeningStory.h"
 #include "screens/start/UI_UISystemOptions.h"
 #include "screens/start/UI_UICreateName.h"
@@ -564,6 +565,48 @@ TEST_F(LanguageSwitchTest, TheMainScreenIsBuiltAgainWithThePagesItHadSetUp) {
     EXPECT_EQ(main->m_c1->SelectedIndex(), UI_UIMain::HomePage);
     EXPECT_EQ(main->m_n240->name, "m_UI_PersonalEvent_9");
     EXPECT_EQ(data().getArea(), AreaName::North);
+}
+
+// A running guide's page is built again where the guide is, in its place in the popup queue, and the
+// guide goes on from it; the clock's hold is left as the guide had it.
+TEST_F(LanguageSwitchTest, ARunningGuidesPageIsBuiltAgainAndTheGuideGoesOn) {
+    BuildMain();
+    auto& guides = GuideManager::Instance();
+    guides.StartGuide(GuideType::Shop);
+    Advance(0.1);
+    guides.NextGuide();  // page 2
+    Advance(0.1);
+    const auto guidePages = [] {
+        std::vector<UI_UIGuideShop*> found;
+        for (GObject* c : GRoot::inst().Children())
+            if (auto* g = dynamic_cast<UI_UIGuideShop*>(c)) found.push_back(g);
+        return found;
+    };
+    ASSERT_EQ(guidePages().size(), 1U);
+    UI_UIGuideShop* page = guidePages().front();
+    ASSERT_EQ(page->m_c1->SelectedIndex(), 2);
+    UIHandle<GComponent> old(page);
+    const auto oldWindow = guides.GuideCom;
+    const bool held = clock().TempPause;
+
+    GameLanguage::Use(Lang::En);
+    Advance(0.1);
+    FlushDisposedObjects();
+    EXPECT_FALSE(old.get()) << "the old page is gone";
+    ASSERT_NE(guides.GuideCom, nullptr);
+    EXPECT_NE(guides.GuideCom, oldWindow);
+    EXPECT_EQ(UIEventCenter::Instance().WindowDic[UIWindowType::GuideUI].front(), guides.GuideCom);
+    ASSERT_TRUE(guides.GuideCom->PageSwitch("c1"));
+    EXPECT_EQ(guides.GuideCom->PageSwitch("c1")->selected, 2);
+    EXPECT_EQ(clock().TempPause, held);
+    ASSERT_EQ(guidePages().size(), 1U) << "one page of the guide on screen";
+    EXPECT_EQ(guidePages().front()->m_c1->SelectedIndex(), 2);
+
+    guides.NextGuide();
+    Advance(0.1);
+    ASSERT_TRUE(guides.GuideCom && guides.GuideCom->PageSwitch("c1"));
+    EXPECT_EQ(guides.GuideCom->PageSwitch("c1")->selected, 3);
+    EXPECT_EQ(UIEventCenter::Instance().WindowDic[UIWindowType::GuideUI].size(), 1U);
 }
 
 }  // namespace
