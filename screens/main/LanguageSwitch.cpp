@@ -1,6 +1,6 @@
 #include "screens/main/LanguageSwitch.h"
 
-#include <functional>
+#include <chrono>
 #include <string_view>
 #include <vector>
 
@@ -83,7 +83,7 @@ LanguageSwitch::LanguageSwitch() {
 LanguageSwitch::~LanguageSwitch() { GameLanguage::Changed().Remove(connection_); }
 
 void LanguageSwitch::RebuildScreens() {
-    Log::Info("the interface in {}: the screens on show are built again", Text::Code(Text::Current()));
+    const auto start = std::chrono::steady_clock::now();
     // By handle: a rebuild disposes what it replaces, and a set-up may open or close other windows.
     std::vector<UIHandle<GComponent>> screens;
     for (GObject* child : GRoot::inst().Children())
@@ -106,4 +106,7 @@ void LanguageSwitch::RebuildScreens() {
     } catch (const std::exception& e) {
         Log::Error("the guide's page could not be built again: {}", e.what());
     }
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    Log::Info("the interface in {}: the screens on show built again in {:.0f} ms", Text::Code(Text::Current()),
+              took.count());
 }
