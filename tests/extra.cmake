@@ -60,6 +60,11 @@ if(XVFB_PROGRAM AND XDOTOOL_PROGRAM)
            COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/refusal_window.sh" "$<TARGET_FILE:veltrane>"
                    "$<TARGET_FILE:veltrane-cli>" "${CMAKE_CURRENT_BINARY_DIR}/window-refusal")
   set_tests_properties(window.refusal PROPERTIES TIMEOUT 120 LABELS script)
+  # The language chosen in the options with the pointer, the screens built again, kept for the next launch.
+  add_test(NAME window.language
+           COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/window_language.sh" "$<TARGET_FILE:veltrane>"
+                   "$<TARGET_FILE:veltrane-cli>" "${CMAKE_CURRENT_BINARY_DIR}/window-language")
+  set_tests_properties(window.language PROPERTIES TIMEOUT 180 LABELS script)
 endif()
 
 # The optimised command line under valgrind (only in builds without the sanitizers, which valgrind cannot
