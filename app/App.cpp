@@ -21,6 +21,7 @@
 #include "app/GameScene.h"
 #include "app/MessageWindow.h"
 #include "app/SaveTransfers.h"
+#include "app/SystemLocale.h"
 #ifdef __EMSCRIPTEN__
 #include "app/WebPage.h"
 #endif
@@ -33,6 +34,7 @@
 #include "core/Singleton.h"
 #include "data/TimeController.h"
 #include "game/GameSetup.h"
+#include "game/Language.h"
 #include "platform/rules/BuildSettings.h"
 #include "platform/rules/LocalComplianceService.h"
 #include "platform/rules/PlatformHooks.h"
@@ -100,6 +102,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     // Before any window: a store that another game holds, or that is full or read-only, stops the launch
     // with a message (main) and no window flashes up.
     OpenSavedGame();
+    ChooseLanguage();
 
     if (options_.headless) {
         auto clock = std::make_unique<ManualDeviceClock>(VirtualStart());
@@ -153,6 +156,16 @@ void App::OpenSavedGame() {
     SaveFormat::Check();
 }
 
+void App::ChooseLanguage() const {
+    const std::string system = SystemLocale::Preferred();
+    GameLanguage::Use(GameLanguage::Decide(options_.lang, system));
+    if (options_.lang)
+        Log::Info("the interface in {} (--lang)", Text::Code(Text::Current()));
+    else
+        Log::Info("the interface in {} (chosen in the options: \"{}\", the system's: \"{}\")", Text::Code(Text::Current()),
+                  Prefs::Language(), system);
+}
+
 void App::InstallHooks() {
     PlatformHooks::Instance().QuitApp = [this] { RequestQuit(); };
     if (!display_->Headless()) {  // only a window has a full screen
@@ -175,6 +188,7 @@ void App::Relaunch() {
         Prefs::OpenDataFolder();
         replace();
         SaveFormat::Check();
+        ChooseLanguage();  // the store put in place may have chosen another
         InstallHooks();
         scene_ = MakeGameScene(*this);
     } catch (const std::exception& e) {

@@ -96,6 +96,8 @@ private:
     [[noreturn]] void RefuseToStart(const std::exception& fault);
     // The launch's first steps: the store in the data folder, refused when a newer game saved it.
     static void OpenSavedGame();
+    // The interface language, once the store is open and before the configuration and the first window.
+    void ChooseLanguage() const;
     // What the app plugs into the lower layers (PlatformHooks); Singletons::ResetAll empties them.
     void InstallHooks();
     void Relaunch();

@@ -30,7 +30,7 @@ ParsedOptions ParseAppOptions(int argc, char** argv) {
     cli.set_version_flag("--version", std::string("veltrane ") + VELTRANE_VERSION);
 
     AppOptions o;
-    std::string dataDir, assets, windowed, script, screenshots;
+    std::string dataDir, assets, windowed, script, screenshots, lang;
     std::uint64_t seed = 0;
     cli.add_option("--data-dir", dataDir, "Folder of the saved game and its analytics log (default: $XDG_DATA_HOME/veltrane, the log in $XDG_STATE_HOME/veltrane)");
     cli.add_option("--assets", assets, "Folder of the game's assets (config/, ui/, images/, sounds/)");
@@ -43,6 +43,7 @@ ParsedOptions ParseAppOptions(int argc, char** argv) {
     cli.add_option("--compliance-answer", o.complianceAnswer,
                    "What the local play-time compliance stand-in answers: 500 lets the player in, 9002 quits")
         ->check(CLI::IsMember({500, 9002}));
+    auto* langOpt = cli.add_option("--lang", lang, "Language of the interface for this launch: zh or en (default: the one chosen in the options, else the system's)");
     int frames = 0;
     auto* framesOpt = cli.add_option("--frames", frames, "Quit the window after drawing this many frames (timing runs)")
                           ->check(CLI::PositiveNumber);
@@ -63,6 +64,13 @@ ParsedOptions ParseAppOptions(int argc, char** argv) {
         o.windowed = ParseSize(windowed);
         if (!o.windowed) {
             std::fprintf(stderr, "--windowed: expected WIDTHxHEIGHT (at least 90x160), got \"%s\"\n", windowed.c_str());
+            return {std::nullopt, kUsageExit};
+        }
+    }
+    if (*langOpt) {
+        o.lang = Text::Parse(lang);
+        if (!o.lang) {
+            std::fprintf(stderr, "--lang: expected zh or en, got \"%s\"\n", lang.c_str());
             return {std::nullopt, kUsageExit};
         }
     }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Text.h"
+
 struct AppOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assets;
@@ -16,6 +18,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshots;
     int complianceAnswer = 500;  // what the local compliance stand-in answers
     std::optional<int> frames;   // the window quits (and saves) after drawing this many frames
+    // The interface language of this launch (not kept); without it the store's choice or the system's.
+    std::optional<Lang> lang;
 };
 
 // Reads the command line. Returns the options, or the exit status when the program should stop at once

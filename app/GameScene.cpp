@@ -19,6 +19,7 @@
 #include "platform/rules/soundController.h"
 #include "screens/main/FGUIManager.h"
 #include "screens/main/DesktopKeys.h"
+#include "screens/main/LanguageSwitch.h"
 #include "screens/main/LoadingCanvasController.h"
 #include "screens/main/SaveNotice.h"
 #include "screens/WindowRegistry.h"
@@ -101,10 +102,13 @@ public:
         // Windows the rules open (the popup queue, guides, notices) are built from the screens' table.
         UIEventCenter::Instance().SetWindowFactory(WindowRegistry::Game().MakeFactory());
         saveNotice_ = std::make_unique<SaveNotice>();
+        // The options' choice of language builds the screens on show again in it.
+        languageSwitch_ = std::make_unique<LanguageSwitch>();
     }
 
     ~UiScene() override {
         UIEventCenter::Instance().SetWindowFactory(nullptr);
+        languageSwitch_.reset();
         saveNotice_.reset();
         if (PlatformHooks::Exists()) PlatformHooks::Instance().ShowLoading = PlatformHooks::Instance().HideLoading = nullptr;
         GRoot& root = GRoot::inst();
@@ -420,6 +424,7 @@ private:
     std::unique_ptr<LoadingCanvasController> loading_;
     std::unique_ptr<AppEnterSceneController> entry_;
     std::unique_ptr<SaveNotice> saveNotice_;
+    std::unique_ptr<LanguageSwitch> languageSwitch_;
     AppEnterSceneController::EngineSettings engine_;
     std::optional<Vec2> pressAt_;
 };

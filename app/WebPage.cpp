@@ -22,6 +22,7 @@
 #include "core/Log.h"
 #include "core/Text.h"
 #include "data/SaveFile.h"
+#include "game/Language.h"
 #include "ui/SdlFontLibrary.h"
 
 namespace {
@@ -62,6 +63,14 @@ EM_JS(void, PageTextField, (int focused, int x, int y, int w, int h), {
 EM_JS(void, PageClosed, (const char* text), {
     if (Module["veltraneClosed"]) Module["veltraneClosed"](UTF8ToString(text));
 });
+
+// The language the game speaks, as the page's html element says it (screen readers, the browser's
+// offer to translate, the page's own messages follow it).
+EM_JS(void, PageLanguage, (const char* code), {
+    document.documentElement.lang = UTF8ToString(code) === "en" ? "en" : "zh-CN";
+});
+
+void TellPageTheLanguage(Lang lang) { PageLanguage(std::string(Text::Code(lang)).c_str()); }
 
 App* g_app = nullptr;  // the page's game, for the page's calls into it
 
@@ -206,6 +215,8 @@ void WebPage::Run(const AppOptions& options) {
     // Never deleted: the frame callback uses it for as long as the page is open.
     auto* app = new App(options);
     g_app = app;
+    TellPageTheLanguage(Text::Current());
+    GameLanguage::Changed().Add(TellPageTheLanguage);  // for as long as the page is open
     app->Launch();
     emscripten_set_main_loop_arg(Frame, app, 0, 1);
 }

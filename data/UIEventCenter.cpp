@@ -1,5 +1,6 @@
 #include "data/UIEventCenter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/Log.h"
@@ -49,22 +50,48 @@ void UIEventCenter::ShowPrestigeLevelUp(std::int32_t Level) {
 }
 void UIEventCenter::ShowFreeFriend() { Queue(UIWindowType::FreeFriend, "UI_UIGetFreeFriend", {}); }
 
-std::shared_ptr<UIWindow> UIEventCenter::ShowGuideUI(GuideType Type, std::int32_t Index) {
-    const char* windowClass = nullptr;
+namespace {
+
+const char* GuideWindowClass(GuideType Type) {
     switch (Type) {
-        case GuideType::Shop: windowClass = "UI_UIGuideShop"; break;
-        case GuideType::Project: windowClass = "UI_UIGuideProject"; break;
-        case GuideType::Company: windowClass = "UI_UIGuideCompany"; break;
-        case GuideType::Invite: windowClass = "UI_UIGuideInvite"; break;
-        case GuideType::Distrubute: windowClass = "UI_UIGuideDistrubute"; break;
-        case GuideType::Friend: windowClass = "UI_UIGuideFriend"; break;
-        case GuideType::Research: windowClass = "UI_UIGuideResearch"; break;
+        case GuideType::Shop: return "UI_UIGuideShop";
+        case GuideType::Project: return "UI_UIGuideProject";
+        case GuideType::Company: return "UI_UIGuideCompany";
+        case GuideType::Invite: return "UI_UIGuideInvite";
+        case GuideType::Distrubute: return "UI_UIGuideDistrubute";
+        case GuideType::Friend: return "UI_UIGuideFriend";
+        case GuideType::Research: return "UI_UIGuideResearch";
     }
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<UIWindow> UIEventCenter::ShowGuideUI(GuideType Type, std::int32_t Index) {
+    const char* windowClass = GuideWindowClass(Type);
     if (!windowClass || !factory_) return nullptr;
     auto window = factory_->Create(windowClass, {Index});
     if (!window) return nullptr;
     AddWindow(UIWindowType::GuideUI, window);
     PrepareToShow();
+    return window;
+}
+
+std::shared_ptr<UIWindow> UIEventCenter::RebuildGuideUI(GuideType Type, std::int32_t Index,
+                                                        const std::shared_ptr<UIWindow>& old) {
+    const char* windowClass = GuideWindowClass(Type);
+    if (!windowClass || !factory_ || !old) return nullptr;
+    auto& queued = WindowDic[UIWindowType::GuideUI];
+    const auto at = std::find(queued.begin(), queued.end(), old);
+    if (at == queued.end()) return nullptr;
+    auto window = factory_->Create(windowClass, {Index});
+    if (!window) return nullptr;
+    *at = window;
+    if (onScreen_ == old) {
+        old->RemoveUI();
+        onScreen_ = window;
+        window->ShowUI();
+    }
     return window;
 }
 

@@ -80,6 +80,10 @@ public:
     void ShowFreeFriend();
     // The guide step window of Type; null (and nothing queued) for a type without a guide window.
     std::shared_ptr<UIWindow> ShowGuideUI(GuideType Type, std::int32_t Index);
+    // The guide step window `old` built again (the interface language changed): page Index of Type's
+    // guide takes its place in the queue, on screen if it was; nothing else of the queue or the clock
+    // changes. Null, with `old` left as it is, when `old` is not queued or the window cannot be built.
+    std::shared_ptr<UIWindow> RebuildGuideUI(GuideType Type, std::int32_t Index, const std::shared_ptr<UIWindow>& old);
 
     // ---- queue mechanics -------------------------------------------------------------------------------
     void AddWindow(UIWindowType Type, std::shared_ptr<UIWindow> Window);

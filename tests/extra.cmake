@@ -1,7 +1,8 @@
 # Every headless script under tests/scripts/ is one test: the real game, run by
 # `veltrane --headless --script FILE` on a fresh data folder. A script may give extra command-line
 # options on a line "# args: ..." (for example "# args: --compliance-answer 9002"). Screenshots taken
-# with relative names land in build/<preset>/tests/scripts/<name>/.
+# with relative names land in build/<preset>/tests/scripts/<name>/. A script runs in Chinese, whatever the
+# machine's language, unless its "# args:" give another (--lang en runs it in English).
 # A script's "# fixture: ..." lines prepare its store with a test-only program (never installed).
 add_executable(veltrane-script-fixture "${CMAKE_CURRENT_SOURCE_DIR}/ScriptFixture.cpp")
 target_link_libraries(veltrane-script-fixture PRIVATE veltrane_platform)
@@ -13,6 +14,9 @@ foreach(script IN LISTS script_files)
   if(args_line)
     string(REGEX REPLACE "^# args:[ \t]*" "" args_line "${args_line}")
     set(extra_args "${args_line}")
+  endif()
+  if(NOT extra_args MATCHES "--lang")
+    string(PREPEND extra_args "--lang zh ")
   endif()
   set(work "${CMAKE_CURRENT_BINARY_DIR}/scripts/${name}")
   set(cli_arg "-DCLI=$<TARGET_FILE:veltrane-cli>")
@@ -70,6 +74,11 @@ if(XVFB_PROGRAM AND XDOTOOL_PROGRAM)
            COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/refusal_window.sh" "$<TARGET_FILE:veltrane>"
                    "$<TARGET_FILE:veltrane-cli>" "${CMAKE_CURRENT_BINARY_DIR}/window-refusal")
   set_tests_properties(window.refusal PROPERTIES TIMEOUT 120 LABELS script)
+  # The language chosen in the options with the pointer, the screens built again, kept for the next launch.
+  add_test(NAME window.language
+           COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/window_language.sh" "$<TARGET_FILE:veltrane>"
+                   "$<TARGET_FILE:veltrane-cli>" "${CMAKE_CURRENT_BINARY_DIR}/window-language")
+  set_tests_properties(window.language PROPERTIES TIMEOUT 180 LABELS script)
 endif()
 
 # The optimised command line under valgrind (only in builds without the sanitizers, which valgrind cannot

@@ -35,11 +35,11 @@ window_of() {
   echo "$w"
 }
 
-"$game" --data-dir "$work/data" > "$work/first.log" 2>&1 &
+"$game" --data-dir "$work/data" --lang zh > "$work/first.log" 2>&1 &
 first=$!
 [ -n "$(window_of "$first")" ] || { echo "the first game opened no window:"; cat "$work/first.log"; exit 1; }
 
-"$game" --data-dir "$work/data" > "$work/second.log" 2>&1 &
+"$game" --data-dir "$work/data" --lang zh > "$work/second.log" 2>&1 &
 second=$!
 box=$(window_of "$second")
 [ -n "$box" ] || { echo "the second game showed no message:"; cat "$work/second.log"; exit 1; }

@@ -28,7 +28,7 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 # libraries loaded to the end, so what they leak is theirs to suppress and a clean quit is status 0.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/window_smoke.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-"$game" --data-dir "$work/data" --seed 7 > "$log" 2>&1 &
+"$game" --data-dir "$work/data" --seed 7 --lang zh > "$log" 2>&1 &
 pid=$!
 
 window=""

@@ -110,17 +110,39 @@ void UI_UIMain::Init() {
     ListenWhileAlive(this, UIEventCenter::Instance().ReflashUserResource, [](UI_UIMain& m) { m.ReflashInfo(); });
 }
 
-void UI_UIMain::BindingAllComponents() {
+void UI_UIMain::BindTopBar() {
     const UserData user = DataController::inst().getUserData();
     ShowCash(user.Cash);
     m_n83->m_n22->SetText(NumberText::Grouped(user.Fame));
     m_n83->m_n23->SetText(NumberText::Grouped(user.TimeSand));
     m_n83->m_n28->onClick.Add([](EventContext&) { WindowRegistry::Game().Open("UI_UIADSCash"); });
     m_n83->m_n29->onClick.Add([](EventContext&) { WindowRegistry::Game().Open("UI_UIADSTimeSand"); });
+}
+
+void UI_UIMain::BindingAllComponents() {
+    BindTopBar();
+    const UserData user = DataController::inst().getUserData();
     if (user.CurrentArea != AreaName::None && GuideDone(GuideType::Shop))
         InitOtherPage();
     else
         InitBornMapPage();
+}
+
+void UI_UIMain::TakeOver(const UI_UIMain& old) {
+    LastCash = old.LastCash;
+    LastFame = old.LastFame;
+    LastTimeSand = old.LastTimeSand;
+    ListenWhileAlive(this, UIEventCenter::Instance().ReflashUserResource, [](UI_UIMain& m) { m.ReflashInfo(); });
+}
+
+void UI_UIMain::ShowAgain(const Shown& shown) {
+    BindTopBar();
+    if (!shown.otherPages) {
+        InitBornMapPage();
+        return;
+    }
+    InitOtherPage();
+    if (shown.page != m_c1->SelectedIndex()) m_c1->SetSelectedIndex(shown.page);
 }
 
 void UI_UIMain::InitBornMapPage() {

@@ -42,6 +42,17 @@ public:
     void InitOtherPage();
     void InitBornMapPage();
 
+    // A main screen built again in another language (LanguageSwitch) in the place of one on show: what the
+    // old one showed, taken before it goes; then the same pages set up and shown, with none of the first
+    // set-up's steps of the game (the clock's Init, the shop guide's reset) run again.
+    struct Shown {
+        int page = HomePage;
+        bool otherPages = false;  // the game pages were set up (else the birth map)
+    };
+    [[nodiscard]] Shown WhatIsShown() const { return {m_c1->SelectedIndex(), otherPagesSetUp_}; }
+    void TakeOver(const UI_UIMain& old);
+    void ShowAgain(const Shown& shown);
+
     void ReflashInfo();
     void CheckRedPoint();
     // Un-greys the friends button and shows its red dot.
@@ -53,6 +64,8 @@ public:
 private:
     // The top bar's cash, a debt as one.
     void ShowCash(std::int64_t cash);
+    // The top bar: the values and the two advertisement buttons.
+    void BindTopBar();
     std::optional<Color> cashColor_;  // the cash field's own colour, back once a debt is paid
     void OnPageChanged();
     // The bottom bar's tab of the page on show looks pressed.

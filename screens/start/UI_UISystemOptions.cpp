@@ -8,6 +8,7 @@
 #include "business/SettleManager.h"
 #include "data/TimeController.h"
 #include "data/DataController.h"
+#include "game/Language.h"
 #include "people/FairRewards.h"
 #include "platform/rules/PlatformHooks.h"
 #include "platform/rules/Prefs.h"
@@ -25,6 +26,15 @@
 namespace {
 
 std::string Percent(double value) { return std::to_string(static_cast<int>(std::lround(value))) + "%"; }
+
+// Each language is named in its own language, whichever is in use, so that a player who cannot read the
+// one on screen still finds theirs.
+constexpr const char* kChineseName = "中文";
+constexpr const char* kEnglishName = "English";
+constexpr int kChinesePage = 0;
+constexpr int kEnglishPage = 1;
+
+inline constexpr TextRef LanguageLabel{"options.language"};
 
 }  // namespace
 
@@ -102,12 +112,25 @@ void UI_UISystemOptions::InitSettings() {
         if (auto* options = h.get()) options->ShowFullScreen();
     });
 
+    ShowLanguages();
+
     // The next run's reward mode: this run keeps the one it began with.
     auto showFair = [this] { m_n116->SetTitle(Tr(FairRewards::NextRunFair() ? "options.on" : "options.off")); };
     showFair();
     m_n116->onClick.Add([showFair](EventContext&) {
         FairRewards::SetNextRunFair(!FairRewards::NextRunFair());
         showFair();
+    });
+}
+
+void UI_UISystemOptions::ShowLanguages() {
+    m_n117->SetText(LanguageLabel);
+    m_n118->SetTitle(kChineseName);
+    m_n119->SetTitle(kEnglishName);
+    m_c2->SetSelectedIndex(Text::Current() == Lang::En ? kEnglishPage : kChinesePage);
+    // Used at once (the open windows come back in it) and kept for the next launch.
+    m_c2->onChanged.Add([](Controller& c) {
+        GameLanguage::Choose(c.SelectedIndex() == kEnglishPage ? Lang::En : Lang::Zh);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The options window of the home page: the music and sound volumes, full screen, the controls and the way
+// The options window of the home page: the music and sound volumes, full screen, the interface language
+// (switched at once: the windows on screen are built again in it), the controls and the way
 // out of the game (the settings kept in the store); end the run now (after a second question that shows the time sand
 // the settlement would give; then settled at once, with the short end story the first time) or return to
 // the game; export the saved game to a file or import one in its place. The clock waits while it is open.
@@ -13,4 +14,5 @@ public:
 private:
     void InitSettings();    // volumes and full screen
     void ShowFullScreen();  // the switch's title says the state
+    void ShowLanguages();   // the language in use chosen; a choice switches at once
 };

@@ -34,6 +34,7 @@ TEST(AppInput, AClickOnTheAgeBadgeOpensTheNoticeAndItsCloseButtonClosesIt) {
     std::filesystem::remove_all(dir);
     AppOptions options;
     options.headless = true;
+    options.lang = Lang::Zh;  // not the machine's language
     options.dataDir = dir;
     options.script = dir / "none.txt";
     {

@@ -44,6 +44,7 @@ protected:
         AppOptions o;
         o.dataDir = dir_ / "data";
         o.headless = headless;
+        o.lang = Lang::Zh;  // these tests read Chinese texts, whatever the machine's language
         if (headless) o.script = dir_ / "script.txt";
         return o;
     }

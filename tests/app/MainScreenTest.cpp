@@ -2,7 +2,10 @@
 // wiring, without a display: what a player's taps do to the screen and to the stored game.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "business/BusinessActions.h"
 #include "data/ConfigManager.h"
@@ -10,24 +13,29 @@
 #include "data/TimeController.h"
 #include "data/UIEventCenter.h"
 #include "game/GameSetup.h"
+#include "game/Language.h"
 #include "game/StartActions.h"
 #include "people/EventManager.h"
 #include "people/GuideManager.h"
+#include "platform/rules/Prefs.h"
 #include "screens/OpenScreen.h"
 #include "screens/WindowRegistry.h"
 #include "screens/main/DesktopKeys.h"
 #include "screens/main/FGUIManager.h"
+#include "screens/main/LanguageSwitch.h"
 #include "screens/main/NumberText.h"
 #include "screens/main/UI_BornMap_0.h"
 #include "screens/main/UI_UICalendar01.h"
 #include "screens/main/UI_UIMain.h"
 #include "screens/main/UI_UINotice.h"
 #include "screens/people/UI_PersonalEvent_9.h"
+#include "screens/people/UI_UIGuideShop.h"
 #include "screens/start/UI_UIOpeningStory.h"
 #include "screens/start/UI_UISystemOptions.h"
 #include "screens/start/UI_UICreateName.h"
 #include "screens/start/UI_UITouXiang.h"
 #include "tests/app/ScreenFixture.h"
+#include "screens/UIHandle.h"
 #include "ui/GList.h"
 #include "ui/GTextField.h"
 #include "VeltranePackage/UI_TouXiangKuangItem.h"
@@ -450,6 +458,155 @@ TEST(NumberText, GroupsAndShortensAsAPlayerReadsAtAGlance) {
         EXPECT_EQ(NumberText::Grouped(c.n), c.grouped) << c.n;
         EXPECT_EQ(NumberText::Cash(c.n), c.cash) << c.n;
     }
+}
+
+// ---- the language switched while the game is on screen ------------------------------------------------
+
+// Every text shown (on a shown object) that is the text of a table entry in `lang` and not in the other
+// language: what a switch away from `lang` must leave none of.
+std::vector<std::string> TextsOfLanguageOnScreen(Lang lang) {
+    std::set<std::string> of;
+    for (const auto& e : Text::Entries()) {
+        if (e.zh == e.en || e.en.empty()) continue;
+        of.insert(lang == Lang::Zh ? e.zh : e.en);
+    }
+    std::vector<std::string> found;
+    std::function<void(GObject*)> walk = [&](GObject* o) {
+        if (!o->Shown()) return;
+        if (of.contains(o->Text())) found.push_back(o->Path() + ": " + o->Text());
+        if (auto* c = dynamic_cast<GComponent*>(o))
+            for (GObject* child : c->Children()) walk(child);
+    };
+    for (GObject* screen : GRoot::inst().Children()) walk(screen);
+    return found;
+}
+
+class LanguageSwitchTest : public MainScreenTest {
+protected:
+    void TearDown() override {
+        Text::SetCurrent(Lang::Zh);
+        MainScreenTest::TearDown();
+    }
+    LanguageSwitch switch_;
+};
+
+TEST_F(LanguageSwitchTest, EnglishChosenInTheOptionsBuildsTheScreensAgainInItWithTheGameAsItWas) {
+    RunUnderWay();
+    UI_UIMain* main = BuildMain();
+    main->m_c1->SetSelectedIndex(2);  // the market
+    clock().ChangeState(TimeState::OnTwoSpeedUp);
+    const UserData before = data().getUserData();
+    UIHandle<UI_UIMain> old(main);
+    auto* options = OpenScreen<UI_UISystemOptions>(UI_UISystemOptions::ScreenName);
+    UIHandle<UI_UISystemOptions> oldOptions(options);
+    EXPECT_EQ(options->m_n117->Text(), "语言");
+    EXPECT_EQ(options->m_c2->SelectedIndex(), 0);
+    EXPECT_FALSE(TextsOfLanguageOnScreen(Lang::Zh).empty()) << "the check sees the Chinese on screen";
+
+    Tap(options->m_n119);
+    EXPECT_EQ(Text::Current(), Lang::En);
+    Advance(0.1);
+    FlushDisposedObjects();
+    EXPECT_FALSE(old.get()) << "the old main screen is gone";
+    EXPECT_FALSE(oldOptions.get());
+    UI_UIMain* fresh = UI_UIMain::Find();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->m_c1->SelectedIndex(), 2) << "on the page it showed";
+    auto* shown = dynamic_cast<UI_UISystemOptions*>(Screen(UI_UISystemOptions::ScreenName));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(GRoot::inst().GetChildIndex(shown), GRoot::inst().NumChildren() - 1) << "the options stay on top";
+    EXPECT_LT(GRoot::inst().GetChildIndex(fresh), GRoot::inst().GetChildIndex(shown));
+    EXPECT_EQ(shown->m_n117->Text(), "Language");
+    EXPECT_EQ(shown->m_n118->Title(), "中文");  // each language by its own name
+    EXPECT_EQ(shown->m_n119->Title(), "English");
+    EXPECT_EQ(shown->m_c2->SelectedIndex(), 1);
+    EXPECT_EQ(TextsOfLanguageOnScreen(Lang::Zh), std::vector<std::string>{});
+    EXPECT_EQ(Prefs::Language(), "en");
+
+    // The game itself untouched: the record, the clock held by the options and its speed.
+    EXPECT_EQ(data().getUserData().CurrentTime, before.CurrentTime);
+    EXPECT_EQ(data().getUserData().Cash, before.Cash);
+    EXPECT_TRUE(clock().TempPause);
+    EXPECT_EQ(clock().GetTimeState(), TimeState::OnTwoSpeedUp);
+    Tap(shown->m_n95);
+    EXPECT_FALSE(clock().TempPause);
+
+    // And back: the Chinese texts again, none of the English left.
+    GameLanguage::Choose(Lang::Zh);
+    Advance(0.1);
+    FlushDisposedObjects();
+    EXPECT_EQ(TextsOfLanguageOnScreen(Lang::En), std::vector<std::string>{});
+    EXPECT_EQ(UI_UIMain::Find()->m_c1->SelectedIndex(), 2);
+    EXPECT_EQ(Prefs::Language(), "zh");
+}
+
+// The birth map before an area is chosen stays the birth map; once the area is confirmed the game pages
+// were set up while the shop guide still runs, and they are what is built again, not the birth map.
+TEST_F(LanguageSwitchTest, TheMainScreenIsBuiltAgainWithThePagesItHadSetUp) {
+    UI_UIMain* main = BuildMain();
+    ASSERT_EQ(main->m_c1->SelectedIndex(), UI_UIMain::BornMapPage);
+    GameLanguage::Use(Lang::En);
+    Advance(0.1);
+    FlushDisposedObjects();
+    main = UI_UIMain::Find();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->m_c1->SelectedIndex(), UI_UIMain::BornMapPage);
+    EXPECT_EQ(main->m_n184->name, "m_UI_BornMap_0");
+    EXPECT_EQ(data().getArea(), AreaName::None);
+
+    ASSERT_TRUE(StartActions::PickBirthArea(AreaName::North));
+    Tap(main->m_n184->m_n188);
+    ASSERT_EQ(main->m_c1->SelectedIndex(), UI_UIMain::HomePage);
+    GameLanguage::Use(Lang::Zh);
+    Advance(0.1);
+    FlushDisposedObjects();
+    main = UI_UIMain::Find();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->m_c1->SelectedIndex(), UI_UIMain::HomePage);
+    EXPECT_EQ(main->m_n240->name, "m_UI_PersonalEvent_9");
+    EXPECT_EQ(data().getArea(), AreaName::North);
+}
+
+// A running guide's page is built again where the guide is, in its place in the popup queue, and the
+// guide goes on from it; the clock's hold is left as the guide had it.
+TEST_F(LanguageSwitchTest, ARunningGuidesPageIsBuiltAgainAndTheGuideGoesOn) {
+    BuildMain();
+    auto& guides = GuideManager::Instance();
+    guides.StartGuide(GuideType::Shop);
+    Advance(0.1);
+    guides.NextGuide();  // page 2
+    Advance(0.1);
+    const auto guidePages = [] {
+        std::vector<UI_UIGuideShop*> found;
+        for (GObject* c : GRoot::inst().Children())
+            if (auto* g = dynamic_cast<UI_UIGuideShop*>(c)) found.push_back(g);
+        return found;
+    };
+    ASSERT_EQ(guidePages().size(), 1U);
+    UI_UIGuideShop* page = guidePages().front();
+    ASSERT_EQ(page->m_c1->SelectedIndex(), 2);
+    UIHandle<GComponent> old(page);
+    const auto oldWindow = guides.GuideCom;
+    const bool held = clock().TempPause;
+
+    GameLanguage::Use(Lang::En);
+    Advance(0.1);
+    FlushDisposedObjects();
+    EXPECT_FALSE(old.get()) << "the old page is gone";
+    ASSERT_NE(guides.GuideCom, nullptr);
+    EXPECT_NE(guides.GuideCom, oldWindow);
+    EXPECT_EQ(UIEventCenter::Instance().WindowDic[UIWindowType::GuideUI].front(), guides.GuideCom);
+    ASSERT_TRUE(guides.GuideCom->PageSwitch("c1"));
+    EXPECT_EQ(guides.GuideCom->PageSwitch("c1")->selected, 2);
+    EXPECT_EQ(clock().TempPause, held);
+    ASSERT_EQ(guidePages().size(), 1U) << "one page of the guide on screen";
+    EXPECT_EQ(guidePages().front()->m_c1->SelectedIndex(), 2);
+
+    guides.NextGuide();
+    Advance(0.1);
+    ASSERT_TRUE(guides.GuideCom && guides.GuideCom->PageSwitch("c1"));
+    EXPECT_EQ(guides.GuideCom->PageSwitch("c1")->selected, 3);
+    EXPECT_EQ(UIEventCenter::Instance().WindowDic[UIWindowType::GuideUI].size(), 1U);
 }
 
 }  // namespace

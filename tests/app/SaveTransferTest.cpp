@@ -61,6 +61,7 @@ protected:
              const std::function<void(App&)>& after = {}) {
         AppOptions options;
         options.headless = true;
+        options.lang = Lang::Zh;  // the notices are read in Chinese, whatever the machine's language
         options.dataDir = data;
         options.seed = 3;
         std::ostringstream out;

@@ -39,6 +39,7 @@ protected:
     int Run(const std::string& text, std::string& out, const std::function<void()>& prepare = {}) {
         AppOptions options;
         options.headless = true;
+        options.lang = Lang::Zh;  // the scripts read Chinese texts, whatever the machine's language
         options.dataDir = dir_;
         options.script = dir_ / "script.txt";
         options.screenshots = screenshots_;

@@ -115,6 +115,33 @@ TEST_F(PopupQueue, GuideTypeWithoutAWindowQueuesNothing) {
     EXPECT_EQ(factory->log, (Log{"create UI_UIGuideResearch"}));
 }
 
+// A guide's page built again (another language): the new window takes the old one's place in the queue,
+// on screen if the old one was, and the queue and the clock go on as before; a window the queue does not
+// hold is left alone.
+TEST_F(PopupQueue, AGuidePageBuiltAgainTakesItsPlaceInTheQueue) {
+    Guiding(GuideType::Shop);
+    const auto page = center().ShowGuideUI(GuideType::Shop, 4);
+    wait(50);
+    center().ShowNewsPaper();  // waits behind the page
+    const bool held = paused();
+    factory->log.clear();
+    const auto again = center().RebuildGuideUI(GuideType::Shop, 4, page);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(factory->log, (Log{"create UI_UIGuideShop", "show UI_UIGuideShop"}));
+    EXPECT_EQ(factory->made.back()->args, (UIWindowArgs{4}));
+    EXPECT_EQ(center().WindowDic[UIWindowType::GuideUI], (std::vector<std::shared_ptr<UIWindow>>{again}));
+    EXPECT_EQ(paused(), held);
+    wait(600);
+    EXPECT_EQ(shown(), (Log{"UI_UIGuideShop"})) << "the new page is not shown twice, the newspaper still waits";
+    center().CloseWindowCallBack(UIWindowType::GuideUI);
+    EXPECT_EQ(shown(), (Log{"UI_UIGuideShop", "UI_UINewsPaper"}));
+
+    factory->log.clear();
+    EXPECT_EQ(center().RebuildGuideUI(GuideType::Shop, 4, page), nullptr);  // no longer queued
+    EXPECT_EQ(center().RebuildGuideUI(GuideType::Shop, 4, nullptr), nullptr);
+    EXPECT_TRUE(factory->log.empty());
+}
+
 TEST_F(PopupQueue, GuidesInProgressChangeWhoHoldsTheClock) {
     // The shop guide lets the clock run under its pages; a newspaper that comes up when a page is
     // passed holds it until it is closed and the guide's next page is back.

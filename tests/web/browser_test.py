@@ -8,7 +8,9 @@ through a first launch as a player would: the logo, the age notice, the story, t
 holding it, through time, the birth map, an area chosen and confirmed, a few days played. Then it reloads
 the page and finds the run where it was (the save lives in IndexedDB), exports it from the options window
 (a download), starts a new game on emptied storage and imports the downloaded file through the page's file
-picker (the run comes back), opens a second tab that the game refuses, and looks at the page at a desktop size (letter-boxed). Screenshots go to SHOTS_DIR; the timings
+picker (the run comes back), opens a second tab that the game refuses, and looks at the page at a desktop size (letter-boxed).
+The browser speaks Chinese; a second browser that speaks English gets the game in English on its first
+launch, switches it back to Chinese in the options, and ?lang=en asks for English for one visit. Screenshots go to SHOTS_DIR; the timings
 (first frame after the page load, frame times) are printed and written to SHOTS_DIR/timings.json.
 
 Uses the system's chromium (or $CHROMIUM) and Debian's python3-websocket; prints 'N passed, N failed'.
@@ -56,11 +58,13 @@ def chromium_path():
 
 
 class Browser:
-    def __init__(self):
+    # lang: the browser's language (navigator.language), whatever the machine's
+    def __init__(self, lang="zh-CN"):
+        self.lang = lang
         self.profile = tempfile.mkdtemp(prefix="veltrane-chromium-")
         args = [chromium_path(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--user-data-dir=" + self.profile, "--remote-debugging-port=0",
+                "--user-data-dir=" + self.profile, "--remote-debugging-port=0", "--lang=" + lang,
                 "about:blank"]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium refuses to start as root otherwise
@@ -76,7 +80,11 @@ class Browser:
     def new_tab(self, url="about:blank"):
         req = urllib.request.Request(f"http://127.0.0.1:{self.port}/json/new?{url}", method="PUT")
         info = json.load(urllib.request.urlopen(req, timeout=10))
-        return Tab(info["webSocketDebuggerUrl"])
+        tab = Tab(info["webSocketDebuggerUrl"])
+        # the page's navigator.language, also where --lang alone does not reach it
+        user_agent = tab.eval("navigator.userAgent")
+        tab.call("Emulation.setUserAgentOverride", userAgent=user_agent, acceptLanguage=self.lang)
+        return tab
 
     def close(self):
         self.process.terminate()
@@ -448,6 +456,67 @@ def main():
     check("the market page", market_page)
     check("a second tab is refused", second_tab_refused)
     check("letter-boxed on a desktop, quiet when paused", desktop_letterboxed)
+
+    # ---- the language: a browser that speaks English, with storage of its own -------------------------
+    chinese_tab = tab
+    english = Browser("en-GB")
+    tab = english.new_tab()  # the checks' tab, for the two checks below
+    tab.size(*PHONE, True)
+
+    def options_language(expected):
+        tab.tap(OPTIONS)
+        tab.wait_located("m_UI_UISystemOptions/m_n119", 10)
+        time.sleep(0.3)
+        label = tab.text("m_UI_UISystemOptions/m_n117")
+        if label != expected:
+            raise Failed(f"the options' language choice is labelled {label!r}, not {expected!r}")
+
+    def english_browser():
+        tab.logs.clear()
+        tab.call("Page.navigate", url=url)
+        tab.wait_for("typeof Module !== 'undefined' && Module.veltraneFirstFrame !== undefined", 30, "the first frame")
+        if not tab.eval("navigator.language").lower().startswith("en"):
+            raise Failed(f"the browser speaks {tab.eval('navigator.language')!r}, not English")
+        tab.wait_for("document.documentElement.lang === 'en'", 10, "the game to speak English")
+        said = [line for line in tab.logs if "the interface in" in line]
+        if not said or "the interface in en" not in said[0] or "system's: \"en" not in said[0]:
+            raise Failed(f"the game did not follow the browser's English: {said}")
+        after_first_frame("en-")
+        choose_area("en-")
+        options_language("Language")
+        tab.screenshot(f"{shots}/en-09-options.png")
+        # Chinese chosen: at once, the options still open, and kept for the next visit
+        tab.tap("m_UI_UISystemOptions/m_n118")
+        tab.wait_for("document.documentElement.lang === 'zh-CN'", 10, "the game to speak Chinese")
+        time.sleep(0.5)
+        label = tab.text("m_UI_UISystemOptions/m_n117")
+        if label != "语言":
+            raise Failed(f"after Chinese was chosen the label reads {label!r}")
+        tab.screenshot(f"{shots}/en-10-options-chinese.png")
+        tab.tap("m_UI_UISystemOptions/m_n95")
+        time.sleep(1.0)
+        tab.wait_for("!Module.veltraneSyncing", 10, "the save to reach IndexedDB")
+
+    def asked_in_page():
+        # the choice kept (Chinese) wins over the browser's English; ?lang=en wins over both, for the visit only
+        # (the run itself is not looked at: left inside the shop guide on its first day, it starts again)
+        for n, (query, lang, said) in enumerate((("", "zh-CN", "the interface in zh (chosen"),
+                                                 ("?lang=en", "en", "the interface in en (--lang)"),
+                                                 ("", "zh-CN", "the interface in zh (chosen"))):
+            tab.logs.clear()
+            tab.call("Page.navigate", url=url + query)
+            time.sleep(0.5)
+            tab.wait_for("typeof Module !== 'undefined' && Module.veltraneFirstFrame !== undefined", 30, "the first frame")
+            tab.wait_for(f"document.documentElement.lang === '{lang}'", 10, f"the game to speak {lang} with {query or 'no query'}")
+            tab.wait_located("m_UI_UILogo", 10)
+            if not any(said in line for line in tab.logs):
+                raise Failed(f"with {query or 'no query'} the game did not say {said!r}")
+            tab.screenshot(f"{shots}/en-11-logo-{n}{query.replace('?', '-').replace('=', '-')}.png")
+
+    check("a browser that speaks English gets the game in English; Chinese chosen in the options", english_browser)
+    check("?lang=en asks for English for one visit; the choice kept otherwise", asked_in_page)
+    english.close()
+    tab = chinese_tab
 
     def offline():
         # once the service worker keeps the files, the page opens with no server at all

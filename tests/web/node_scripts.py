@@ -52,6 +52,8 @@ def main():
                 args = line[len("# args:"):].strip()
         if "--seed" not in args:
             args += " --seed 1"
+        if "--lang" not in args:
+            args += " --lang zh"  # as the desktop's script tests: Chinese unless the script asks otherwise
         cmd = ["cmake", f"-DGAME={game}", f"-DSCRIPT={script}", f"-DWORK={out}", f"-DARGS={args} --assets {source}/assets",
                f"-DCLI={desktop}/tools/veltrane-cli", f"-DFIXTURE={desktop}/tests/veltrane-script-fixture",
                "-P", f"{source}/tests/run_script.cmake"]
