@@ -2,6 +2,8 @@
 // wiring, without a display: what a player's taps do to the screen and to the stored game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <set>
 #include <string>
@@ -468,8 +470,13 @@ std::vector<std::string> TextsOfLanguageOnScreen(Lang lang) {
     std::set<std::string> of;
     for (const auto& e : Text::Entries()) {
         if (e.zh == e.en || e.en.empty()) continue;
+        // A numeral's English is its digits, which both languages show ("5" on the calendar).
+        if (std::all_of(e.en.begin(), e.en.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) continue;
         of.insert(lang == Lang::Zh ? e.zh : e.en);
     }
+    // The language choice names each language in its own language, whichever is in use.
+    of.erase("中文");
+    of.erase("English");
     std::vector<std::string> found;
     std::function<void(GObject*)> walk = [&](GObject* o) {
         if (!o->Shown()) return;
