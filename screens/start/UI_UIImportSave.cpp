@@ -3,10 +3,12 @@
 #include "platform/rules/PlatformHooks.h"
 #include "screens/UIHandle.h"
 #include "screens/main/UI_UINotice.h"
+#include "screens/start/UI_UISystemOptions.h"
 #include "ui/GRoot.h"
 #include "ui/GTextInput.h"
 
 void UI_UIImportSave::Init() {
+    SetSortingOrder(UI_UISystemOptions::kSortingOrder);  // opened from the options, over what they cover
     m_n113->onClick.Add([h = UIHandle<UI_UIImportSave>(this)](EventContext&) {
         if (auto* w = h.get()) w->Import();
     });

@@ -18,6 +18,7 @@
 #include "screens/main/NumberText.h"
 #include "screens/main/UI_UINotice.h"
 #include "screens/start/UI_UIEndQuickStory.h"
+#include "screens/people/UI_UIGuideShop.h"
 #include "screens/start/UI_UIImportSave.h"
 #include "ui/GButton.h"
 #include "ui/GSlider.h"
@@ -38,7 +39,12 @@ inline constexpr TextRef LanguageLabel{"options.language"};
 
 }  // namespace
 
+static_assert(UI_UISystemOptions::kSortingOrder > UI_UIGuideShop::SortingOrder &&
+                  UI_UISystemOptions::kSortingOrder < UI_UINotice::kSortingOrder,
+              "the options show over a guide and under a notice");
+
 void UI_UISystemOptions::Init() {
+    SetSortingOrder(kSortingOrder);
     TimeController::Instance().TempPause = true;
     InitSettings();
     // Ending the run cannot be undone: the first tap asks again and says what the settlement gives now.

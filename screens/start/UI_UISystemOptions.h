@@ -9,6 +9,9 @@
 class UI_UISystemOptions : public UI_UISystemOptionsBase {
 public:
     static constexpr const char* ScreenName = "m_UI_UISystemOptions";
+    // Over a running guide, whose card and ring would otherwise lie on the options opened from under it
+    // (the shop guide lets taps through to the screen), and under the notices the options answer with.
+    static constexpr int kSortingOrder = 1050;
     void Init();
 
 private:
