@@ -197,8 +197,8 @@ PROCESS_BENCHMARK(BM_Floor_BareWindow600Frames, 3);
 int main(int argc, char** argv) {
     const int status = BenchFloors::Main(
         argc, argv,
-        {{"BM_ColdStartLaterLaunch", "BM_Floor_HeadlessFontFrame", 2.5},
-         {"BM_ColdStartFirstLaunch", "BM_Floor_HeadlessFontFrame", 2.5},
+        {{"BM_ColdStartLaterLaunch", "BM_Floor_HeadlessFontFrame", 1.5},
+         {"BM_ColdStartFirstLaunch", "BM_Floor_HeadlessFontFrame", 1.5},
          {"BM_WindowFirstFrame", "BM_Floor_WindowFontFrame", 2.5},
          {"BM_WindowFirstFrameNoSound", "BM_Floor_WindowFontFrame", 2.5}},
         {{"BM_Window600Frames", "BM_Floor_FontWindow600Frames", "peak_rss_MiB", 25, "MiB"},
