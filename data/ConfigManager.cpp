@@ -55,20 +55,23 @@ English LoadCompanion(const std::filesystem::path& document) {
     return {std::make_shared<const ConfigTexts::Companion>(std::move(read.Value)), std::move(problem)};
 }
 
-struct Loaded {
-    Config Document;
-    English InEnglish;
-};
-
 // The shipped document, parsed once per process and file: tests reset the managers many times, and the
 // document never changes while the game runs.
-const Loaded& LoadShipped() {
-    static std::optional<std::pair<std::filesystem::path, Loaded>> cache;
+const Config& LoadShipped() {
+    static std::optional<std::pair<std::filesystem::path, Config>> cache;
     const auto file = ConfigLoader::ConfigFile();
     if (!cache || cache->first != file) {
         cache.reset();
-        cache.emplace(file, Loaded{ConfigLoader::LoadConfigOrThrow(file), LoadCompanion(file)});
+        cache.emplace(file, ConfigLoader::LoadConfigOrThrow(file));
     }
+    return cache->second;
+}
+
+// The shipped document's English companion, read the first time English is asked for (a game in Chinese
+// never reads it), then kept for the process.
+const English& CompanionOf(const std::filesystem::path& document) {
+    static std::optional<std::pair<std::filesystem::path, English>> cache;
+    if (!cache || cache->first != document) cache.emplace(document, LoadCompanion(document));
     return cache->second;
 }
 
@@ -176,15 +179,14 @@ std::string AreaText(AreaName area) {
 // ---- loading --------------------------------------------------------------------------------------------
 
 ConfigManager::ConfigManager() : config(config_) {
+    nameFile_ = ConfigLoader::NameConfigFile();
     if (ConfigOverride()) {
         config_ = *ConfigOverride();
-        TakeTexts(nullptr, {});
+        TakeTexts(std::nullopt);
     } else {
-        const Loaded& shipped = LoadShipped();
-        config_ = shipped.Document;
-        TakeTexts(shipped.InEnglish.Companion.get(), shipped.InEnglish.Problem);
+        config_ = LoadShipped();
+        TakeTexts(ConfigLoader::ConfigFile());
     }
-    LoadNameEnglish(ConfigLoader::NameConfigFile());
 }
 
 ConfigManager::~ConfigManager() {
@@ -196,7 +198,7 @@ void ConfigManager::UseConfig(Config config) {
     ConfigOverride() = std::move(config);
     if (Exists()) {
         Instance().config_ = *ConfigOverride();
-        Instance().TakeTexts(nullptr, {});
+        Instance().TakeTexts(std::nullopt);
     } else {
         Instance();
     }
@@ -204,23 +206,42 @@ void ConfigManager::UseConfig(Config config) {
 
 void ConfigManager::UseConfigFile(const std::filesystem::path& configFile) {
     UseConfig(ConfigLoader::LoadConfigOrThrow(configFile));
-    const auto english = LoadCompanion(configFile);
-    Instance().TakeTexts(english.Companion.get(), english.Problem);
+    Instance().TakeTexts(configFile);
 }
 
 void ConfigManager::UseNameConfigFile(const std::filesystem::path& nameConfigFile) {
     Instance();  // the override lasts as long as the instance it belongs to
     NameConfigOverride() = nameConfigFile;
-    Instance().LoadNameEnglish(nameConfigFile);
+    auto& self = Instance();
+    self.nameFile_ = nameConfigFile;
+    if (self.prepared_) self.LoadNameEnglish();
 }
 
 // ---- the content's languages ------------------------------------------------------------------------------
 
-void ConfigManager::TakeTexts(const ConfigTexts::Companion* companion, std::string problem) {
-    problem_ = std::move(problem);
+void ConfigManager::TakeTexts(std::optional<std::filesystem::path> document) {
+    document_ = std::move(document);
+    prepared_ = false;
     texts_.clear();
     textAt_.clear();
     english_.clear();
+    nameEnglish_.clear();
+    problem_.clear();
+    nameProblem_.clear();
+    lang_ = Lang::Zh;  // config_ holds the document as written
+    Apply(Text::Current());
+}
+
+void ConfigManager::Prepare() {
+    prepared_ = true;
+    // The shipped document's companion is kept for the process; another document's (a designer's file, a
+    // test's) is read as it is now.
+    English read;
+    const English* english = nullptr;
+    if (document_ && *document_ == ConfigLoader::ConfigFile()) english = &CompanionOf(*document_);
+    else if (document_) english = &(read = LoadCompanion(*document_));
+    const ConfigTexts::Companion* companion = english ? english->Companion.get() : nullptr;
+    problem_ = english ? english->Problem : std::string();
     ConfigTexts::ForEach(config_, [&](const std::string& path, std::string& text) {
         if (!ConfigTexts::IsContent(text)) return;
         std::string en;
@@ -232,11 +253,13 @@ void ConfigManager::TakeTexts(const ConfigTexts::Companion* companion, std::stri
         textAt_.emplace(&text, texts_.size());
         texts_.push_back({&text, text, std::move(en)});
     });
-    lang_ = Lang::Zh;
-    Apply(Text::Current());
+    LoadNameEnglish();
 }
 
 void ConfigManager::Apply(Lang lang) {
+    // Until English is first asked for, the records hold the document's Chinese and nothing else is needed.
+    if (!prepared_ && lang == Lang::Zh && lang_ == Lang::Zh) return;
+    if (!prepared_) Prepare();
     for (const auto& t : texts_) *t.Field = lang == Lang::En && !t.En.empty() ? t.En : t.Zh;
     // The recruitment channels' rows are replaced at every lookup: they are found by their text.
     for (auto& row : config_.InviteConfigs) {
@@ -253,9 +276,9 @@ void ConfigManager::Apply(Lang lang) {
     }
 }
 
-void ConfigManager::LoadNameEnglish(const std::filesystem::path& nameConfigFile) {
+void ConfigManager::LoadNameEnglish() {
     nameEnglish_.clear();
-    const English& names = NameCompanion(nameConfigFile);
+    const English& names = NameCompanion(nameFile_);
     nameProblem_ = names.Problem;
     if (lang_ == Lang::En && !nameProblem_.empty()) Log::Warn("{}", std::exchange(nameProblem_, {}));
     if (!names.Companion) return;
@@ -267,12 +290,14 @@ void ConfigManager::ApplyLanguage(Lang lang) { Instance().Apply(lang); }
 
 const std::string& ConfigManager::Zh(const std::string& field) {
     const auto& self = Instance();
+    if (!self.prepared_) return field;  // never shown in English: every text is its Chinese
     const auto it = self.textAt_.find(&field);
     return it == self.textAt_.end() ? field : self.texts_[it->second].Zh;
 }
 
 const std::string* ConfigManager::EnglishOf(std::string_view zh) {
-    const auto& self = Instance();
+    auto& self = Instance();
+    if (!self.prepared_) self.Prepare();
     const std::string key(zh);
     if (const auto it = self.english_.find(key); it != self.english_.end()) return &it->second;
     if (const auto it = self.nameEnglish_.find(key); it != self.nameEnglish_.end()) return &it->second;

@@ -152,12 +152,13 @@ public:
 
 private:
     static Config& Mutable();
-    // Takes the texts of config_ in hand, with their English from the companion (none: Chinese only), and
-    // shows them in the current language. `problem` says what was wrong with the companion; it is logged
-    // once English is shown.
-    void TakeTexts(const ConfigTexts::Companion* companion, std::string problem);
+    // Takes the texts of config_ in hand, their English to come from the companion beside `document`
+    // (none: Chinese only), and shows them in the current language. The companion is read, and the texts'
+    // Chinese copies made, only when English is first asked for (Prepare): a game in Chinese pays nothing.
+    void TakeTexts(std::optional<std::filesystem::path> document);
+    void Prepare();
     void Apply(Lang lang);
-    void LoadNameEnglish(const std::filesystem::path& nameConfigFile);
+    void LoadNameEnglish();
 
     struct LoadedText {
         std::string* Field;  // in config_
@@ -170,6 +171,9 @@ private:
     std::unordered_map<std::string, std::string> english_;      // Chinese → English, the document's texts
     std::unordered_map<std::string, std::string> nameEnglish_;  // the same for the random names
     Lang lang_ = Lang::Zh;
+    std::optional<std::filesystem::path> document_;  // whose companion holds the English
+    std::filesystem::path nameFile_;                 // the name list, whose companion holds the names' English
+    bool prepared_ = false;                          // the English read and the Chinese copies made
     std::string problem_, nameProblem_;  // not logged yet
 };
 
