@@ -4,9 +4,8 @@
 #include <mutex>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
 #include "core/Log.h"
+#include "core/TextPairs.h"
 
 // The tables' text, written into the build by cmake/Texts.cmake: pairs of file name and JSON text,
 // ended by a pair of nulls.
@@ -23,71 +22,14 @@ struct Tables {
     std::vector<std::string> problems;
 };
 
-// Reads one table straight from its text into entries (no tree: the tables are some 180 KB, read at every
-// start). A table is one object of objects whose members are strings; anything else is named as a problem.
-class TableReader : public nlohmann::json_sax<nlohmann::json> {
-public:
-    TableReader(std::string file, Tables& out) : file_(std::move(file)), out_(out) {}
-
-    bool start_object(std::size_t) override {
-        if (++depth_ > 2) return Bad("a text's entry holds an object");
-        if (depth_ == 2) entry_ = Entry{key_, {}, {}, file_};
-        return true;
-    }
-    bool end_object() override {
-        if (depth_-- == 2) {
-            if (!hasZh_) out_.problems.push_back(file_ + ": " + entry_.id + " has no Chinese text (\"zh\")");
-            else out_.entries.push_back(std::move(entry_));
-            hasZh_ = false;
-        }
-        return true;
-    }
-    bool key(string_t& k) override {
-        key_ = k;
-        return true;
-    }
-    bool string(string_t& v) override {
-        if (depth_ != 2) return Bad("not an object of texts");
-        if (key_ == "zh") {
-            entry_.zh = v;
-            hasZh_ = true;
-        } else if (key_ == "en") {
-            entry_.en = v;
-        }
-        return true;  // a "note" for translators, or any other member, is passed over
-    }
-    bool null() override { return Scalar(); }
-    bool boolean(bool) override { return Scalar(); }
-    bool number_integer(number_integer_t) override { return Scalar(); }
-    bool number_unsigned(number_unsigned_t) override { return Scalar(); }
-    bool number_float(number_float_t, const string_t&) override { return Scalar(); }
-    bool binary(binary_t&) override { return Scalar(); }
-    bool start_array(std::size_t) override { return Bad("a list where texts were expected"); }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t at, const std::string&, const nlohmann::detail::exception& e) override {
-        return Bad("not valid JSON at byte " + std::to_string(at) + " (" + e.what() + ")");
-    }
-
-private:
-    bool Scalar() { return depth_ == 2 ? true : Bad("not an object of texts"); }
-    bool Bad(const std::string& why) {
-        out_.problems.push_back(file_ + ": " + why);
-        return false;
-    }
-
-    std::string file_;
-    Tables& out_;
-    int depth_ = 0;
-    std::string key_;
-    Entry entry_;
-    bool hasZh_ = false;
-};
-
 Tables Load() {
     Tables t;
     for (const char* const* p = kVeltraneTextTables; p[0] != nullptr; p += 2) {
-        TableReader reader(p[0], t);
-        nlohmann::json::sax_parse(p[1], &reader);
+        const std::string file = p[0];
+        TextPairs::PairFile read = TextPairs::ReadPairs(p[1]);
+        for (auto& pair : read.pairs) t.entries.push_back({std::move(pair.key), std::move(pair.zh), std::move(pair.en), file});
+        for (const auto& problem : read.problems)
+            t.problems.push_back(file + ": " + (problem.key.empty() ? "" : problem.key + ": ") + problem.message);
     }
     for (std::size_t i = 0; i < t.entries.size(); ++i) {
         if (!t.byId.emplace(t.entries[i].id, i).second) {

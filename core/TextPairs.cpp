@@ -1,6 +1,9 @@
 #include "core/TextPairs.h"
 
 #include <cctype>
+#include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "core/Utf8.h"
 
@@ -90,6 +93,88 @@ std::vector<std::string> Compare(std::string_view zh, std::string_view en) {
     const auto b = Fields(en, true);
     if (a != b) problems.push_back("fields differ: Chinese " + Join(a) + " / English " + Join(b));
     return problems;
+}
+
+namespace {
+
+class PairReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit PairReader(PairFile& out) : out_(out) {}
+
+    bool null() override { return Scalar(); }
+    bool boolean(bool) override { return Scalar(); }
+    bool number_integer(number_integer_t) override { return Scalar(); }
+    bool number_unsigned(number_unsigned_t) override { return Scalar(); }
+    bool number_float(number_float_t, const string_t&) override { return Scalar(); }
+    bool binary(binary_t&) override { return Scalar(); }
+    bool string(string_t& value) override {
+        if (depth_ != 2) return Scalar();
+        if (field_ == "zh") zh_ = std::move(value);
+        if (field_ == "en") en_ = std::move(value);
+        return true;  // other members (a note for the translator) are not read
+    }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& name) override {
+        if (depth_ == 1) key_ = std::move(name);
+        if (depth_ == 2) field_ = std::move(name);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        std::string_view what(e.what());
+        if (const auto end = what.find("] "); end != std::string_view::npos) what.remove_prefix(end + 2);
+        out_.problems.push_back({{}, "not a valid JSON document: " + std::string(what)});
+        return false;
+    }
+
+private:
+    bool NotAnObject() {
+        out_.problems.push_back({{}, "must be one JSON object of path → {\"zh\", \"en\"}"});
+        return false;
+    }
+    bool TextField() const { return field_ == "zh" || field_ == "en"; }
+    // A value that is no text where the entry's texts stand (or the entry itself) spoils the entry.
+    bool Scalar() {
+        if (depth_ == 0) return NotAnObject();
+        if (depth_ == 1) BadEntry();
+        if (depth_ == 2 && TextField()) entryOk_ = false;
+        return true;
+    }
+    bool Open(bool object) {
+        if (depth_ == 0 && !object) return NotAnObject();
+        if (depth_ == 1) {
+            zh_.reset(), en_.reset(), field_.clear();
+            entryOk_ = object;
+        }
+        if (depth_ == 2 && TextField()) entryOk_ = false;
+        ++depth_;
+        return true;
+    }
+    bool Close() {
+        if (--depth_ == 1) {
+            if (entryOk_ && zh_ && en_) out_.pairs.push_back({key_, std::move(*zh_), std::move(*en_)});
+            else BadEntry();
+        }
+        return true;
+    }
+    void BadEntry() { out_.problems.push_back({key_, "must be {\"zh\": text, \"en\": text}"}); }
+
+    PairFile& out_;
+    int depth_ = 0;
+    std::string key_, field_;
+    std::optional<std::string> zh_, en_;
+    bool entryOk_ = false;
+};
+
+}  // namespace
+
+PairFile ReadPairs(std::string_view text) {
+    PairFile file;
+    PairReader reader(file);
+    nlohmann::json::sax_parse(text.begin(), text.end(), &reader);
+    return file;
 }
 
 }  // namespace TextPairs

@@ -19,4 +19,24 @@ std::vector<std::string> Compare(std::string_view zh, std::string_view en);
 // True for a text with a CJK character (or a full-width CJK punctuation mark) in it.
 bool HasChinese(std::string_view text);
 
+// A file of texts in both languages: one JSON object of key → {"zh": text, "en": text} (the interface's
+// text tables, the content's English companions). Other members of an entry, such as a translator's
+// "note", are passed over.
+struct Pair {
+    std::string key;
+    std::string zh;
+    std::string en;
+};
+struct PairProblem {
+    std::string key;  // the entry's; empty for the file as a whole
+    std::string message;
+};
+struct PairFile {
+    std::vector<Pair> pairs;  // in file order
+    std::vector<PairProblem> problems;
+};
+// Reads it straight from the text (no tree). An entry that is not {"zh": text, "en": text} is a problem
+// and left out; a file that is not such an object is one problem; what could be read before is kept.
+PairFile ReadPairs(std::string_view text);
+
 }  // namespace TextPairs
