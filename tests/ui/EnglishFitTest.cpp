@@ -25,6 +25,8 @@
 #include "ui/UIObjectFactory.h"
 #include "ui/UIPackage.h"
 
+#include "tests/ui/ShippedPackages.h"
+
 namespace {
 
 struct WindowSize {
@@ -105,29 +107,14 @@ struct Ink {
     GObject* within;  // the child of the component being compared that holds this text
 };
 
-class EnglishFit : public ::testing::Test {
+class EnglishFit : public ShippedPackagesTest {
 protected:
-    static void SetUpTestSuite() {
-        fonts = new SdlFontLibrary();
-        UIPackage::AddPackage("VeltranePackage");
-        UIPackage::AddPackage("RulesFit");
-    }
-    static void TearDownTestSuite() {
-        delete fonts;
-        fonts = nullptr;
-    }
     void SetUp() override {
-        Singletons::ResetAll();
-        UIObjectFactory::ClearExtensions();
-        VeltranePackageBinder::BindAll();
-        RulesFitBinder::BindAll();
-        SetUIFonts(fonts);
+        ShippedPackagesTest::SetUp();
         Text::SetCurrent(Lang::En);
     }
     void TearDown() override {
-        GTween::KillAll();
-        Singletons::ResetAll();
-        SetUIFonts(nullptr);
+        ShippedPackagesTest::TearDown();
         Text::SetCurrent(was);
     }
 
@@ -240,10 +227,8 @@ protected:
                 if (!i.within->As<GComponent>()) up->push_back(i);
     }
 
-    static SdlFontLibrary* fonts;
     Lang was = Text::Current();
 };
-SdlFontLibrary* EnglishFit::fonts = nullptr;
 
 }  // namespace
 

@@ -28,6 +28,8 @@
 #include "ui/UIObjectFactory.h"
 #include "ui/UIPackage.h"
 
+#include "tests/ui/ShippedPackages.h"
+
 namespace {
 
 struct WindowSize {
@@ -36,32 +38,7 @@ struct WindowSize {
 };
 constexpr WindowSize kSizes[] = {{"design 720x1280", 720, 1280}, {"wide 1920x1080", 1920, 1080}, {"narrow 400x1400", 400, 1400}};
 
-class Packages : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        fonts = new SdlFontLibrary();
-        UIPackage::AddPackage("VeltranePackage");
-        UIPackage::AddPackage("RulesFit");
-    }
-    static void TearDownTestSuite() {
-        delete fonts;
-        fonts = nullptr;
-    }
-    void SetUp() override {
-        Singletons::ResetAll();
-        UIObjectFactory::ClearExtensions();
-        VeltranePackageBinder::BindAll();
-        RulesFitBinder::BindAll();
-        SetUIFonts(fonts);
-    }
-    void TearDown() override {
-        GTween::KillAll();
-        Singletons::ResetAll();
-        SetUIFonts(nullptr);
-    }
-    static SdlFontLibrary* fonts;
-};
-SdlFontLibrary* Packages::fonts = nullptr;
+using Packages = ShippedPackagesTest;
 
 bool InsideScroller(const GObject* o) {
     for (const GComponent* p = o->Parent(); p; p = p->Parent())
