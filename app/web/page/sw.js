@@ -1,9 +1,9 @@
 // Keeps the game's files so that, once opened, it plays with no network. A new build changes the list's
 // version (the page's files are fetched afresh then).
 "use strict";
-const CACHE = "veltrane-1";
+const CACHE = "veltrane-2";
 const FILES = ["./", "index.html", "veltrane.js", "veltrane.wasm", "veltrane.data", "manifest.webmanifest",
-               "icon-192.png", "icon-512.png"];
+               "manifest.en.webmanifest", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (e) => {
   e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES)).then(() => self.skipWaiting()));
