@@ -1,7 +1,7 @@
 // Keeps the game's files so that, once opened, it plays with no network. A new build changes the list's
 // version (the page's files are fetched afresh then).
 "use strict";
-const CACHE = "veltrane-2";
+const CACHE = "veltrane-1";
 const FILES = ["./", "index.html", "veltrane.js", "veltrane.wasm", "veltrane.data", "manifest.webmanifest",
                "manifest.en.webmanifest", "icon-192.png", "icon-512.png"];
 
