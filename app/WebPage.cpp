@@ -65,9 +65,11 @@ EM_JS(void, PageClosed, (const char* text), {
 });
 
 // The language the game speaks, as the page's html element says it (screen readers, the browser's
-// offer to translate, the page's own messages follow it).
+// offer to translate, the page's own messages follow it); the page also puts its title and manifest in it.
 EM_JS(void, PageLanguage, (const char* code), {
-    document.documentElement.lang = UTF8ToString(code) === "en" ? "en" : "zh-CN";
+    const lang = UTF8ToString(code);
+    if (Module["veltraneLanguage"]) Module["veltraneLanguage"](lang);
+    else document.documentElement.lang = lang === "en" ? "en" : "zh-CN";
 });
 
 void TellPageTheLanguage(Lang lang) { PageLanguage(std::string(Text::Code(lang)).c_str()); }

@@ -20,6 +20,12 @@ constexpr std::array<TextRef, 8> kAreaTypeNames = {TextRef{"area.east"},      Te
                                                    TextRef{"area.north"},     TextRef{"area.central"},
                                                    TextRef{"area.northwest"}, TextRef{"area.northeast"},
                                                    TextRef{"area.southwest"}, TextRef{"area.none"}};
+// The same names standing alone, as a label, a badge or a list entry: in English without the article a
+// sentence gives three of them ("Northwest", but "arrived in the Northwest").
+constexpr std::array<TextRef, 8> kAreaLabels = {TextRef{"area.east"},            TextRef{"area.south"},
+                                                TextRef{"area.north"},           TextRef{"area.central"},
+                                                TextRef{"area.label.northwest"}, TextRef{"area.label.northeast"},
+                                                TextRef{"area.label.southwest"}, TextRef{"area.none"}};
 constexpr std::array<TextRef, 6> kProjectTypeNames = {
     TextRef{"business.project_type.food"},     TextRef{"business.project_type.commerce"},
     TextRef{"business.project_type.industry"}, TextRef{"business.project_type.culture"},
@@ -122,6 +128,8 @@ std::string ExtensionFunction::GetGoodsTypeName(GoodsType type) {
 std::string ExtensionFunction::GetAreaTypeName(AreaName type) {
     return NameAt(kAreaTypeNames, static_cast<int>(type), "area");
 }
+
+std::string ExtensionFunction::GetAreaLabel(AreaName type) { return NameAt(kAreaLabels, static_cast<int>(type), "area"); }
 
 std::string ExtensionFunction::GetTitleTypeName(int titleName) {
     if (titleName != 0) throw PlainError("title " + std::to_string(titleName) + " has no name");

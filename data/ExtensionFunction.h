@@ -41,6 +41,8 @@ public:
 
     static std::string GetGoodsTypeName(GoodsType type);
     static std::string GetAreaTypeName(AreaName type);  // None reads "请选择出身地"
+    // The name as a label on its own (a list entry, a badge, a heading); GetAreaTypeName for a sentence.
+    static std::string GetAreaLabel(AreaName type);
     static std::string GetTitleTypeName(int titleName);
     // The area's travel description from the configuration; "暂无" for None.
     static std::string GetAreaTypeInfo(AreaName type);

@@ -1,5 +1,6 @@
 #include "game/StartActions.h"
 
+#include "core/Text.h"
 #include "core/Time.h"
 #include "core/NoticeText.h"
 #include "core/Utf8.h"
@@ -42,7 +43,10 @@ ActionResult StartActions::ConfirmBirthArea() {
     return ActionResult::Ok();
 }
 
+std::size_t StartActions::NameLengthLimit() { return Text::Current() == Lang::En ? MaxLatinNameLength : MaxNameLength; }
+
 std::string StartActions::CleanName(std::string_view typed) {
+    const std::size_t limit = NameLengthLimit();
     std::u32string kept;
     for (const char32_t cp : DecodeUtf8(typed))
         if (cp >= 0x20 && !(cp >= 0x7F && cp <= 0x9F) && cp != 0xFFFD && !(cp >= 0x2028 && cp <= 0x2029)) kept += cp;
@@ -51,7 +55,7 @@ std::string StartActions::CleanName(std::string_view typed) {
     while (first < last && isSpace(kept[first])) ++first;
     while (last > first && isSpace(kept[last - 1])) --last;
     std::string name;
-    for (std::size_t i = first; i < last && i - first < MaxNameLength; ++i) AppendUtf8(name, kept[i]);
+    for (std::size_t i = first; i < last && i - first < limit; ++i) AppendUtf8(name, kept[i]);
     // A name cut at the limit does not end in a space either.
     while (!name.empty() && name.back() == ' ') name.pop_back();
     return name;

@@ -11,11 +11,15 @@
 #include "data/ConfigEnums.h"
 
 namespace StartActions {
-// The create-name window's limit, in characters (its input's maxLength).
+// The create-name window's limit, in characters (its input's maxLength): 8 Chinese characters; in English
+// twice as many letters, room for a pinyin name like those the window offers ("Ouyang Xueqiao").
 inline constexpr std::size_t MaxNameLength = 8;
+inline constexpr std::size_t MaxLatinNameLength = 16;
+// The limit in the language the game speaks now.
+std::size_t NameLengthLimit();
 inline constexpr TextRef NoName = NoticeText::NoName;
 // The name as it is kept: control characters (escape sequences, DEL, line breaks) taken out, the spaces
-// around it trimmed, at most MaxNameLength characters. Empty when nothing of it is left.
+// around it trimmed, at most NameLengthLimit() characters. Empty when nothing of it is left.
 std::string CleanName(std::string_view typed);
 // The create-name window's confirm and `veltrane-cli player --name`: keeps the cleaned name; refused with
 // "请输入名字" when nothing is left of it.

@@ -91,7 +91,7 @@ std::vector<std::string> TransportManager::GetTransportIdList() const {
 std::vector<std::string> TransportManager::GetAreaNameList() {
     std::vector<std::string> names;
     const auto n = static_cast<std::int32_t>(ConfigManager::GetAllAreaConfig().size());
-    for (std::int32_t i = 0; i < n; ++i) names.push_back(ExtensionFunction::GetAreaTypeName(static_cast<AreaName>(i)));
+    for (std::int32_t i = 0; i < n; ++i) names.push_back(ExtensionFunction::GetAreaLabel(static_cast<AreaName>(i)));
     return names;
 }
 

@@ -24,7 +24,7 @@ void UI_BornMap_0::Init() {
 
 void UI_BornMap_0::updateAreaInfo() {
     const AreaName area = DataController::inst().getArea();
-    m_n207->SetText(ExtensionFunction::GetAreaTypeName(area));
+    m_n207->SetText(ExtensionFunction::GetAreaLabel(area));
     m_n208->SetText(ExtensionFunction::GetAreaTypeInfo(area));
 }
 

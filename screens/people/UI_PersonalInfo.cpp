@@ -37,7 +37,7 @@ void UI_PersonalInfo::ReflashAll() {
     ReflashPortrait();
 }
 
-void UI_PersonalInfo::ReflashArea() { m_n7->SetText(ExtensionFunction::GetAreaTypeName(User().CurrentArea)); }
+void UI_PersonalInfo::ReflashArea() { m_n7->SetText(ExtensionFunction::GetAreaLabel(User().CurrentArea)); }
 void UI_PersonalInfo::ReflashName() { m_n4->SetText(ContentText::Show(User().Name.value_or(""))); }
 void UI_PersonalInfo::ReflashAge() { m_n6->SetText(TrFormat("people.age", fmt::arg("n", User().Age))); }
 void UI_PersonalInfo::ReflashTitle() { m_n5->SetText(ConfigManager::GetPrestigeConfigName(User().PrestigeLevel)); }

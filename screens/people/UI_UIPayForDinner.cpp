@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Amount.h"
 #include "people/FriendManager.h"
 #include "people/PeopleActions.h"
 #include "people/PeoplePages.h"
@@ -20,7 +21,8 @@ UI_UIPayForDinner* UI_UIPayForDinner::Open(std::int32_t friendId) {
 void UI_UIPayForDinner::Init(std::int32_t friendId) {
     friendId_ = friendId;
     PeopleUi::PauseClock();
-    const std::string cost = std::to_string(FriendManager::Instance().GetFriend(friendId).DinnerCost);
+    // grouped in English ("7,500"), the plain digits in Chinese
+    const std::string cost = Amount::InText(FriendManager::Instance().GetFriend(friendId).DinnerCost);
     m_n144->SetVar("Money", cost);
     m_n145->SetVar("Money", cost);
     m_n146->onClick.Add([this](EventContext&) {

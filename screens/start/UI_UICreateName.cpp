@@ -15,6 +15,7 @@
 UI_UICreateName* UI_UICreateName::Open() { return OpenScreen<UI_UICreateName>(ScreenName); }
 
 void UI_UICreateName::Init() {
+    m_n63->maxLength = static_cast<int>(StartActions::NameLengthLimit());
     OfferRandomName();
     // The field has the focus at once: its caret shows that the name can be typed over.
     GRoot::inst().SetFocus(m_n63);

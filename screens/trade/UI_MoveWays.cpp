@@ -65,7 +65,7 @@ void UI_MoveWays::ReflashInfo() {
     m_n87->SetText(TrCount("trade.travel.days", travel.GetTransCostDay()));
     m_n91->SetText(TrFormat("trade.travel.destination",
                             fmt::arg("area", destination == AreaName::None ? Tr("trade.travel.no_destination")
-                                                                           : ExtensionFunction::GetAreaTypeName(destination))));
+                                                                           : ExtensionFunction::GetAreaLabel(destination))));
     m_n94->SetText(TrFormat("trade.travel.companies", fmt::arg("n", CompanyManager::Instance().GetComanyNum(destination))));
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/Error.h"
 #include "core/Singleton.h"
+#include "core/Text.h"
 #include "data/ConfigManager.h"
 
 namespace {
@@ -49,6 +50,7 @@ TEST(ExtensionFunctionTest, TextForms) {
         {"GetGoodsTypeName", [] { return EF::GetGoodsTypeName(GoodsType::House); }, "房产"},
         {"GetAreaTypeName", [] { return EF::GetAreaTypeName(AreaName::SouthWest); }, "西南地区"},
         {"GetAreaTypeName None", [] { return EF::GetAreaTypeName(AreaName::None); }, "请选择出身地"},
+        {"GetAreaLabel", [] { return EF::GetAreaLabel(AreaName::SouthWest); }, "西南地区"},
         {"GetTitleTypeName", [] { return EF::GetTitleTypeName(0); }, "无称号"},
         {"GetProjectTypeName", [] { return EF::GetProjectTypeName(ProjectType::Electronics); }, "电子业"},
         {"heat 9", [] { return EF::GetGoodsReddegreeDescribe(9); }, "无人问津"},
@@ -86,6 +88,16 @@ TEST(ExtensionFunctionTest, WholeNumbers) {
     EXPECT_EQ(EF::Tolong("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
     for (const char* bad : {"", ".5", "abc", "12a", "9223372036854775808", "-"})
         EXPECT_THROW(EF::Tolong(bad), PlainError) << '"' << bad << '"';
+}
+
+// In English an area on its own reads without the article its sentences give it.
+TEST(ExtensionFunctionTest, AnAreaAsALabelHasNoArticleInEnglish) {
+    const Lang was = Text::Current();
+    Text::SetCurrent(Lang::En);
+    EXPECT_EQ(EF::GetAreaTypeName(AreaName::NorthWest), "the Northwest");
+    EXPECT_EQ(EF::GetAreaLabel(AreaName::NorthWest), "Northwest");
+    EXPECT_EQ(EF::GetAreaLabel(AreaName::East), "East China");
+    Text::SetCurrent(was);
 }
 
 TEST(ExtensionFunctionTest, ValuesWithoutANameAreErrors) {

@@ -12,6 +12,7 @@
 #include "core/NoticeText.h"
 #include "core/Paths.h"
 #include "core/Singleton.h"
+#include "core/Text.h"
 #include "data/TimeController.h"
 #include "data/ConfigManager.h"
 #include "data/DataController.h"
@@ -115,6 +116,17 @@ TEST_F(StartActionsTest, ANameIsKeptWithoutControlCharactersAndAtTheWindowsLengt
     std::ifstream layout(VELTRANE_SOURCE_DIR "/assets/ui/VeltranePackage/UICreateName.xml");
     const std::string xml{std::istreambuf_iterator<char>(layout), {}};
     EXPECT_NE(xml.find("maxLength=\"" + std::to_string(StartActions::MaxNameLength) + "\""), std::string::npos);
+}
+
+// In English the limit counts letters, twice the Chinese one: a pinyin name as the window offers it fits.
+TEST_F(StartActionsTest, AnEnglishNameHasRoomForItsPinyin) {
+    const Lang was = Text::Current();
+    Text::SetCurrent(Lang::En);
+    EXPECT_EQ(StartActions::CleanName("Ouyang Xueqiao"), "Ouyang Xueqiao");
+    EXPECT_EQ(StartActions::CleanName("Zhuge Kongming Jr."), "Zhuge Kongming J");
+    Text::SetCurrent(Lang::Zh);
+    EXPECT_EQ(StartActions::CleanName("Ouyang Xueqiao"), "Ouyang X");
+    Text::SetCurrent(was);
 }
 
 // The portrait window and `player --portrait` choose through one action: one of the portraits offered, or a

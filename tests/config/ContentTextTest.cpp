@@ -108,7 +108,7 @@ TEST_F(ContentLanguageTest, UseSwitchesTheLoadedRecordsAndTextsWithoutEnglishSta
     EXPECT_EQ(person.Position, "售货员");                                // no English: its Chinese
     EXPECT_EQ(ConfigManager::GetGoodsConfig(0).Describe, "东北的新米。");  // stale English: not used
     EXPECT_EQ(ConfigManager::GetRumorConfig(100).RumorText.at(1), "He often goes to the market.");
-    EXPECT_EQ(ConfigManager::GetInviteConfig(InviteType::Net).Name, "Online Recruiting");
+    EXPECT_EQ(ConfigManager::GetInviteConfig(InviteType::Net).Name, "Online Hiring");
     EXPECT_EQ(ConfigManager::Instance().config.InviteConfigs.at(0).Name, "Job Advert");
     GameLanguage::Use(Lang::Zh);
     EXPECT_EQ(person.Name, "赵立根");

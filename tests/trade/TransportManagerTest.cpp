@@ -61,7 +61,7 @@ TEST_F(Travel, ItemsUnlockTransportsByTheirSummedCode) {
     EXPECT_EQ(travel().GetTransportNameList(), (std::vector<std::string>{"自行车", "公交车"}));
     EXPECT_EQ(travel().GetTransportIdList(), (std::vector<std::string>{"1", "3"}));
     EXPECT_EQ(TransportManager::GetAreaIdList().size(), 7u);
-    EXPECT_EQ(TransportManager::GetAreaNameList().front(), ExtensionFunction::GetAreaTypeName(AreaName::East));
+    EXPECT_EQ(TransportManager::GetAreaNameList().front(), ExtensionFunction::GetAreaLabel(AreaName::East));
 }
 
 TEST_F(Travel, ChoosingATransportNotAvailableKeepsTheChoice) {

@@ -478,6 +478,10 @@ def main():
         if not tab.eval("navigator.language").lower().startswith("en"):
             raise Failed(f"the browser speaks {tab.eval('navigator.language')!r}, not English")
         tab.wait_for("document.documentElement.lang === 'en'", 10, "the game to speak English")
+        # the page's own words follow: its title and the home-screen name of its manifest
+        tab.wait_for("document.title === 'Veltrane 1997' && "
+                     "document.getElementById('manifest').getAttribute('href') === 'manifest.en.webmanifest'", 10,
+                     "the page's title and manifest in English")
         said = [line for line in tab.logs if "the interface in" in line]
         if not said or "the interface in en" not in said[0] or "system's: \"en" not in said[0]:
             raise Failed(f"the game did not follow the browser's English: {said}")
@@ -488,6 +492,9 @@ def main():
         # Chinese chosen: at once, the options still open, and kept for the next visit
         tab.tap("m_UI_UISystemOptions/m_n118")
         tab.wait_for("document.documentElement.lang === 'zh-CN'", 10, "the game to speak Chinese")
+        tab.wait_for("document.title === '商海沉浮 1997' && "
+                     "document.getElementById('manifest').getAttribute('href') === 'manifest.webmanifest'", 10,
+                     "the page's title and manifest in Chinese")
         time.sleep(0.5)
         label = tab.text("m_UI_UISystemOptions/m_n117")
         if label != "语言":

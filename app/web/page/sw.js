@@ -3,7 +3,7 @@
 "use strict";
 const CACHE = "veltrane-1";
 const FILES = ["./", "index.html", "veltrane.js", "veltrane.wasm", "veltrane.data", "manifest.webmanifest",
-               "icon-192.png", "icon-512.png"];
+               "manifest.en.webmanifest", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (e) => {
   e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES)).then(() => self.skipWaiting()));
