@@ -2,7 +2,8 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
+#include "game/Language.h"
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -40,23 +41,11 @@ std::string FromPlatform() {
 #endif
 }
 
-// The first of the variables that is set and names a language ("C" and "POSIX" name none).
-std::string FromEnvironment() {
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(var);
-        if (!value || !*value) continue;
-        const std::string v = value;
-        if (v == "C" || v == "POSIX" || v.starts_with("C.")) return {};
-        return v;
-    }
-    return {};
-}
-
 }  // namespace
 
 std::string Preferred() {
     if (std::string system = FromPlatform(); !system.empty()) return system;
-    return FromEnvironment();
+    return GameLanguage::EnvironmentLocale();
 }
 
 }  // namespace SystemLocale

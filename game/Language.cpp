@@ -1,5 +1,7 @@
 #include "game/Language.h"
 
+#include <cstdlib>
+
 #include "core/Log.h"
 #include "data/ConfigManager.h"
 #include "platform/rules/Prefs.h"
@@ -15,6 +17,17 @@ Lang Decide(std::optional<Lang> override, std::string_view systemLocale) {
         if (!stored.empty()) Log::Warn("language: the stored choice \"{}\" is not one of zh, en; following the system", stored);
     }
     return Text::FromLocale(systemLocale);
+}
+
+std::string EnvironmentLocale() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(var);
+        if (!value || !*value) continue;
+        const std::string v = value;
+        if (v == "C" || v == "POSIX" || v.starts_with("C.")) return {};
+        return v;
+    }
+    return {};
 }
 
 void Use(Lang lang) {

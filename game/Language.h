@@ -2,6 +2,7 @@
 // The interface language of the game: decided at start (the command line's --lang, else the player's
 // choice kept in the store, else the system's language), switched at once by the options window.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/Signal.h"
@@ -12,6 +13,10 @@ namespace GameLanguage {
 // The language to start in. `systemLocale` is what the platform reports ("en_GB.UTF-8", "zh-CN"; empty
 // when it reports nothing). Reads the store, so call it once the store is open.
 [[nodiscard]] Lang Decide(std::optional<Lang> override, std::string_view systemLocale);
+
+// The language the C library's locale variables ask for: the first of LC_ALL, LC_MESSAGES and LANG that is
+// set, as a locale name ("en_GB.UTF-8"); empty when none is, or when it is "C" or "POSIX" (no language).
+[[nodiscard]] std::string EnvironmentLocale();
 
 // Makes `lang` the language of every text from now on: the interface's tables and the content's texts.
 // Raises Changed() when it differs from the one in use.

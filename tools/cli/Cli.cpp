@@ -289,14 +289,7 @@ std::optional<Lang> Cli::LangArg(int argc, char** argv) {
     return lang;
 }
 
-std::string Cli::SystemLocale() {
-    // As the C library reads the locale of messages: the first of these that is set and not empty.
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(name); value && *value) return value;
-    return {};
-}
-
-void Cli::UseLanguage() const { GameLanguage::Use(GameLanguage::Decide(Text::Parse(common_.lang), SystemLocale())); }
+void Cli::UseLanguage() const { GameLanguage::Use(GameLanguage::Decide(Text::Parse(common_.lang), GameLanguage::EnvironmentLocale())); }
 
 CLI::App* Cli::AddCommand(Group group, const std::string& name, const std::string& description, Run run) {
     CLI::App* command = app_.add_subcommand(name, description);
@@ -391,7 +384,7 @@ std::string Cli::WaitingDecision() {
 int Cli::Main(int argc, char** argv) {
     Log::SetQuiet(true);  // stdout is the command's output; info lines would only clutter stderr
     // The help and the parser's messages come before the store is open: --lang, else the system's language.
-    GameLanguage::Use(GameLanguage::Decide(LangArg(argc, argv), SystemLocale()));
+    GameLanguage::Use(GameLanguage::Decide(LangArg(argc, argv), GameLanguage::EnvironmentLocale()));
     Cli cli;
     for (const auto install : kInstallers) install(cli);
     try {

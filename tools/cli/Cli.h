@@ -96,8 +96,6 @@ public:
     // The language --lang asks for on a command line, read before it is parsed (the help is written in it);
     // nothing when it is not given or not a language.
     static std::optional<Lang> LangArg(int argc, char** argv);
-    // The system's locale for messages, as the C library finds it (LC_ALL, LC_MESSAGES, LANG); empty when unset.
-    static std::string SystemLocale();
 
 private:
     Cli();
