@@ -2,6 +2,8 @@
 // The game's own calendar date, copied by value and stored in the player record.
 #include <string>
 
+#include "core/Text.h"
+
 struct Time {
     int Year = 0;
     int Month = 0;
@@ -31,10 +33,12 @@ struct Time {
 
     // In the current language: "1997年1月3日" / "3 Jan 1997", "1月3日" / "3 Jan", "1999年第二季度" / "Q2 1999".
     std::string ToString() const;
+    std::string ToString(Lang lang) const;  // in that language, whichever is in use
     std::string ToMonthDay() const;
     std::string ToQuarter() const;
     // "1月" / "Jan"; a month outside 1..12 reads as its number ("13月" / "month 13").
     static std::string MonthName(int month);
+    static std::string MonthName(int month, Lang lang);
 };
 
 namespace TimeExtensionFunction {

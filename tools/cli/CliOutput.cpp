@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/Amount.h"
 #include "core/Error.h"
 #include "core/Text.h"
 #include "data/ConfigManager.h"
@@ -192,12 +193,7 @@ std::string Counted(std::string_view id, std::int64_t n) {
     return n == 1 && Text::Has(one) ? one : std::string(id);
 }
 
-std::string Grouped(std::int64_t n) {
-    if (Text::Current() == Lang::Zh) return std::to_string(n);
-    std::string digits = std::to_string(n < 0 ? -static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n));
-    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-    return n < 0 ? "-" + digits : digits;
-}
+std::string Grouped(std::int64_t n) { return Amount::InText(n); }
 
 std::string Money(std::int64_t n) {
     if (Text::Current() == Lang::Zh) return std::to_string(n);
@@ -206,12 +202,7 @@ std::string Money(std::int64_t n) {
 
 std::string SignedMoney(std::int64_t n) { return n > 0 ? "+" + Money(n) : Money(n); }
 
-std::string Date(const Time& date, Lang lang) {
-    const std::string month = lang == Lang::Zh || date.Month < 1 || date.Month > 12
-                                  ? std::to_string(date.Month)
-                                  : Text::Get(fmt::format("cli.month.{}", date.Month), lang);
-    return TrFormatIn(lang, "cli.date", fmt::arg("year", date.Year), fmt::arg("month", month), fmt::arg("day", date.Day));
-}
+std::string Date(const Time& date, Lang lang) { return date.ToString(lang); }
 
 std::string Date(const Time& date) { return Date(date, Text::Current()); }
 
