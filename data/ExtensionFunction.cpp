@@ -129,6 +129,12 @@ std::string ExtensionFunction::GetAreaTypeName(AreaName type) {
     return NameAt(kAreaTypeNames, static_cast<int>(type), "area");
 }
 
+std::string ExtensionFunction::GetAreaTypeName(AreaName type, Lang lang) {
+    const int i = static_cast<int>(type);
+    if (i < 0 || i >= static_cast<int>(kAreaTypeNames.size())) throw PlainError(Unnamed(i, "area"));
+    return Text::Get(kAreaTypeNames[static_cast<std::size_t>(i)].id, lang);
+}
+
 std::string ExtensionFunction::GetAreaLabel(AreaName type) { return NameAt(kAreaLabels, static_cast<int>(type), "area"); }
 
 std::string ExtensionFunction::GetTitleTypeName(int titleName) {

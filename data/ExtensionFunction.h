@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Text.h"
 #include "data/ConfigEnums.h"
 #include "data/Goods.h"
 #include "data/OrderedDict.h"
@@ -41,6 +42,7 @@ public:
 
     static std::string GetGoodsTypeName(GoodsType type);
     static std::string GetAreaTypeName(AreaName type);  // None reads "请选择出身地"
+    static std::string GetAreaTypeName(AreaName type, Lang lang);  // in that language, whichever is in use
     // The name as a label on its own (a list entry, a badge, a heading); GetAreaTypeName for a sentence.
     static std::string GetAreaLabel(AreaName type);
     static std::string GetTitleTypeName(int titleName);

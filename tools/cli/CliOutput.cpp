@@ -135,8 +135,6 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-// "cli.area.South": the area's name, in Chinese the full one the game shows ("华南地区").
-std::string AreaId(AreaName area) { return fmt::format("cli.area.{}", EnumName(area)); }
 std::string ShortAreaId(AreaName area) { return fmt::format("cli.area.short.{}", EnumName(area)); }
 }  // namespace
 
@@ -152,14 +150,17 @@ AreaName AreaArg(const std::string& text) {
         // Either language's names, whichever the interface speaks: 华南地区, 华南, South China, South, 1.
         bool named = text == std::to_string(v) || lower == Lower(EnumName(area));
         for (const Lang lang : {Lang::Zh, Lang::En})
-            named = named || same(Text::Get(AreaId(area), lang)) || same(Text::Get(ShortAreaId(area), lang));
+            named = named || same(ExtensionFunction::GetAreaTypeName(area, lang)) || same(Text::Get(ShortAreaId(area), lang));
         if (named) return area;
     }
     throw UsageError(TrFormat("cli.arg.not_area", fmt::arg("text", text), fmt::arg("choices", AreaChoices())));
 }
 
-std::string AreaText(AreaName area) { return Tr(AreaId(area)); }
-std::string AreaText(AreaName area, Lang lang) { return Text::Get(AreaId(area), lang); }
+// The area's name as the game shows it in a sentence ("华南地区", "South China").
+std::string AreaText(AreaName area, Lang lang) {
+    return area == AreaName::None ? Text::Get("cli.area.None", lang) : ExtensionFunction::GetAreaTypeName(area, lang);
+}
+std::string AreaText(AreaName area) { return AreaText(area, Text::Current()); }
 
 std::string AreaChoices() {
     std::string text;
