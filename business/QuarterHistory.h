@@ -47,6 +47,7 @@ struct Quarter {
 Quarter Reported(const Time& date);
 // "1997年第四季度".
 std::string Label(Quarter q);
+std::string Label(Quarter q, Lang lang);  // in that language, whichever is in use
 
 // The quarters of this run so far, oldest first. An unreadable history reads as empty.
 std::vector<QuarterAssets> Read();

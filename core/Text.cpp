@@ -94,10 +94,12 @@ bool Has(std::string_view id) { return Loaded().byId.contains(id); }
 const std::vector<Entry>& Entries() { return Loaded().entries; }
 const std::vector<std::string>& TableProblems() { return Loaded().problems; }
 
-std::string Numeral(int n) {
+std::string Numeral(int n) { return Numeral(n, Current()); }
+
+std::string Numeral(int n, Lang lang) {
     if (n == 0) n = 1;
     if (n < 1 || n > 16) return std::to_string(n);
-    return Get("number.numeral." + std::to_string(n));
+    return Get("number.numeral." + std::to_string(n), lang);
 }
 
 std::string FormatArgs(const std::string& text, fmt::format_args args) {

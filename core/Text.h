@@ -77,6 +77,7 @@ namespace Text {
 // The numeral of a count in the text's own way: "一", "二" … "十六" in Chinese, "1", "2" … in English (0
 // reads as 1). Outside 0..16 the digits.
 [[nodiscard]] std::string Numeral(int n);
+[[nodiscard]] std::string Numeral(int n, Lang lang);
 }  // namespace Text
 
 // A text named once and read in the current language wherever it is used.

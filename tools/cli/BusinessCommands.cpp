@@ -374,7 +374,7 @@ int Report(const Cli& cli) {
         const std::int32_t year = std::atoi(kept.heading.c_str());
         std::int32_t quarter = 0;
         for (std::int32_t q = 1; q <= 4; ++q)
-            if (kept.heading == CliWindows::QuarterLabel({year, q}, Lang::Zh)) quarter = q;
+            if (kept.heading == QuarterHistory::Label({year, q}, Lang::Zh)) quarter = q;
         CliOut::PrintJson(Json{{"quarter", kept.heading},
                                {"year", quarter ? Json(year) : Json()},
                                {"number", quarter ? Json(quarter) : Json()},

@@ -79,7 +79,7 @@ QuarterHistory::Quarter ReportedQuarter() { return QuarterHistory::Reported(Curr
 // a report kept by one launch reads back the same in the next; each is shown in the interface's language.
 std::string QuarterReportText() {
     const auto& report = QuarterReportManager::Instance();
-    std::string text = QuarterLabel(ReportedQuarter(), Lang::Zh) + "\n";
+    std::string text = QuarterHistory::Label(ReportedQuarter(), Lang::Zh) + "\n";
     for (const auto& line : report.QuarterText) text += "  " + CliOut::Plain(line) + "\n";
     text += TrFormatIn(Lang::Zh, "cli.kept.report_total", fmt::arg("assets", std::to_string(report.TotalAssets)),
                        fmt::arg("last", std::to_string(report.LastTotalAssets)),
@@ -139,7 +139,7 @@ public:
         } else if (windowClass == "UI_UIQuarterReport") {
             const std::string text = QuarterReportText();
             Keep(ReportFile, text);
-            Say(TrFormat("cli.window.report", fmt::arg("quarter", QuarterLabel(ReportedQuarter(), Text::Current())),
+            Say(TrFormat("cli.window.report", fmt::arg("quarter", QuarterHistory::Label(ReportedQuarter(), Text::Current())),
                          fmt::arg("assets", CliOut::Money(QuarterReportManager::Instance().TotalAssets))));
         } else if (windowClass == "UI_UIPrestigeLevelUp") {
             BusinessActions::PrestigeLevelUpShown(arg(0));
@@ -221,12 +221,6 @@ std::vector<std::string> NewspaperLines() {
     return lines;
 }
 
-std::string QuarterLabel(QuarterHistory::Quarter q, Lang lang) {
-    const int n = std::clamp(q.Number, 1, 4);
-    return TrFormatIn(lang, "cli.kept.quarter", fmt::arg("year", q.Year),
-                      fmt::arg("quarter", Text::Get(fmt::format("cli.kept.quarter_{}", n), lang)));
-}
-
 KeptText ReadKept(const std::string& text) {
     KeptText kept;
     std::istringstream in(text);
@@ -292,7 +286,7 @@ std::string ShownReport(const std::string& text) {
         [](const std::string& heading) -> std::optional<std::string> {
             const int year = std::atoi(heading.c_str());
             for (int q = 1; q <= 4; ++q)
-                if (heading == QuarterLabel({year, q}, Lang::Zh)) return QuarterLabel({year, q}, Text::Current());
+                if (heading == QuarterHistory::Label({year, q}, Lang::Zh)) return QuarterHistory::Label({year, q}, Text::Current());
             return std::nullopt;
         },
         [](const std::string& name, const std::string& value) -> std::optional<std::string> {

@@ -35,9 +35,6 @@ std::string Kept(const char* file);
 std::string ShownReport(const std::string& kept);
 std::string ShownSettlement(const std::string& kept);
 
-// "1997年第四季度", "Q4 1997": the quarter as the report names it, in either language.
-std::string QuarterLabel(QuarterHistory::Quarter q, Lang lang);
-
 // A kept text read back as fields: its heading, its indented lines, and the "名称 数目" lines after them.
 struct KeptText {
     std::string heading;
