@@ -25,8 +25,7 @@ std::string Label(Quarter q) { return Label(q, Text::Current()); }
 
 std::string Label(Quarter q, Lang lang) {
     const int n = q.Number < 1 ? 1 : q.Number > 4 ? 4 : q.Number;
-    return Text::FormatArgs(Text::Get("date.quarter", lang),
-                            fmt::make_format_args(fmt::arg("year", q.Year), fmt::arg("q", Text::Numeral(n, lang))));
+    return TrFormatIn(lang, "date.quarter", fmt::arg("year", q.Year), fmt::arg("q", Text::Numeral(n, lang)));
 }
 
 std::vector<QuarterAssets> Read() {

@@ -79,8 +79,7 @@ void SettleManager::AddSettleText(SettleType Type, std::int64_t Num, std::int32_
         // The chronicle is saved in Chinese (ContentText::Show reads it in the current language).
         if (named) text = ContentText::ReplaceMarker(text, "xx", NameOf(Type, Id), Lang::Zh);
         if (!year) year = CurrentGameDate().Year;
-        SettleText->push_back(Text::FormatArgs(Text::Get("business.settle_line", Lang::Zh),
-                                               fmt::make_format_args(fmt::arg("year", *year), fmt::arg("text", text))));
+        SettleText->push_back(TrFormatIn(Lang::Zh, "business.settle_line", fmt::arg("year", *year), fmt::arg("text", text)));
         it = rows.erase(it);
     }
 }

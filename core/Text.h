@@ -62,6 +62,13 @@ std::string TrFormat(std::string_view id, const Args&... args) {
     return Text::FormatArgs(Text::Get(id), fmt::make_format_args(args...));
 }
 
+// TrFormat in a given language rather than the current one (for what is kept in Chinese, the game's own,
+// whatever the language shown).
+template <class... Args>
+std::string TrFormatIn(Lang lang, std::string_view id, const Args&... args) {
+    return Text::FormatArgs(Text::Get(id, lang), fmt::make_format_args(args...));
+}
+
 // A text about a count, with the count in {n}: the id's ".one" text for a count of one where the table has
 // one ("1 day" beside "3 days"), else the id's own.
 //   TrCount("date.days", 3)   "3天" / "3 days"

@@ -74,16 +74,15 @@ std::string Time::MonthName(int month) { return MonthName(month, Text::Current()
 
 std::string Time::MonthName(int month, Lang lang) {
     if (month < 1 || month > 12)  // never a failure
-        return Text::FormatArgs(Text::Get("date.month.other", lang), fmt::make_format_args(fmt::arg("n", month)));
+        return TrFormatIn(lang, "date.month.other", fmt::arg("n", month));
     return Text::Get("date.month." + std::to_string(month), lang);
 }
 
 std::string Time::ToString() const { return ToString(Text::Current()); }
 
 std::string Time::ToString(Lang lang) const {
-    return Text::FormatArgs(Text::Get("date.year_month_day", lang),
-                            fmt::make_format_args(fmt::arg("year", Year), fmt::arg("month", MonthName(Month, lang)),
-                                                  fmt::arg("day", Day)));
+    return TrFormatIn(lang, "date.year_month_day", fmt::arg("year", Year), fmt::arg("month", MonthName(Month, lang)),
+                      fmt::arg("day", Day));
 }
 
 std::string Time::ToMonthDay() const {

@@ -96,7 +96,8 @@ int LineOf(const std::string& text, std::size_t pos) {
 
 std::vector<Use> UsesInSources() {
     std::vector<Use> uses;
-    static const std::regex call(R"(\b(Tr|TrFormat|TrCount|Text::Get)\()");
+    // TrFormatIn(lang, "id", …) takes its id second: the match ends at the comma before it.
+    static const std::regex call(R"(\b(Tr|TrFormat|TrCount|Text::Get)\(|\bTrFormatIn\([^,()]*,)");
     static const std::regex ref(R"re(\bTextRef\s*\w*\s*\{\s*"([^"]+)"\s*\})re");
     const fs::path root = VELTRANE_SOURCE_DIR;
     for (const char* dir : kSourceDirs) {

@@ -15,12 +15,6 @@
 #include "core/Time.h"
 #include "data/ConfigEnums.h"
 
-// TrFormat in a given language rather than the current one (for what is kept in Chinese, the game's own).
-template <class... Args>
-std::string TrFormatIn(Lang lang, std::string_view id, const Args&... args) {
-    return Text::FormatArgs(Text::Get(id, lang), fmt::make_format_args(args...));
-}
-
 namespace CliOut {
 
 // An argument the command cannot use (an unknown area, goods or option value): a usage error.
