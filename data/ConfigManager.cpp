@@ -261,7 +261,14 @@ void ConfigManager::Apply(Lang lang) {
     if (!prepared_ && lang == Lang::Zh && lang_ == Lang::Zh) return;
     if (!prepared_) Prepare();
     for (const auto& t : texts_) *t.Field = lang == Lang::En && !t.En.empty() ? t.En : t.Zh;
-    // (The recruitment channels need nothing: GetInviteConfig names them in the language in use.)
+    // The recruitment channels' rows are replaced at every lookup: they are found by their text.
+    for (auto& row : config_.InviteConfigs) {
+        for (const auto& [zh, en] : english_) {
+            if (row.Name != zh && row.Name != en) continue;
+            row.Name = lang == Lang::En ? en : zh;
+            break;
+        }
+    }
     lang_ = lang;
     if (lang == Lang::En) {
         for (std::string* problem : {&problem_, &nameProblem_})
